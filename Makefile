@@ -1,0 +1,51 @@
+# The weighing-station plug-in. A newcomer needs two commands:
+#   make demo   the host opens the weighing screens on the demo plant with simulated devices
+#   make test   builds with sanitizers and runs every test against the private database
+# Also: make db (start the private database), make check (pesagem-host --check), make bench.
+SHELL := /bin/bash
+ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
+BUILD := $(ROOT)/build
+export PESAGEM_CONFIG ?= $(ROOT)/.local/pesagem.ini
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build build-asan build-bench db check demo test bench clean
+
+all: build
+
+deps:
+	@$(ROOT)/scripts/deps.sh all
+
+build: deps
+	@cmake -S $(ROOT) -B $(BUILD)/rel -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPESAGEM_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD)/rel -j $(JOBS)
+
+build-asan: deps
+	@cmake -S $(ROOT) -B $(BUILD)/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPESAGEM_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)/asan -j $(JOBS)
+
+build-bench: deps
+	@cmake -S $(ROOT) -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPESAGEM_TESTS=OFF -DPESAGEM_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)/bench -j $(JOBS)
+
+db:
+	@$(ROOT)/scripts/deps.sh db
+	@$(ROOT)/db/load.sh
+	@eval "$$($(ROOT)/db/cluster.sh env)"; \
+	 echo "Banco privado pronto: base pesagem_demo, socket $$PGHOST, porta $$PGPORT."; \
+	 echo "  psql -h $$PGHOST -p $$PGPORT -U OPERADOR pesagem_demo      (senha: balanca)"; \
+	 echo "  configurações em $(PESAGEM_CONFIG)"
+
+check: build db
+	@$(BUILD)/rel/app/pesagem-host --check
+
+demo: build db
+	@$(ROOT)/scripts/demo.sh $(BUILD)/rel
+
+test: build-asan db
+	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
+
+bench: build-bench db
+	@$(ROOT)/scripts/bench.sh $(BUILD)/bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,149 @@
+// pesagem-host: does what the plant's ERP does with the weighing plug-in. It logs in to the plant
+// database, leaves the session rows for the library, loads libpesagem.so and calls DBSync,
+// Ex_F_PesagemGancheira and LibExit in that order. With --check it opens no screen and prints
+// what the library took over.
+#include "Settings.h"
+
+#include <QApplication>
+#include <QLibrary>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+using DBSyncFn = void (*)(void*, void*, void*);
+using OpenFn = void (*)(void*, unsigned char);
+using ExitFn = void (*)();
+using StatusFn = int (*)(char*, int);
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+int fail(const QString& line, int code)
+{
+    QTextStream err(stderr);
+    err << "pesagem-host: " << line << Qt::endl;
+    return code;
+}
+
+void usage()
+{
+    out() << "uso: pesagem-host [--check] [--grupo-chave=valor ...]\n"
+             "Configurações (arquivo INI " << Settings::configFile() << ", variáveis PESAGEM_*, linha de comando):\n";
+    for (const Settings::Known& k : Settings::known())
+        out() << "  --" << QString::fromLatin1(k.key).replace(QLatin1Char('/'), QLatin1Char('-')) << "  (" << Settings::envName(QString::fromLatin1(k.key))
+              << ")  " << QString::fromUtf8(k.meaning) << Qt::endl;
+}
+
+// Errors of the server as one line, without the driver's noise.
+QString oneLine(const QSqlError& e)
+{
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.driverText().trimmed();
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("pesagem-host"));
+    app.setApplicationDisplayName(QStringLiteral("Pesagem Gancheira"));
+
+    Settings& settings = Settings::instance();
+    QStringList rest = settings.applyCommandLine(app.arguments().mid(1));
+    const bool check = rest.removeAll(QStringLiteral("--check")) > 0;
+    if (rest.removeAll(QStringLiteral("--help")) > 0 || rest.removeAll(QStringLiteral("-h")) > 0) {
+        usage();
+        return 0;
+    }
+    if (!rest.isEmpty())
+        return fail(QStringLiteral("argumento desconhecido: %1 (veja --help)").arg(rest.join(QLatin1Char(' '))), 2);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("erp"));
+    db.setHostName(settings.value(QStringLiteral("database/host")));
+    db.setPort(settings.value(QStringLiteral("database/port")).toInt());
+    db.setDatabaseName(settings.value(QStringLiteral("database/name")));
+    db.setUserName(settings.value(QStringLiteral("database/user")));
+    db.setPassword(settings.value(QStringLiteral("database/password")));
+    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        const QString text = oneLine(e);
+        if (text.contains(QLatin1String("password authentication failed")) || text.contains(QLatin1String("autenticação")))
+            return fail(QStringLiteral("usuário ou senha do banco recusados para %1").arg(settings.value(QStringLiteral("database/user"))), 3);
+        return fail(QStringLiteral("banco de dados inacessível (%1 em %2): %3")
+                        .arg(settings.value(QStringLiteral("database/name")), settings.value(QStringLiteral("database/host")), text),
+                    3);
+    }
+
+    // The ERP's connection comes with its company set and leaves the session rows for the library.
+    {
+        QSqlQuery q(db);
+        bool ok = q.prepare(QStringLiteral("SELECT pkg_zelta.set_empresa($1)"));
+        q.addBindValue(settings.value(QStringLiteral("session/company")).toDouble());
+        ok = ok && q.exec();
+        ok = ok && q.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));
+        ok = ok && q.exec(QStringLiteral("DELETE FROM zelta.zelta_session WHERE name LIKE '*BDE*%'"));
+        ok = ok && q.prepare(QStringLiteral("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ($1, $2, $3)"));
+        const QList<QPair<QString, QString>> rows = {
+            {QStringLiteral("*BDE*LANGUAGE"), settings.value(QStringLiteral("session/language"))},
+            {QStringLiteral("*BDE*DEFAULT COMPANY"), settings.value(QStringLiteral("session/company"))},
+            {QStringLiteral("*BDE*SERVER NAME"), settings.value(QStringLiteral("database/host"))},
+        };
+        int order = 1;
+        for (const auto& row : rows) {
+            if (!ok)
+                break;
+            q.bindValue(0, row.first);
+            q.bindValue(1, row.second);
+            q.bindValue(2, order++);
+            ok = q.exec();
+        }
+        if (!ok)
+            return fail(QStringLiteral("o banco não aceitou a sessão: %1").arg(oneLine(q.lastError())), 3);
+    }
+
+    const QString pluginPath = settings.value(QStringLiteral("host/plugin"), QStringLiteral(PESAGEM_PLUGIN_DEFAULT));
+    QLibrary plugin(pluginPath);
+    if (!plugin.load())
+        return fail(QStringLiteral("não foi possível carregar a biblioteca %1: %2").arg(pluginPath, plugin.errorString()), 4);
+    auto dbSync = reinterpret_cast<DBSyncFn>(plugin.resolve("DBSync"));
+    auto open = reinterpret_cast<OpenFn>(plugin.resolve("Ex_F_PesagemGancheira"));
+    auto libExit = reinterpret_cast<ExitFn>(plugin.resolve("LibExit"));
+    auto status = reinterpret_cast<StatusFn>(plugin.resolve("PesagemEstado"));
+    if (!dbSync || !open || !libExit)
+        return fail(QStringLiteral("a biblioteca %1 não exporta DBSync, Ex_F_PesagemGancheira e LibExit").arg(pluginPath), 4);
+
+    int code = 0;
+    try {
+        dbSync(nullptr, &db, nullptr);
+        if (check) {
+            QByteArray buffer(8192, '\0');
+            const int n = status ? status(buffer.data(), int(buffer.size())) : -1;
+            if (n < 0) {
+                code = fail(QStringLiteral("a biblioteca falhou ao consultar o banco: %1").arg(QString::fromUtf8(buffer.constData())), 5);
+            } else {
+                out() << "biblioteca: " << pluginPath << Qt::endl << QString::fromUtf8(buffer.constData()) << Qt::endl;
+            }
+        } else {
+            open(nullptr, settings.value(QStringLiteral("host/modal"), QStringLiteral("1")) != QLatin1String("0"));
+            if (settings.value(QStringLiteral("host/modal"), QStringLiteral("1")) == QLatin1String("0"))
+                app.exec();
+        }
+    } catch (const std::exception& e) {
+        code = fail(QString::fromUtf8(e.what()), 5);
+    }
+    libExit();
+    return code;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The small questions every screen asks of the database and of the workstation. Each routine
+// opens its own query on "Data_Base" (MarcaUsoLayout: on the connection it is given), runs one
+// statement and frees it; none keeps state. Errors pass through unchanged unless said otherwise.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+QVariant EmpresaAtual();
+QString NomeEmpresa(double empresa);
+QString UsuarioBanco();
+QDateTime DataHoraServidor();
+// Raises "Sequence <name> não existe!" whatever went wrong.
+double ProximoSequencial(const QString& sequencia);
+// The column of the configuration row; null when the table is empty.
+QVariant LeConfiguracao(const QString& coluna);
+// The column of the first row whose key column equals the key; null when none does.
+QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                    const QVariant& valorChave, const QString& condicao = {});
+void LimpaClausulaIn(int chave);
+// Raises "Tipo de dado inválido!" for values that are not a number, a date or a text.
+void GravaClausulaIn(int chave, const QVariant& valor);
+QString MensagemErroBanco(const QString& erro);
+void MarcaUsoLayout(const QString& conexao, double idLayoutExp);
+QString HexParaTexto(const QString& hex);
+QString NomeTerminal();
+QString PastaTemporaria();
+void HabilitaControles(QWidget* container, bool habilitar);
+// The session rows the host left (name=value lines, CR LF after each); they are consumed.
+QString LeParametrosSessao();
+
+// True for a plain SQL identifier, optionally qualified by a schema ("zelta_mat.camara").
+bool IdentificadorSimples(const QString& nome, bool qualificado = false);
+// The local clock; tests replace it to put the workstation at a chosen distance from the server.
+QDateTime HoraLocal();
+void SetHoraLocal(std::function<QDateTime()> relogio);

@@ -1,0 +1,19 @@
+#pragma once
+// The few spellings that differ between database servers, in one place. Statements elsewhere are
+// standard SQL; a call of a server routine, the next value of a sequence, the server clock, the
+// database user and the role set-up of a new session are written here.
+#include <QString>
+#include <QStringList>
+
+namespace SqlDialect {
+// A select that returns the next value of the sequence bound to :sequencia, as column SEQUENCIAL.
+QString nextValueSelect();
+// An expression of the server's date and time, to the second, without time zone.
+QString serverClock();
+// An expression of the database user the session logged in with.
+QString sessionUser();
+// A statement that calls a server routine with the given argument expressions ("SELECT r(a, b)").
+QString call(const QString& routine, const QStringList& arguments = {});
+// Statements that enable the role :papel with the password :senha on the current session.
+QStringList enableRole();
+}

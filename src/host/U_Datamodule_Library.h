@@ -1,0 +1,61 @@
+#pragma once
+// The library's life from load to unload: the data module holding the connection "Data_Base",
+// the hand-over of the host's connection and session parameters, the opening of the weighing
+// screens, and the release of everything.
+#include "DataAccess.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTranslator;
+class QWidget;
+
+class TDataModule_Library {
+public:
+    TDataModule_Library();
+    ~TDataModule_Library();
+
+    // "Data_Base": attached to the host's connection by DBSync.
+    Connection Database1{kDataBase};
+
+    // Active language of the screens' translation dispatcher: 1 Portuguese, 2 Spanish, 3 English.
+    int idiomaAtivo() const { return idiomaAtivo_; }
+    void setIdiomaAtivo(int idioma) { idiomaAtivo_ = idioma; }
+    static const QStringList& idiomas();
+
+    // True when "traducaodevexpress.ini" beside the host's executable was loaded.
+    bool traducaoCarregada() const { return cxLocalizer_ != nullptr; }
+
+private:
+    int idiomaAtivo_ = 1;
+    std::unique_ptr<QTranslator> cxLocalizer_;
+};
+
+extern TDataModule_Library* DataModule_Library;
+
+// What the other modules of the library hang on the life cycle. The plug-in's entry file fills
+// these before load runs; each is optional.
+struct LibraryHooks {
+    std::function<void()> criaTelasGlobais;   // load: the lookup dialogs and the error screen
+    std::function<void()> liberaTelasGlobais; // LibExit
+    std::function<void()> instalaTratadorErros;  // DBSync step 2
+    std::function<QWidget*()> criaTelaPesagem;   // Ex_F_PesagemGancheira: the launcher
+};
+LibraryHooks& Hooks();
+
+// The entry points, as C++ (the plug-in's exports call these).
+void LibraryLoad();
+void LibraryDBSync(void* handle);
+void LibraryOpenWeighing(bool modal);
+void LibraryExit();
+bool LibraryLoaded();
+
+// The server and workstation clocks agree when they are at most 0.125 day (three hours) apart.
+bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local);
+inline const QString kMensagemRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+
+// What the library took over, one item per line (for the host's --check).
+QString LibraryStatus();

@@ -1,0 +1,55 @@
+#pragma once
+// What the test executables share: a private copy of the plant database, host-like connections
+// to it, a recorder that answers the library's messages, and screen pictures.
+#include "MessageService.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWidget;
+
+// A copy of the template database for this test executable, dropped when the object goes.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    const QString& name() const { return name_; }
+
+    // A connection as the ERP opens it: an ERP user with password and the company set.
+    // The connection stays registered under connectionName until the TestDatabase goes.
+    QSqlDatabase host(const QString& connectionName = QStringLiteral("host"), const QString& user = QStringLiteral("ZELTA"),
+                      const QString& password = QStringLiteral("zelta"), int company = 1);
+    // Runs statements as the superuser on the copy (fixtures); fails the test on error.
+    void admin(const QString& sql, const QVariantList& binds = {});
+    QVariant adminValue(const QString& sql, const QVariantList& binds = {});
+    // Points the settings the library reads at this copy (own connections, password checks).
+    void useForOwnConnections(const QString& user = QStringLiteral("ZELTA"), const QString& password = QStringLiteral("zelta"));
+
+private:
+    QSqlDatabase adminConnection();
+    QString name_;
+    QStringList connections_;
+};
+
+// Answers every message of the library without a display and keeps what was asked.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    QList<Message> messages;
+    // Answers given in order; when they run out, the first button (0).
+    QList<int> answers;
+    QStringList texts() const;
+    void clear() { messages.clear(); }
+
+private:
+    MessageService::Presenter previous_;
+};
+
+// Saves a picture of the widget as build/screens/<name>.png.
+QString SaveScreen(QWidget* widget, const QString& name);
