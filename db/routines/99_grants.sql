@@ -23,3 +23,7 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA
     pkg_zelta, pkg_erro, pkg_inconsistencia_contabil, pkg_layout_exp,
     pkg_parametro_balanca_item, pkg_pallet
 TO "ZELTA_USER";
+
+-- The keyed value lists are reached only through the view zelta.clausula_in,
+-- which shows each session its own rows; the base table stays private.
+REVOKE ALL ON zelta.clausula_in_dados FROM "ZELTA_USER";
