@@ -63,7 +63,7 @@ FieldType typeOf(const QMetaType& t)
 PGconn* pgConnection(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+    if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0))
         return *static_cast<PGconn* const*>(handle.data());
     return nullptr;
 }
@@ -248,31 +248,34 @@ void Connection::openOwn()
     static QAtomicInteger<int> serial;
     const Settings& s = Settings::instance();
     ownConnectionName_ = QStringLiteral("pesagem_own_%1_%2").arg(name_).arg(serial.fetchAndAddRelaxed(1));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ownConnectionName_);
-    db.setHostName(s.value(QStringLiteral("database/host")));
-    db.setPort(s.value(QStringLiteral("database/port")).toInt());
-    db.setDatabaseName(s.value(QStringLiteral("database/name")));
-    db.setUserName(s.value(QStringLiteral("database/user")));
-    db.setPassword(s.value(QStringLiteral("database/password")));
-    if (!db.open()) {
-        const QSqlError error = db.lastError();
-        db = QSqlDatabase();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ownConnectionName_);
+        db.setHostName(s.value(QStringLiteral("database/host")));
+        db.setPort(s.value(QStringLiteral("database/port")).toInt());
+        db.setDatabaseName(s.value(QStringLiteral("database/name")));
+        db.setUserName(s.value(QStringLiteral("database/user")));
+        db.setPassword(s.value(QStringLiteral("database/password")));
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (db.open()) {
+            db_ = db;
+            own_ = true;
+        }
+    }
+    if (!own_) {
+        const QSqlError error = QSqlDatabase::database(ownConnectionName_, false).lastError();
         QSqlDatabase::removeDatabase(ownConnectionName_);
         throw databaseError(error, QStringLiteral("Não foi possível conectar ao banco de dados:"));
     }
-    db_ = db;
-    own_ = true;
     try {
-        runOwnSetup(db_);
+        runOwnSetup();
     } catch (...) {
         close();
         throw;
     }
 }
 
-void Connection::runOwnSetup(QSqlDatabase& db)
+void Connection::runOwnSetup()
 {
-    Q_UNUSED(db);
     const QStringList role = SqlDialect::enableRole();
     Query check(name_);
     check.setSql(role.at(0));
@@ -554,15 +557,14 @@ void Query::parseParams()
             }
             out += QStringView(sql).mid(start, i - start);
         } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            const int start = i;
+            // comments are left out of the text sent: the driver would take a colon in them for a parameter
             while (i < n && sql.at(i) != QLatin1Char('\n'))
                 ++i;
-            out += QStringView(sql).mid(start, i - start);
+            out += QLatin1Char(' ');
         } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
             const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            const int stop = end < 0 ? n : end + 2;
-            out += QStringView(sql).mid(i, stop - i);
-            i = stop;
+            i = end < 0 ? n : end + 2;
+            out += QLatin1Char(' ');
         } else if (c == QLatin1Char(':') && i + 1 < n && sql.at(i + 1) == QLatin1Char(':')) {
             out += QStringLiteral("::");
             i += 2;
@@ -609,6 +611,12 @@ Param& Query::paramByName(const QString& name)
     if (!p)
         throw AppError(QStringLiteral("Parâmetro '%1' não encontrado.").arg(name));
     return *p;
+}
+
+int Query::paramCount() const
+{
+    const_cast<Query*>(this)->parseParams();
+    return int(params_.size());
 }
 
 QStringList Query::paramNames() const

@@ -23,7 +23,8 @@
 class Query;
 
 // Name of the connection every screen and routine of the library uses.
-inline const QString kDataBase = QStringLiteral("Data_Base");
+// (constant-initialised: the plug-in's load code may run before other globals are built)
+inline constexpr QLatin1String kDataBase("Data_Base");
 
 enum class FieldType { Unknown, Float, Integer, String, DateTime, Variant };
 
@@ -75,7 +76,7 @@ public:
 
 private:
     void openOwn();
-    void runOwnSetup(QSqlDatabase& db);
+    void runOwnSetup();
 
     QString name_;
     QSqlDatabase db_;
@@ -166,7 +167,7 @@ public:
     // --- parameters, by name without regard to case; a name used twice is one parameter
     Param& paramByName(const QString& name);
     Param* findParam(const QString& name);
-    int paramCount() const { return int(params_.size()); }
+    int paramCount() const;
     QStringList paramNames() const;
 
     // --- running
