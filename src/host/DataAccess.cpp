@@ -145,6 +145,7 @@ void Connection::attach(const QSqlDatabase& handle)
 {
     if (own_)
         close();
+    statements_.clear();
     db_ = handle;
     attached_ = true;
 }
@@ -153,6 +154,7 @@ void Connection::detach()
 {
     if (!attached_)
         return;
+    statements_.clear();
     db_ = QSqlDatabase();
     attached_ = false;
 }
@@ -169,8 +171,7 @@ QSqlDatabase Connection::database()
 void Connection::close()
 {
     closeDataSets();
-    for (Query* q : std::as_const(open_))
-        q->releasePrepared();
+    statements_.clear();
     if (attached_) {
         detach();
         return;
@@ -239,6 +240,25 @@ void Connection::closeDataSets()
         q->close();
     open_.clear();
 }
+
+QSqlQuery& Connection::prepared(const QString& driverSql)
+{
+    auto found = statements_.find(driverSql);
+    if (found != statements_.end())
+        return *found->second;
+    // a plant screen runs a few dozen distinct statements; past this the cache starts over
+    constexpr size_t kMaxStatements = 256;
+    if (statements_.size() >= kMaxStatements)
+        statements_.clear();
+    auto q = std::make_unique<QSqlQuery>(database());
+    q->setForwardOnly(true);
+    q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q->prepare(driverSql))
+        throw databaseError(q->lastError());
+    return *statements_.emplace(driverSql, std::move(q)).first->second;
+}
+
+void Connection::dropPrepared(const QString& driverSql) { statements_.erase(driverSql); }
 
 void Connection::registerOpen(Query* query) { open_.insert(query); }
 void Connection::unregisterOpen(Query* query) { open_.remove(query); }
@@ -478,7 +498,6 @@ Query::~Query()
 void Query::setConnectionName(const QString& name)
 {
     close();
-    releasePrepared();
     connectionName_ = name;
 }
 
@@ -628,13 +647,6 @@ QStringList Query::paramNames() const
     return names;
 }
 
-void Query::releasePrepared()
-{
-    prepared_.reset();
-    preparedSql_.clear();
-    preparedOn_.clear();
-}
-
 void Query::fail(const QSqlError& error, const QString& what) const
 {
     Q_UNUSED(what);
@@ -675,29 +687,18 @@ void Query::run(bool wantRows)
         fetchAll(q);
         rowsAffected_ = q.numRowsAffected();
     } else {
-        if (!prepared_ || preparedSql_ != driverSql_ || preparedOn_ != db.connectionName()) {
-            prepared_ = std::make_unique<QSqlQuery>(db);
-            prepared_->setForwardOnly(true);
-            prepared_->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-            if (!prepared_->prepare(driverSql_)) {
-                const QSqlError error = prepared_->lastError();
-                releasePrepared();
-                fail(error, driverSql_);
-            }
-            preparedSql_ = driverSql_;
-            preparedOn_ = db.connectionName();
-        }
+        QSqlQuery& q = connection.prepared(driverSql_);
         for (int i = 0; i < values.size(); ++i)
-            prepared_->bindValue(i, values.at(i));
-        if (!prepared_->exec()) {
-            const QSqlError error = prepared_->lastError();
-            // a failed statement can leave the prepared one unusable (aborted transaction, lost session)
-            releasePrepared();
+            q.bindValue(i, values.at(i));
+        if (!q.exec()) {
+            const QSqlError error = q.lastError();
+            // a failed run can leave the statement unusable (aborted transaction, lost session)
+            connection.dropPrepared(driverSql_);
             fail(error, driverSql_);
         }
-        fetchAll(*prepared_);
-        rowsAffected_ = prepared_->numRowsAffected();
-        prepared_->finish();
+        fetchAll(q);
+        rowsAffected_ = q.numRowsAffected();
+        q.finish();
     }
 
     if (!wantRows && fieldNames_.isEmpty()) {

@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <map>
 #include <memory>
 
 class Query;
@@ -70,6 +71,12 @@ public:
     void registerOpen(Query* query);
     void unregisterOpen(Query* query);
 
+    // The prepared statement of this text on this connection, prepared on first use and kept for
+    // every query that runs the same text (a routine's query is new at each call). Dropped when a
+    // run of it fails and when the connection closes.
+    QSqlQuery& prepared(const QString& driverSql);
+    void dropPrepared(const QString& driverSql);
+
     // A new connection to the same server as the same user, for another thread (label printing).
     // The caller owns it: call QSqlDatabase::removeDatabase(result) when done.
     QString cloneForThread(const QString& newName);
@@ -85,6 +92,7 @@ private:
     QString ownConnectionName_;
     QStringList params_;
     QSet<Query*> open_;
+    std::map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
 
 class Param {
@@ -229,8 +237,7 @@ signals:
 
 private:
     void parseParams();
-    void releasePrepared();
-    friend class Connection;
+
     void run(bool wantRows);
     void fetchAll(QSqlQuery& q);
     void setCurrent(int row);
@@ -244,9 +251,6 @@ private:
     QString driverSql_;                 // the text sent, with $n placeholders
     QVector<Param> params_;
     QHash<QString, int> paramIndex_;    // lower-case name -> index
-    std::unique_ptr<QSqlQuery> prepared_;
-    QString preparedSql_;
-    QString preparedOn_;
 
     QStringList fieldNames_;
     QStringList displayNames_;
