@@ -28,16 +28,17 @@ CREATE TEMP TABLE geracao AS
 SELECT :pesagens::bigint AS total, :dias::int AS dias, (CURRENT_DATE - :dias::int)::timestamp AS inicio,
        (:pesagens::bigint / :dias::int) AS por_dia;
 
--- piece g: day g / por_dia, line by g % 4, pallet of 20 pieces of one line
+-- piece n: day n / por_dia, line by n % 4; each block of 80 pieces fills four pallets of
+-- 20 pieces, one per line (pallet p holds the pieces of block p / 4 on line p % 4)
 INSERT INTO zelta_pcp.pallet (id_pallet, sequencial_produto, id_endereco_almoxarifado, id_camara, data_abertura, data_encerramento,
         usuario_abertura, codigo_almoxarifado, data_alocacao, usuario_alocacao, desmontar_automatico, tipo)
 SELECT 1000000 + p, 1001, CASE WHEN p % 7 <> 0 THEN 201 + (p % 3) END, CASE WHEN p % 7 <> 0 THEN 1 END,
-       g.inicio + ((p * 80) / g.por_dia) * interval '1 day' + interval '6 hours' + ((p * 80) % g.por_dia) * (interval '12 hours' / g.por_dia),
+       g.inicio + (primeira / g.por_dia) * interval '1 day' + interval '6 hours' + (primeira % g.por_dia) * (interval '12 hours' / g.por_dia),
        NULL, 'OPERADOR', 20,
-       CASE WHEN p % 7 <> 0 THEN g.inicio + ((p * 80) / g.por_dia) * interval '1 day' + interval '9 hours'
-                                 + ((p * 80) % g.por_dia) * (interval '12 hours' / g.por_dia) END,
+       CASE WHEN p % 7 <> 0 THEN g.inicio + (primeira / g.por_dia) * interval '1 day' + interval '9 hours'
+                                 + (primeira % g.por_dia) * (interval '12 hours' / g.por_dia) END,
        'SUPERVISOR', 1, 'N'
-  FROM geracao g, generate_series(0, (g.total + 79) / 80 * 4) p;
+  FROM geracao g, generate_series(0, (g.total + 79) / 80 * 4) p, LATERAL (SELECT (p / 4) * 80 AS primeira) f;
 
 INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, tipo_movimento, especie_movimento,
         data_validade, quantidade, tara_total, codigo_almoxarifado, quarteio, id_tabela_pcp, id_pallet, id_linha_producao, data_etiqueta)
