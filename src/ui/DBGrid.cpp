@@ -166,8 +166,9 @@ QVariant TDBGridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return texto(valor, c.campo);
     case Qt::TextAlignmentRole: {
-        const FieldType tipo = query_->fieldType(c.indice);
-        const bool numero = tipo == FieldType::Float || tipo == FieldType::Integer;
+        const int tipo = valor.metaType().id();
+        const bool numero = tipo == QMetaType::Double || tipo == QMetaType::Int || tipo == QMetaType::LongLong
+            || tipo == QMetaType::Float || tipo == QMetaType::UInt || tipo == QMetaType::ULongLong;
         return int((numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     default:
@@ -251,7 +252,7 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), rodape_(new Rodape(this)
     setAlternatingRowColors(true);
     setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    verticalHeader()->setFixedWidth(14);
+    verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -304,19 +305,23 @@ void TDBGrid::linhaDaQuery(int linha)
 
 void TDBGrid::atualizaRodape()
 {
-    const bool mostra = modelo_ && modelo_->temRodape();
-    const int altura = mostra ? fontMetrics().height() + 10 : 0;
-    setViewportMargins(0, 0, 0, altura);
-    rodape_->setVisible(mostra);
+    rodape_->setVisible(modelo_ && modelo_->temRodape());
     updateGeometries();
     rodape_->update();
 }
 
 void TDBGrid::updateGeometries()
 {
+    // The table keeps its headers in the viewport's margins; the footer takes the bottom one.
     QTableView::updateGeometries();
-    if (!rodape_ || !rodape_->isVisibleTo(this))
-        return;
-    const QRect area = viewport()->geometry();
-    rodape_->setGeometry(area.left(), area.bottom() + 1, area.width(), viewportMargins().bottom());
+    const int altura = rodape_ && rodape_->isVisibleTo(this) ? fontMetrics().height() + 10 : 0;
+    QMargins margens = viewportMargins();
+    if (margens.bottom() != altura) {
+        margens.setBottom(altura);
+        setViewportMargins(margens);
+    }
+    if (altura > 0) {
+        const QRect area = viewport()->geometry();
+        rodape_->setGeometry(area.left(), area.bottom() + 1, area.width(), altura);
+    }
 }
