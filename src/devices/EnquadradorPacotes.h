@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QString>
 
-class TransporteDispositivo;
+#include "TransporteDispositivo.h"
 
 class EnquadradorPacotes : public QObject {
     Q_OBJECT
