@@ -19,6 +19,7 @@ private slots:
     void decodificacaoDeParidadeEFluxo();
     void portaTcpQueNaoCabeNoCampo();
     void gravaPortaSerialDoItem();
+    void estacoesDeDemonstracao();
 
 private:
     void estacao(double id, const QString& nome, const QString& colunas = {}, const QString& valores = {});
@@ -203,6 +204,22 @@ void TesteParametrizacao::gravaPortaSerialDoItem()
     QCOMPARE(CarregaParametrizacaoPeriferico(1, QStringLiteral("COM-ITENS")).PortaComunicacao, QStringLiteral("COM12"));
     // the other item keeps its port
     QCOMPARE(CarregaParametrizacaoPeriferico(1, QStringLiteral("COM-ITENS"), 9202).PortaComunicacao, QStringLiteral("COM9"));
+}
+
+void TesteParametrizacao::estacoesDeDemonstracao()
+{
+    const TParametrizacaoPeriferico serial = CarregaParametrizacaoPeriferico(1, QStringLiteral("BALANCA01"));
+    QVERIFY(serial.Parametrizado);
+    QCOMPARE(serial.balancaComunicacao, QStringLiteral("S"));
+    QCOMPARE(serial.PortaComunicacao, QStringLiteral("/tmp/pesagem-balanca"));
+    QCOMPARE(serial.PortaComunicacaoLeitor, QStringLiteral("/tmp/pesagem-leitor"));
+    QCOMPARE(serial.CaracterInicio, 2);
+    QCOMPARE(serial.CaracterFim, 13);
+    QCOMPARE(serial.Balanca, QStringLiteral("TOLEDO PRIX 3"));
+    const TParametrizacaoPeriferico tcp = CarregaParametrizacaoPeriferico(1, QStringLiteral("BALANCA01"), 3102);
+    QCOMPARE(tcp.balancaComunicacao, QStringLiteral("I"));
+    QCOMPARE(tcp.balancaIpPorta, qint16(4001));
+    QCOMPARE(CarregaParametrizacaoPeriferico(1, QStringLiteral("BALANCA02")).TipoLeitor, QStringLiteral("L"));
 }
 
 QTEST_GUILESS_MAIN(TesteParametrizacao)
