@@ -1,0 +1,231 @@
+// Scale simulator: streams weight strings over a pseudo-terminal (a serial scale) or a TCP port
+// (a network scale) and obeys commands typed on its standard input or sent to a control socket.
+#include "ComandosSimulador.h"
+#include "FormatoBalanca.h"
+#include "PseudoTerminal.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const kComandos = R"(Comandos (um por linha, na entrada padrão ou no socket de controle):
+  peso <kg>        passa a enviar este peso (ponto decimal: 12.345)
+  estavel          marca o peso como estável
+  instavel         marca o peso como instável
+  nova             começa uma nova pesagem (modo de pesagens numeradas)
+  bruto <texto>    envia o texto como está, uma vez (\x02, \r, \n aceitos)
+  cair             desliga a balança: fecha o terminal ou as conexões TCP
+  voltar           liga a balança de novo
+  estado           mostra peso, estabilidade e ligação
+  sair             encerra o simulador
+Cada comando responde com uma linha que começa por "ok" ou "erro".)";
+
+class Simulador : public QObject {
+public:
+    Simulador(const FormatoBalanca& formato, double peso, bool estavel) : formato_(formato), peso_(peso), estavel_(estavel) {}
+
+    bool iniciarPty(const QString& link)
+    {
+        pty_ = std::make_unique<PseudoTerminal>(link);
+        if (!pty_->ligar()) {
+            std::fprintf(stderr, "simulador-balanca: %s\n", qPrintable(pty_->erro()));
+            return false;
+        }
+        return true;
+    }
+
+    bool iniciarTcp(const QHostAddress& endereco, quint16 porta)
+    {
+        endereco_ = endereco;
+        portaTcp_ = porta;
+        servidor_ = std::make_unique<QTcpServer>();
+        QObject::connect(servidor_.get(), &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* c = servidor_->nextPendingConnection()) {
+                clientes_ << c;
+                QObject::connect(c, &QTcpSocket::disconnected, this, [this, c] {
+                    clientes_.removeAll(c);
+                    c->deleteLater();
+                });
+            }
+        });
+        if (!servidor_->listen(endereco_, portaTcp_)) {
+            std::fprintf(stderr, "simulador-balanca: porta TCP %u: %s\n", portaTcp_, qPrintable(servidor_->errorString()));
+            return false;
+        }
+        portaTcp_ = servidor_->serverPort();
+        return true;
+    }
+
+    quint16 portaTcp() const { return portaTcp_; }
+    QString caminhoPty() const { return pty_ ? pty_->caminhoEscravo() : QString(); }
+
+    void enviarPeso() { enviar(formato_.gerar(peso_, estavel_, numeroPesagem_)); }
+
+    QString executar(const QString& linha)
+    {
+        const QString comando = linha.section(QLatin1Char(' '), 0, 0).toLower();
+        const QString argumento = linha.section(QLatin1Char(' '), 1);
+        if (comando == QLatin1String("peso") || comando == QLatin1String("weight")) {
+            bool ok = false;
+            const double v = argumento.trimmed().toDouble(&ok);
+            if (!ok)
+                return QStringLiteral("erro peso inválido: %1").arg(argumento);
+            peso_ = v;
+        } else if (comando == QLatin1String("estavel") || comando == QLatin1String("stable")) {
+            estavel_ = true;
+        } else if (comando == QLatin1String("instavel") || comando == QLatin1String("unstable")) {
+            estavel_ = false;
+        } else if (comando == QLatin1String("nova") || comando == QLatin1String("next")) {
+            ++numeroPesagem_;
+        } else if (comando == QLatin1String("bruto") || comando == QLatin1String("raw")) {
+            enviar(ComandosSimulador::interpretarEscapes(argumento));
+        } else if (comando == QLatin1String("cair") || comando == QLatin1String("drop")) {
+            cair();
+        } else if (comando == QLatin1String("voltar") || comando == QLatin1String("restore")) {
+            if (!voltar())
+                return QStringLiteral("erro não foi possível religar");
+        } else if (comando == QLatin1String("estado") || comando == QLatin1String("status")) {
+            return QStringLiteral("ok peso=%1 estavel=%2 ligada=%3 pesagem=%4")
+                .arg(peso_, 0, 'f', formato_.casasDecimais)
+                .arg(estavel_ ? 1 : 0)
+                .arg(ligada_ ? 1 : 0)
+                .arg(numeroPesagem_);
+        } else if (comando == QLatin1String("sair") || comando == QLatin1String("quit")) {
+            QCoreApplication::quit();
+        } else {
+            return QStringLiteral("erro comando desconhecido: %1").arg(comando);
+        }
+        return QStringLiteral("ok");
+    }
+
+private:
+    void enviar(const QByteArray& dados)
+    {
+        if (!ligada_)
+            return;
+        if (pty_)
+            pty_->escrever(dados);
+        for (QTcpSocket* c : std::as_const(clientes_))
+            c->write(dados);
+    }
+
+    void cair()
+    {
+        ligada_ = false;
+        if (pty_)
+            pty_->desligar();
+        if (servidor_) {
+            servidor_->close();
+            for (QTcpSocket* c : std::as_const(clientes_))
+                c->abort();
+        }
+    }
+
+    bool voltar()
+    {
+        if (ligada_)
+            return true;
+        if (pty_ && !pty_->ligar())
+            return false;
+        if (servidor_ && !servidor_->listen(endereco_, portaTcp_))
+            return false;
+        ligada_ = true;
+        return true;
+    }
+
+    FormatoBalanca formato_;
+    double peso_;
+    bool estavel_;
+    int numeroPesagem_ = 1;
+    bool ligada_ = true;
+    std::unique_ptr<PseudoTerminal> pty_;
+    std::unique_ptr<QTcpServer> servidor_;
+    QList<QTcpSocket*> clientes_;
+    QHostAddress endereco_;
+    quint16 portaTcp_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("simulador-balanca"));
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral(
+        "Simula uma balança: envia strings de peso por um pseudo-terminal (balança serial) ou por uma porta TCP "
+        "(balança de rede), no formato dado pelos mesmos campos de um parâmetro de balança.\n\n")
+        + QString::fromUtf8(kComandos));
+    cli.addHelpOption();
+    const QCommandLineOption pty(QStringLiteral("pty"), QStringLiteral("cria um pseudo-terminal e o liga a <link> (ex.: /tmp/balanca)."), QStringLiteral("link"));
+    const QCommandLineOption tcp(QStringLiteral("tcp"), QStringLiteral("escuta conexões TCP na <porta> (0: uma porta livre, informada na saída)."), QStringLiteral("porta"));
+    const QCommandLineOption endereco(QStringLiteral("endereco"), QStringLiteral("endereço em que o TCP escuta (padrão 127.0.0.1)."), QStringLiteral("ip"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption controle(QStringLiteral("controle"), QStringLiteral("aceita comandos também no socket TCP 127.0.0.1:<porta>."), QStringLiteral("porta"));
+    const QCommandLineOption taxa(QStringLiteral("taxa"), QStringLiteral("strings por segundo (padrão 10)."), QStringLiteral("n"), QStringLiteral("10"));
+    const QCommandLineOption peso(QStringLiteral("peso"), QStringLiteral("peso inicial em kg (padrão 0)."), QStringLiteral("kg"), QStringLiteral("0"));
+    const QCommandLineOption instavel(QStringLiteral("instavel"), QStringLiteral("começa com o peso instável."));
+    const QCommandLineOption inicio(QStringLiteral("inicio-string"), QStringLiteral("código do caractere de início (INICIO_STRING; 0 nenhum; padrão 2)."), QStringLiteral("codigo"), QStringLiteral("2"));
+    const QCommandLineOption fim(QStringLiteral("fim-string"), QStringLiteral("código do caractere de fim (FIM_STRING; 0 nenhum; padrão 13)."), QStringLiteral("codigo"), QStringLiteral("13"));
+    const QCommandLineOption posPeso(QStringLiteral("posicoes-peso"), QStringLiteral("posição do peso, contando o caractere de início (POSICOES_PESO; padrão 2)."), QStringLiteral("n"), QStringLiteral("2"));
+    const QCommandLineOption tamanho(QStringLiteral("tamanho-string"), QStringLiteral("tamanho do campo de peso (TAMANHO_STRING; padrão 6)."), QStringLiteral("n"), QStringLiteral("6"));
+    const QCommandLineOption decimais(QStringLiteral("numero-decimais"), QStringLiteral("casas decimais implícitas (NUMERO_DECIMAIS; padrão 3)."), QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption posEstab(QStringLiteral("posicoes-estab"), QStringLiteral("posição do caractere de estabilidade (POSICOES_ESTAB; 0 nenhum; padrão 8)."), QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption carEstab(QStringLiteral("caracter-estab"), QStringLiteral("caractere de peso estável (CARACTER_ESTAB; padrão E)."), QStringLiteral("c"), QStringLiteral("E"));
+    const QCommandLineOption carInstavel(QStringLiteral("caracter-instavel"), QStringLiteral("caractere de peso instável (padrão I)."), QStringLiteral("c"), QStringLiteral("I"));
+    const QCommandLineOption protocolo(QStringLiteral("protocolo"), QStringLiteral("2: strings entre colchetes, [12.345] e [U12.345] (PROTOCOLO_CAPTURA_PESO)."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption sequencia(QStringLiteral("sequencia"), QStringLiteral("pesagens numeradas: \"<nº> <peso>\" (FORMA_ENVIO_PESO = 1)."));
+    const QCommandLineOption posSeq(QStringLiteral("posicao-seq"), QStringLiteral("posição do número da pesagem (POSICAO_INICIO_SEQ_PESAGEM; padrão 2)."), QStringLiteral("n"), QStringLiteral("2"));
+    cli.addOptions({pty, tcp, endereco, controle, taxa, peso, instavel, inicio, fim, posPeso, tamanho, decimais, posEstab, carEstab,
+                    carInstavel, protocolo, sequencia, posSeq});
+    cli.process(app);
+
+    if (cli.isSet(pty) == cli.isSet(tcp)) {
+        std::fprintf(stderr, "simulador-balanca: informe --pty <link> ou --tcp <porta> (veja --help).\n");
+        return 2;
+    }
+
+    FormatoBalanca formato;
+    formato.caracterInicio = cli.value(inicio).toInt();
+    formato.caracterFim = cli.value(fim).toInt();
+    formato.posicaoPeso = cli.value(posPeso).toInt();
+    formato.tamanhoPeso = cli.value(tamanho).toInt();
+    formato.casasDecimais = cli.value(decimais).toInt();
+    formato.posicaoEstab = cli.value(posEstab).toInt();
+    auto caractere = [&cli](const QCommandLineOption& opcao, char padrao) {
+        const QByteArray v = cli.value(opcao).toLatin1();
+        return v.isEmpty() ? padrao : v.at(0);
+    };
+    formato.caracterEstavel = caractere(carEstab, 'E');
+    formato.caracterInstavel = caractere(carInstavel, 'I');
+    formato.protocolo = cli.value(protocolo).toInt();
+    formato.sequencia = cli.isSet(sequencia);
+    formato.posicaoSequencia = cli.value(posSeq).toInt();
+
+    Simulador simulador(formato, cli.value(peso).toDouble(), !cli.isSet(instavel));
+    ComandosSimulador comandos;
+    if (cli.isSet(pty) ? !simulador.iniciarPty(cli.value(pty)) : !simulador.iniciarTcp(QHostAddress(cli.value(endereco)), quint16(cli.value(tcp).toUInt())))
+        return 1;
+    if (cli.isSet(controle) && !comandos.ouvirControle(quint16(cli.value(controle).toUInt()))) {
+        std::fprintf(stderr, "simulador-balanca: porta de controle %s indisponível.\n", qPrintable(cli.value(controle)));
+        return 1;
+    }
+    QObject::connect(&comandos, &ComandosSimulador::comando, &comandos, [&](const QString& linha) { comandos.responder(simulador.executar(linha)); });
+
+    QTimer envio;
+    const int porSegundo = std::max(1, cli.value(taxa).toInt());
+    envio.setInterval(1000 / porSegundo);
+    QObject::connect(&envio, &QTimer::timeout, &simulador, [&] { simulador.enviarPeso(); });
+    envio.start();
+
+    comandos.responder(cli.isSet(pty) ? QStringLiteral("pronto pty %1 %2").arg(cli.value(pty), simulador.caminhoPty())
+                                      : QStringLiteral("pronto tcp %1").arg(simulador.portaTcp()));
+    return app.exec();
+}
