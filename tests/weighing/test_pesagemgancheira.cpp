@@ -68,7 +68,7 @@ private slots:
         MessageRecorder messages;
         auto t = abre();
         QCOMPARE(t->nomeTerminal, kTerminal);
-        QCOMPARE(t->cmbLinha->count(), 3);  // the user's active T and D lines; not the inactive one
+        QCOMPARE(t->cmbLinha->count(), 2);  // the user's active T and D lines: not the inactive one, nor another company's
         QCOMPARE(t->cmbLinha->currentText(), QString("LINHA 1 - TENDAL"));
         QCOMPARE(t->dataMovimento(), DataHoraServidor().date());
         QVERIFY(t->parametro_balanca);
