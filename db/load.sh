@@ -12,14 +12,14 @@ export PGHOST PGPORT
 su=$PESAGEM_PG_SUPERUSER
 
 admin() { if [ "$(id -u)" -eq 0 ]; then runuser -u "$su" -- "$@"; else "$@"; fi; }
-psql_su() { admin psql -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -U "$su" "$@"; }
+psql_su() { PGOPTIONS="-c client_min_messages=warning" admin psql -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -U "$su" "$@"; }
 
 ini=${PESAGEM_CONFIG:-$root/.local/pesagem.ini}
 if [ ! -f "$ini" ]; then
   mkdir -p "$(dirname "$ini")"
   umask 077
   # the ZELTA_USER role password of this installation: 29 capital letters and digits
-  rolepw=$(LC_ALL=C tr -dc 'A-Z0-9' </dev/urandom | head -c 29)
+  rolepw=$( (LC_ALL=C tr -dc 'A-Z0-9' </dev/urandom | head -c 29) || true)
   cat >"$ini" <<INI
 ; Settings of this checkout's private plant database (written by db/load.sh, kept out of git).
 [database]

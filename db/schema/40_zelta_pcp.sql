@@ -145,7 +145,7 @@ CREATE INDEX linha_producao_endereco_idx ON zelta_pcp.linha_producao (id_enderec
 -- Stock-entry lots: one per weighed piece or box, with its label number.
 -- Columns the weighing screens read but do not write get their defaults here.
 CREATE TABLE zelta_pcp.lote_entrada (
-    id_lote_entrada          bigint        PRIMARY KEY,
+    id_lote_entrada          bigint        NOT NULL,
     numero_caixa             varchar(20),                   -- label number
     data_producao            date,
     sequencial_produto       bigint,
@@ -187,7 +187,9 @@ CREATE TABLE zelta_pcp.lote_entrada (
     expedido                 integer       NOT NULL DEFAULT 0,          -- 1 shipped
     cancelado                integer       NOT NULL DEFAULT 0,          -- 1 cancelled
     liberado                 integer       NOT NULL DEFAULT 0,          -- 1 released for exit
-    id_item_pedido_lote      bigint                                     -- tied to a sale-order item
+    id_item_pedido_lote      bigint,                                    -- tied to a sale-order item
+    -- the launcher's summary reads each piece's order and count: answered from the key
+    PRIMARY KEY (id_lote_entrada) INCLUDE (id_tabela_pcp, quantidade)
 );
 CREATE INDEX lote_entrada_numero_caixa_idx ON zelta_pcp.lote_entrada (numero_caixa);
 CREATE INDEX lote_entrada_data_producao_idx ON zelta_pcp.lote_entrada (data_producao);
@@ -229,7 +231,7 @@ CREATE TABLE zelta_pcp.pacote_grf (
 
 -- Pallets: one per hook load, later allocated to a storage address.
 CREATE TABLE zelta_pcp.pallet (
-    id_pallet                bigint        PRIMARY KEY,
+    id_pallet                bigint        NOT NULL,
     sequencial_produto       bigint,
     id_endereco_almoxarifado bigint,
     id_camara                bigint,
@@ -249,7 +251,9 @@ CREATE TABLE zelta_pcp.pallet (
     id_destino_abate         bigint,
     desmontar_automatico     integer       DEFAULT 0,
     tipo                     varchar(1),              -- 'N' normal, other mixed
-    nome_terminal            varchar(50)
+    nome_terminal            varchar(50),
+    -- the launcher's summary asks each piece's pallet whether it is allocated: answered from the key
+    PRIMARY KEY (id_pallet) INCLUDE (data_alocacao)
 );
 CREATE INDEX pallet_data_abertura_idx ON zelta_pcp.pallet (data_abertura);
 CREATE INDEX pallet_data_alocacao_idx ON zelta_pcp.pallet (data_alocacao);

@@ -63,7 +63,7 @@ FieldType typeOf(const QMetaType& t)
 PGconn* pgConnection(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0)
+    if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0))
         return *static_cast<PGconn* const*>(handle.data());
     return nullptr;
 }
@@ -145,6 +145,7 @@ void Connection::attach(const QSqlDatabase& handle)
 {
     if (own_)
         close();
+    statements_.clear();
     db_ = handle;
     attached_ = true;
 }
@@ -153,6 +154,7 @@ void Connection::detach()
 {
     if (!attached_)
         return;
+    statements_.clear();
     db_ = QSqlDatabase();
     attached_ = false;
 }
@@ -169,8 +171,7 @@ QSqlDatabase Connection::database()
 void Connection::close()
 {
     closeDataSets();
-    for (Query* q : std::as_const(open_))
-        q->releasePrepared();
+    statements_.clear();
     if (attached_) {
         detach();
         return;
@@ -240,6 +241,25 @@ void Connection::closeDataSets()
     open_.clear();
 }
 
+QSqlQuery& Connection::prepared(const QString& driverSql)
+{
+    auto found = statements_.find(driverSql);
+    if (found != statements_.end())
+        return *found->second;
+    // a plant screen runs a few dozen distinct statements; past this the cache starts over
+    constexpr size_t kMaxStatements = 256;
+    if (statements_.size() >= kMaxStatements)
+        statements_.clear();
+    auto q = std::make_unique<QSqlQuery>(database());
+    q->setForwardOnly(true);
+    q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q->prepare(driverSql))
+        throw databaseError(q->lastError());
+    return *statements_.emplace(driverSql, std::move(q)).first->second;
+}
+
+void Connection::dropPrepared(const QString& driverSql) { statements_.erase(driverSql); }
+
 void Connection::registerOpen(Query* query) { open_.insert(query); }
 void Connection::unregisterOpen(Query* query) { open_.remove(query); }
 
@@ -248,31 +268,34 @@ void Connection::openOwn()
     static QAtomicInteger<int> serial;
     const Settings& s = Settings::instance();
     ownConnectionName_ = QStringLiteral("pesagem_own_%1_%2").arg(name_).arg(serial.fetchAndAddRelaxed(1));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ownConnectionName_);
-    db.setHostName(s.value(QStringLiteral("database/host")));
-    db.setPort(s.value(QStringLiteral("database/port")).toInt());
-    db.setDatabaseName(s.value(QStringLiteral("database/name")));
-    db.setUserName(s.value(QStringLiteral("database/user")));
-    db.setPassword(s.value(QStringLiteral("database/password")));
-    if (!db.open()) {
-        const QSqlError error = db.lastError();
-        db = QSqlDatabase();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ownConnectionName_);
+        db.setHostName(s.value(QStringLiteral("database/host")));
+        db.setPort(s.value(QStringLiteral("database/port")).toInt());
+        db.setDatabaseName(s.value(QStringLiteral("database/name")));
+        db.setUserName(s.value(QStringLiteral("database/user")));
+        db.setPassword(s.value(QStringLiteral("database/password")));
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (db.open()) {
+            db_ = db;
+            own_ = true;
+        }
+    }
+    if (!own_) {
+        const QSqlError error = QSqlDatabase::database(ownConnectionName_, false).lastError();
         QSqlDatabase::removeDatabase(ownConnectionName_);
         throw databaseError(error, QStringLiteral("Não foi possível conectar ao banco de dados:"));
     }
-    db_ = db;
-    own_ = true;
     try {
-        runOwnSetup(db_);
+        runOwnSetup();
     } catch (...) {
         close();
         throw;
     }
 }
 
-void Connection::runOwnSetup(QSqlDatabase& db)
+void Connection::runOwnSetup()
 {
-    Q_UNUSED(db);
     const QStringList role = SqlDialect::enableRole();
     Query check(name_);
     check.setSql(role.at(0));
@@ -475,7 +498,6 @@ Query::~Query()
 void Query::setConnectionName(const QString& name)
 {
     close();
-    releasePrepared();
     connectionName_ = name;
 }
 
@@ -554,15 +576,14 @@ void Query::parseParams()
             }
             out += QStringView(sql).mid(start, i - start);
         } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            const int start = i;
+            // comments are left out of the text sent: the driver would take a colon in them for a parameter
             while (i < n && sql.at(i) != QLatin1Char('\n'))
                 ++i;
-            out += QStringView(sql).mid(start, i - start);
+            out += QLatin1Char(' ');
         } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
             const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
-            const int stop = end < 0 ? n : end + 2;
-            out += QStringView(sql).mid(i, stop - i);
-            i = stop;
+            i = end < 0 ? n : end + 2;
+            out += QLatin1Char(' ');
         } else if (c == QLatin1Char(':') && i + 1 < n && sql.at(i + 1) == QLatin1Char(':')) {
             out += QStringLiteral("::");
             i += 2;
@@ -611,6 +632,12 @@ Param& Query::paramByName(const QString& name)
     return *p;
 }
 
+int Query::paramCount() const
+{
+    const_cast<Query*>(this)->parseParams();
+    return int(params_.size());
+}
+
 QStringList Query::paramNames() const
 {
     const_cast<Query*>(this)->parseParams();
@@ -618,13 +645,6 @@ QStringList Query::paramNames() const
     for (const Param& p : params_)
         names << p.name();
     return names;
-}
-
-void Query::releasePrepared()
-{
-    prepared_.reset();
-    preparedSql_.clear();
-    preparedOn_.clear();
 }
 
 void Query::fail(const QSqlError& error, const QString& what) const
@@ -667,29 +687,18 @@ void Query::run(bool wantRows)
         fetchAll(q);
         rowsAffected_ = q.numRowsAffected();
     } else {
-        if (!prepared_ || preparedSql_ != driverSql_ || preparedOn_ != db.connectionName()) {
-            prepared_ = std::make_unique<QSqlQuery>(db);
-            prepared_->setForwardOnly(true);
-            prepared_->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-            if (!prepared_->prepare(driverSql_)) {
-                const QSqlError error = prepared_->lastError();
-                releasePrepared();
-                fail(error, driverSql_);
-            }
-            preparedSql_ = driverSql_;
-            preparedOn_ = db.connectionName();
-        }
+        QSqlQuery& q = connection.prepared(driverSql_);
         for (int i = 0; i < values.size(); ++i)
-            prepared_->bindValue(i, values.at(i));
-        if (!prepared_->exec()) {
-            const QSqlError error = prepared_->lastError();
-            // a failed statement can leave the prepared one unusable (aborted transaction, lost session)
-            releasePrepared();
+            q.bindValue(i, values.at(i));
+        if (!q.exec()) {
+            const QSqlError error = q.lastError();
+            // a failed run can leave the statement unusable (aborted transaction, lost session)
+            connection.dropPrepared(driverSql_);
             fail(error, driverSql_);
         }
-        fetchAll(*prepared_);
-        rowsAffected_ = prepared_->numRowsAffected();
-        prepared_->finish();
+        fetchAll(q);
+        rowsAffected_ = q.numRowsAffected();
+        q.finish();
     }
 
     if (!wantRows && fieldNames_.isEmpty()) {

@@ -18,12 +18,14 @@
 #include <QVariant>
 #include <QVector>
 
+#include <map>
 #include <memory>
 
 class Query;
 
 // Name of the connection every screen and routine of the library uses.
-inline const QString kDataBase = QStringLiteral("Data_Base");
+// (constant-initialised: the plug-in's load code may run before other globals are built)
+inline constexpr QLatin1String kDataBase("Data_Base");
 
 enum class FieldType { Unknown, Float, Integer, String, DateTime, Variant };
 
@@ -69,13 +71,19 @@ public:
     void registerOpen(Query* query);
     void unregisterOpen(Query* query);
 
+    // The prepared statement of this text on this connection, prepared on first use and kept for
+    // every query that runs the same text (a routine's query is new at each call). Dropped when a
+    // run of it fails and when the connection closes.
+    QSqlQuery& prepared(const QString& driverSql);
+    void dropPrepared(const QString& driverSql);
+
     // A new connection to the same server as the same user, for another thread (label printing).
     // The caller owns it: call QSqlDatabase::removeDatabase(result) when done.
     QString cloneForThread(const QString& newName);
 
 private:
     void openOwn();
-    void runOwnSetup(QSqlDatabase& db);
+    void runOwnSetup();
 
     QString name_;
     QSqlDatabase db_;
@@ -84,6 +92,7 @@ private:
     QString ownConnectionName_;
     QStringList params_;
     QSet<Query*> open_;
+    std::map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
 
 class Param {
@@ -166,7 +175,7 @@ public:
     // --- parameters, by name without regard to case; a name used twice is one parameter
     Param& paramByName(const QString& name);
     Param* findParam(const QString& name);
-    int paramCount() const { return int(params_.size()); }
+    int paramCount() const;
     QStringList paramNames() const;
 
     // --- running
@@ -228,8 +237,7 @@ signals:
 
 private:
     void parseParams();
-    void releasePrepared();
-    friend class Connection;
+
     void run(bool wantRows);
     void fetchAll(QSqlQuery& q);
     void setCurrent(int row);
@@ -243,9 +251,6 @@ private:
     QString driverSql_;                 // the text sent, with $n placeholders
     QVector<Param> params_;
     QHash<QString, int> paramIndex_;    // lower-case name -> index
-    std::unique_ptr<QSqlQuery> prepared_;
-    QString preparedSql_;
-    QString preparedOn_;
 
     QStringList fieldNames_;
     QStringList displayNames_;

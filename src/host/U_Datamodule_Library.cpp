@@ -158,7 +158,7 @@ void LibraryOpenWeighing(bool modal)
         return;
     }
     if (!RelogiosConferem(servidor, local)) {
-        MessageService::warning(kMensagemRelogio);
+        MessageService::warning(QString::fromUtf8(kMensagemRelogio));
     } else if (tela) {
         tela->setWindowModality(Qt::ApplicationModal);
         tela->show();

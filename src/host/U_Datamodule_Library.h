@@ -55,7 +55,7 @@ bool LibraryLoaded();
 
 // The server and workstation clocks agree when they are at most 0.125 day (three hours) apart.
 bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local);
-inline const QString kMensagemRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+inline constexpr const char* kMensagemRelogio = "Data/hora do servidor é muito diferente do computador local.";
 
 // What the library took over, one item per line (for the host's --check).
 QString LibraryStatus();

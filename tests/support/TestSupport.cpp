@@ -42,6 +42,7 @@ TestDatabase::TestDatabase()
         db.setPort(setting("database/port").toInt());
         db.setDatabaseName(QStringLiteral("postgres"));
         db.setUserName(setting("admin/superuser", "postgres"));
+        db.setConnectOptions(QStringLiteral("options=-cclient_min_messages=warning"));
         if (!db.open())
             qFatal("no private database server (run db/load.sh): %s", qPrintable(db.lastError().text()));
         QSqlQuery q(db);

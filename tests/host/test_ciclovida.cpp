@@ -1,0 +1,195 @@
+// The library's life as the host drives it: load, DBSync, the weighing screen's clock guard, LibExit.
+#include "DataAccess.h"
+#include "Errors.h"
+#include "FuncoesBanco.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "U_Datamodule_Library.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+class TestCicloVida : public QObject {
+    Q_OBJECT
+    TestDatabase db;
+    QSqlDatabase host;
+
+    void sessionRows(const QString& values)
+    {
+        db.admin("DELETE FROM zelta.zelta_session");
+        if (!values.isEmpty())
+            db.admin("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES " + values);
+    }
+    Connection& dataBase() { return DataModule_Library->Database1; }
+
+private slots:
+    void initTestCase() { host = db.host(); }
+
+    void init()
+    {
+        LibraryLoad();
+        SetHoraLocal({});
+    }
+    void cleanup()
+    {
+        LibraryExit();
+        Hooks() = {};
+        SetHoraLocal({});
+    }
+
+    void loadPreparesTheDataModule()
+    {
+        QVERIFY(DataModule_Library);
+        QVERIFY(!dataBase().isAttached());
+        QVERIFY(dataBase().params().contains("DEFAULT COMPANY=1"));
+        QCOMPARE(DataText::shortDateFormat(), QString("dd/MM/yyyy"));
+        QCOMPARE(DataModule_Library->idiomaAtivo(), 1);
+        LibraryExit();
+        QVERIFY(!DataModule_Library);
+        QVERIFY(host.isOpen());  // the host's connection is never closed by the library
+    }
+
+    void dbSyncTakesOverTheSessionRows()
+    {
+        sessionRows("('*BDE*LANGUAGE', '2', 1), ('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*SERVER NAME', 'srv', 3), ('ERP_OUTRO', 'fica', 4)");
+        LibraryDBSync(&host);
+        QVERIFY(dataBase().isAttached());
+        QCOMPARE(dataBase().params(), (QStringList{"LANGUAGE=2", "DEFAULT COMPANY=1", "SERVER NAME=srv"}));
+        QCOMPARE(dataBase().param("server name"), QString("srv"));
+        QCOMPARE(DataModule_Library->idiomaAtivo(), 2);
+        QCOMPARE(db.adminValue("SELECT string_agg(name, ',') FROM zelta.zelta_session").toString(), QString("ERP_OUTRO"));
+        QCOMPARE(UsuarioBanco(), QString("ZELTA"));  // statements now run on the host's session
+
+        // a second DBSync finds nothing left and empties the list
+        LibraryDBSync(&host);
+        QVERIFY(dataBase().params().isEmpty());
+        QCOMPARE(DataModule_Library->idiomaAtivo(), 1);
+    }
+
+    void languageThatIsNotAnInteger()
+    {
+        sessionRows("('*BDE*LANGUAGE', 'ingles', 1)");
+        LibraryDBSync(&host);
+        QCOMPARE(DataModule_Library->idiomaAtivo(), 1);
+    }
+
+    void failedReadKeepsThePreviousList()
+    {
+        sessionRows("('*BDE*LANGUAGE', '3', 1)");
+        LibraryDBSync(&host);
+        db.admin("ALTER TABLE zelta.zelta_session RENAME TO zelta_session_fora");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, LibraryDBSync(&host));
+        db.admin("ALTER TABLE zelta.zelta_session_fora RENAME TO zelta_session");
+        QVERIFY(dataBase().isAttached());
+        QCOMPARE(dataBase().params(), QStringList{"LANGUAGE=3"});
+    }
+
+    void clockGuard_data()
+    {
+        QTest::addColumn<qint64>("serverAheadSecs");
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("same time") << qint64(0) << true;
+        QTest::newRow("exactly 3 h ahead") << qint64(3 * 3600) << true;
+        QTest::newRow("exactly 3 h behind") << qint64(-3 * 3600) << true;
+        QTest::newRow("3 h 1 s ahead") << qint64(3 * 3600 + 1) << false;
+        QTest::newRow("3 h 1 s behind") << qint64(-3 * 3600 - 1) << false;
+    }
+    void clockGuard()
+    {
+        QFETCH(qint64, serverAheadSecs);
+        QFETCH(bool, agree);
+        const QDateTime local(QDate(2026, 12, 15), QTime(10, 0));
+        QCOMPARE(RelogiosConferem(local.addSecs(serverAheadSecs), local), agree);
+    }
+
+    void weighingScreenOpening_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("localBehindHours");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("modal, clocks agree") << true << 0 << true << false;
+        QTest::newRow("modal, 4 h apart") << true << 4 << false << true;
+        QTest::newRow("not modal, 10 h apart") << false << 10 << true << false;
+    }
+    void weighingScreenOpening()
+    {
+        QFETCH(bool, modal);
+        QFETCH(int, localBehindHours);
+        QFETCH(bool, shown);
+        QFETCH(bool, warned);
+        sessionRows({});
+        LibraryDBSync(&host);
+        MessageRecorder messages;
+        QPointer<QWidget> screen;
+        bool wasShown = false;
+        Hooks().criaTelaPesagem = [&] {
+            screen = new QWidget;
+            screen->resize(300, 200);
+            // the operator closes the screen as soon as it appears
+            QTimer::singleShot(0, screen, [&] {
+                wasShown = screen->isVisible();
+                screen->close();
+            });
+            return screen.data();
+        };
+        SetHoraLocal([=] { return QDateTime::currentDateTime().addSecs(-3600 * localBehindHours); });
+        LibraryOpenWeighing(modal);
+        if (!modal)
+            QTRY_VERIFY(wasShown);
+        QCOMPARE(wasShown, shown);
+        QCOMPARE(messages.texts(), warned ? QStringList{kMensagemRelogio} : QStringList{});
+        if (modal)
+            QVERIFY(!screen);  // freed in both cases
+        else
+            QTRY_VERIFY(!screen);  // freed when closed
+    }
+
+    void ownConnectionRunsTheSessionSetUp()
+    {
+        db.useForOwnConnections(QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
+        // no DBSync: the first statement opens a connection of the library's own
+        QCOMPARE(EmpresaAtual(), QVariant(1));
+        Query q;
+        q.setSql("SELECT session_user AS u, current_user AS papel, current_setting('DateStyle') AS estilo");
+        q.open();
+        QCOMPARE(q.fieldByName("u").asString(), QString("OPERADOR"));
+        QCOMPARE(q.fieldByName("papel").asString(), QString("ZELTA_USER"));
+        QCOMPARE(q.fieldByName("estilo").asString(), QString("ISO, DMY"));
+        q.close();
+        LibraryExit();
+
+        LibraryLoad();
+        const QString right = Settings::instance().value("role/zelta_user_password");
+        Settings::instance().set("role/zelta_user_password", "ERRADA");
+        try {
+            EmpresaAtual();
+            QFAIL("a wrong role password was accepted");
+        } catch (const DatabaseError& e) {
+            QVERIFY(!e.message().contains("ERRADA"));
+        }
+        Settings::instance().set("role/zelta_user_password", right);
+        QVERIFY(!dataBase().isOpen());
+    }
+
+    void thePlugInAsTheHostLoadsIt()
+    {
+        LibraryExit();
+        sessionRows("('*BDE*LANGUAGE', '2', 1)");
+        QLibrary plugin(QStringLiteral(PESAGEM_PLUGIN_PATH));
+        QVERIFY2(plugin.load(), qPrintable(plugin.errorString()));
+        auto dbSync = reinterpret_cast<void (*)(void*, void*, void*)>(plugin.resolve("DBSync"));
+        auto open = reinterpret_cast<void (*)(void*, unsigned char)>(plugin.resolve("Ex_F_PesagemGancheira"));
+        auto libExit = reinterpret_cast<void (*)()>(plugin.resolve("LibExit"));
+        QVERIFY(dbSync && open && libExit);
+        QVERIFY(!plugin.resolve("LibraryLoad"));  // only the entry points are visible
+        dbSync(nullptr, &host, nullptr);
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta.zelta_session").toInt(), 0);
+        libExit();
+        QVERIFY(plugin.unload());
+        QVERIFY(host.isOpen());
+    }
+};
+
+QTEST_MAIN(TestCicloVida)
+#include "test_ciclovida.moc"

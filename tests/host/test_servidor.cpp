@@ -1,0 +1,139 @@
+// The plant database's server routines, as the library calls them.
+#include "DataAccess.h"
+#include "Errors.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+class TestServidor : public QObject {
+    Q_OBJECT
+    TestDatabase db;
+    std::unique_ptr<Connection> conn;
+
+    static QVariant value(const QString& sql, const QVariantList& args = {})
+    {
+        Query q;
+        q.setSql(sql);
+        for (int i = 0; i < args.size(); ++i)
+            q.paramByName(QStringLiteral("p%1").arg(i)).setValue(args.at(i));
+        q.open();
+        return q.field(0).value();
+    }
+    static QString refusal(const QString& sql)
+    {
+        try {
+            value(sql);
+        } catch (const DatabaseError& e) {
+            return e.message().section('\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed();
+        }
+        return QStringLiteral("<aceito>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        conn = std::make_unique<Connection>(kDataBase);
+        conn->attach(db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca")));
+    }
+    void cleanupTestCase() { conn.reset(); }
+
+    void companyIsKeptPerSession()
+    {
+        value("SELECT pkg_zelta.set_empresa(2)");
+        QCOMPARE(value("SELECT pkg_zelta.get_empresa()").toInt(), 2);
+        QSqlDatabase other = db.host(QStringLiteral("outra"), QStringLiteral("SUPERVISOR"), QStringLiteral("gerente"), 1);
+        QSqlQuery q(other);
+        QVERIFY(q.exec("SELECT pkg_zelta.get_empresa()") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        value("SELECT pkg_zelta.set_empresa(1)");
+    }
+
+    void companyPermission()
+    {
+        QCOMPARE(value("SELECT zelta.permissao_empresa(1)").toInt(), 1);
+        QCOMPARE(value("SELECT zelta.permissao_empresa(2)").toInt(), 0);  // OPERADOR works for company 1 only
+    }
+
+    void sessionLanguageSettings()
+    {
+        value("SELECT zelta.set_nls_parameters()");
+        QCOMPARE(value("SELECT '03/04/2026'::date").toDate(), QDate(2026, 4, 3));
+    }
+
+    void errorTranslation_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("known") << "ERROR:  duplicate key value violates unique constraint \"pallet_pkey\"\nDETAIL:  Key (id_pallet)=(1) already exists.\n(23505) QPSQL: Unable to create query"
+                               << "Registro já cadastrado!";
+        QTest::newRow("unknown keeps the server's words") << "ERROR:  relation \"zelta_pcp.nada\" does not exist\nLINE 1: select * from zelta_pcp.nada\n(42P01) QPSQL: Unable to create query"
+                                                          << "relation \"zelta_pcp.nada\" does not exist";
+    }
+    void errorTranslation()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, shown);
+        QCOMPARE(value("SELECT pkg_erro.mensagem_erro(:p0)", {raw}).toString(), shown);
+    }
+
+    void errorPackageBlankForUnknown()
+    {
+        QCOMPARE(value("SELECT pkg_erro.mensagem_pkg(:p0)", {QString("nada conhecido")}).toString(), QString());
+    }
+
+    void accountingInconsistencies()
+    {
+        db.admin("INSERT INTO zelta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                 "VALUES (1, '2026-12-01', 'K1', 'NF', '123', 'Conta contábil não informada'), (2, '2026-12-01', 'K2', 'NF', '9', 'outra empresa')");
+        value("SELECT pkg_inconsistencia_contabil.grava_inconsistencia()");
+        QCOMPARE(value("SELECT count(*) FROM zelta_fis.inconsistencia_contabilizacao").toInt(), 1);
+        value("SELECT pkg_inconsistencia_contabil.zera_inconsistencia()");
+        Query del;
+        del.setSql("DELETE FROM zelta_fis.inconsistencia_contabilizacao");
+        del.execSql();
+        QCOMPARE(value("SELECT count(*) FROM zelta_fis.inconsistencia_contabilizacao").toInt(), 0);
+    }
+
+    void grossWeight()
+    {
+        db.admin("INSERT INTO zelta_ven.embalagem (id_embalagem, descricao, peso) VALUES (900, 'Caixa', 0.5)");
+        db.admin("INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, embalagem_individual, embalagem_coletiva, id_embalagem) "
+                 "VALUES (900, 90001, 'Teste', 20, 0.2, 0.3, 900)");
+        QCOMPARE(value("SELECT zelta_ven.peso_bruto_produto(900, 20)").toDouble(), 21.0);
+        QCOMPARE(value("SELECT zelta_ven.peso_bruto_produto(900, 0, 1, 1)").toDouble(), 1.0);
+        QCOMPARE(value("SELECT zelta_ven.peso_bruto_produto(900, 10, 2, 1)").toDouble(), 11.2);
+        QCOMPARE(value("SELECT zelta_ven.peso_bruto_produto(123456, 10)").toDouble(), 0.0);
+    }
+
+    void scalePort()
+    {
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa) VALUES (900, 'TESTE', 1)");
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, porta) VALUES (901, 900, 'COM1')");
+        value("SELECT pkg_parametro_balanca_item.setar_porta_serial_balanca(901, :p0)", {QString("COM7")});
+        QCOMPARE(db.adminValue("SELECT porta FROM zelta_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 901").toString(), QString("COM7"));
+    }
+
+    void palletAllocationRefusals()
+    {
+        db.admin("INSERT INTO zelta_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (900, 'Expedição', 1)");
+        db.admin("INSERT INTO zelta_mat.camara (id_camara, codigo_camara, descricao) VALUES (900, 90, 'Câmara 90'), (901, 91, 'Câmara 91')");
+        db.admin("INSERT INTO zelta_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, id_camara, ativo, situacao) VALUES "
+                 "(900, 900, 900, 1, 'L'), (901, 900, 900, 1, 'B'), (902, 900, 900, 0, 'L')");
+        db.admin("INSERT INTO zelta_pcp.pallet (id_pallet, data_abertura) VALUES (900, now()), (901, now())");
+        QCOMPARE(refusal("SELECT pkg_pallet.alocar_pallet(900, 901, 900)"), QString("Endereço bloqueado!"));
+        QCOMPARE(refusal("SELECT pkg_pallet.alocar_pallet(900, 902, 900)"), QString("Endereço inativo!"));
+        QCOMPARE(refusal("SELECT pkg_pallet.alocar_pallet(900, 900, 901)"), QString("Endereço não pertence à câmara informada!"));
+        QCOMPARE(refusal("SELECT pkg_pallet.alocar_pallet(900, 900, 900)"), QString("<aceito>"));
+        QCOMPARE(refusal("SELECT pkg_pallet.alocar_pallet(901, 900, 900)"), QString("Endereço já ocupado por outro pallet!"));
+        QCOMPARE(db.adminValue("SELECT id_endereco_almoxarifado FROM zelta_pcp.pallet WHERE id_pallet = 900").toInt(), 900);
+
+        db.admin("INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso) VALUES (900, '00000900', 10)");
+        QCOMPARE(refusal("SELECT pkg_pallet.adiciona_caixa_pallet(900, 900, 900)"), QString("<aceito>"));
+        QCOMPARE(db.adminValue("SELECT id_pallet FROM zelta_pcp.lote_entrada WHERE id_lote_entrada = 900").toInt(), 900);
+        QVERIFY(refusal("SELECT pkg_pallet.adiciona_caixa_pallet(901, 900, 900)") != "<aceito>");
+        QVERIFY(refusal("SELECT pkg_pallet.adiciona_caixa_pallet(900, 900, 123456)") != "<aceito>");
+    }
+};
+
+QTEST_MAIN(TestServidor)
+#include "test_servidor.moc"
