@@ -1,5 +1,6 @@
 // The plug-in's entry points, with C linkage, and the composition of the library's modules.
 #include "Errors.h"
+#include "TelasGlobais.h"
 #include "U_Datamodule_Library.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ namespace {
 void ligaModulos()
 {
     // Modules that hang screens on the life cycle fill Hooks() here.
+    LigaTelasGlobais(Hooks());
 }
 }
 

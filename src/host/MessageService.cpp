@@ -1,14 +1,31 @@
 #include "MessageService.h"
 
+#include "Settings.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 MessageService::Presenter& presenterSlot()
 {
     static MessageService::Presenter presenter;
     return presenter;
+}
+
+MessageService::SoundListener& soundListenerSlot()
+{
+    static MessageService::SoundListener listener;
+    return listener;
 }
 
 QMessageBox::Icon iconOf(Message::Kind kind)
@@ -72,5 +89,59 @@ MessageService::Presenter MessageService::setPresenter(Presenter presenter)
 {
     Presenter previous = std::move(presenterSlot());
     presenterSlot() = std::move(presenter);
+    return previous;
+}
+
+int MessageService::exec(QDialog* screen, Message message, const QList<QAbstractButton*>& buttons)
+{
+    message.screen = screen;
+    message.buttons.clear();
+    for (const QAbstractButton* button : buttons)
+        message.buttons << button->text();
+    if (!presenterSlot())
+        return screen->exec();
+    const int answer = presenterSlot()(message);
+    if (answer >= 0 && answer < buttons.size())
+        buttons.at(answer)->click();
+    return screen->result();
+}
+
+QString MessageService::soundFolder()
+{
+    const QString fallback = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                 .filePath(QStringLiteral("pesagem/sons"));
+    return Settings::instance().value(QStringLiteral("sounds/folder"), fallback);
+}
+
+void MessageService::playSound(const QString& fileName)
+{
+    const QString file = QDir(soundFolder()).filePath(fileName);
+    const bool exists = QFileInfo(file).isFile();
+    if (soundListenerSlot()) {
+        soundListenerSlot()(exists ? file : QString());
+        return;
+    }
+    if (!exists) {
+        QApplication::beep();
+        return;
+    }
+    try {
+        // one player per file, kept for the life of the application so a sound plays to its end
+        static QHash<QString, QPointer<QSoundEffect>> players;
+        QPointer<QSoundEffect>& player = players[file];
+        if (!player) {
+            player = new QSoundEffect(qApp);
+            player->setSource(QUrl::fromLocalFile(file));
+        }
+        player->play();
+    } catch (...) {
+        // a sound that cannot play is no reason to stop the operator
+    }
+}
+
+MessageService::SoundListener MessageService::setSoundListener(SoundListener listener)
+{
+    SoundListener previous = std::move(soundListenerSlot());
+    soundListenerSlot() = std::move(listener);
     return previous;
 }

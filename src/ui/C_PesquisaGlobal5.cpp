@@ -1,0 +1,248 @@
+#include "C_PesquisaGlobal5.h"
+
+#include "DBGrid.h"
+#include "DataAccess.h"
+#include "MarcadoresSql.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+
+namespace {
+const QString kRowid = QStringLiteral("ROWID");
+const QString kParametroValor = QStringLiteral("pesquisa_valor");
+const QStringList kOperadores = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                                 QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+                                 QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(540, 438);
+    setKeyPreview(true);
+
+    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), QStyle::SP_DialogOkButton);
+    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), QStyle::SP_DialogCancelButton);
+    AdicionaDivisor();
+    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), QStringLiteral("Localiza um registro"),
+                               QStyle::SP_FileDialogContentsView);
+    B_Localiza->setEnabled(false);
+    B_Tabela = AdicionaBotao(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), QStyle::SP_FileDialogListView);
+    B_Tabela->hide();
+
+    auto* corpo = new QVBoxLayout(AreaCliente);
+    corpo->setContentsMargins(6, 4, 6, 6);
+    corpo->setSpacing(4);
+
+    Panel1 = new QFrame(AreaCliente);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(54);
+    auto* busca = new QGridLayout(Panel1);
+    busca->setContentsMargins(0, 2, 0, 2);
+    busca->setHorizontalSpacing(6);
+    busca->setVerticalSpacing(2);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(kOperadores);
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    RadioMaiuscula->setChecked(true);
+    busca->addWidget(ComboBox1, 0, 0);
+    busca->addWidget(ComboBox2, 0, 1);
+    busca->addWidget(Word_Search, 0, 2);
+    auto* caixa = new QHBoxLayout;
+    caixa->addWidget(RadioMaiuscula);
+    caixa->addWidget(RadioMinuscula);
+    caixa->addWidget(RadioIdentico);
+    caixa->addStretch(1);
+    busca->addLayout(caixa, 1, 0, 1, 3);
+    busca->setColumnStretch(0, 2);
+    busca->setColumnStretch(1, 1);
+    busca->setColumnStretch(2, 3);
+    corpo->addWidget(Panel1);
+
+    Query = new ::Query(kDataBase, this);
+    Query->setObjectName(QStringLiteral("Query"));
+    DBGrid1 = new TDBGrid(AreaCliente);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(Query)->ocultaCampo(kRowid);
+    corpo->addWidget(DBGrid1, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Localizar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
+    Localizar1->setShortcut(QKeySequence(Qt::Key_F3));
+    QAction* ok = PopupMenu1->addAction(QStringLiteral("OK"));
+    ok->setShortcut(QKeySequence(Qt::Key_Return));
+    QAction* cancela = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    cancela->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(Localizar1, &QAction::triggered, this, Guarded([this] { B_LocalizaClick(); }));
+    connect(ok, &QAction::triggered, this, Guarded([this] { B_OKClick(); }));
+    connect(cancela, &QAction::triggered, this, Guarded([this] { B_CancelaClick(); }));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto menu = Guarded<QPoint>([this](QPoint) { PopupMenu1->popup(QCursor::pos()); });
+    connect(this, &QWidget::customContextMenuRequested, this, menu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this, menu);
+
+    connect(B_OK, &QToolButton::clicked, this, Guarded([this] { B_OKClick(); }));
+    connect(B_Cancela, &QToolButton::clicked, this, Guarded([this] { B_CancelaClick(); }));
+    connect(B_Localiza, &QToolButton::clicked, this, Guarded([this] { B_LocalizaClick(); }));
+    connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, Guarded([this] { B_OKClick(); }));
+    connect(DBGrid1, &TDBGrid::tituloClicado, this, Guarded<int>([this](int coluna) { TituloClick(coluna); }));
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                                  const QString& OrderField, const ParametrosPesquisa& parametros)
+{
+    Query->close();
+    Query->clearSql();
+    Query->addLine(QStringLiteral("SELECT * FROM ("));
+    for (const QString& linha : SQL.split(QLatin1Char('\n')))
+        Query->addLine(linha);
+    // PostgreSQL wants a name for a sub-select in FROM
+    Query->addLine(QStringLiteral(") PESQUISA"));
+    Query->addLine(kMarcadorWhere);
+    Query->addLine(kMarcadorOrderBy);
+    if (!OrderField.trimmed().isEmpty())
+        Query->addLine(QStringLiteral("ORDER BY ") + IdentificadorEntreAspas(OrderField.trimmed()));
+    for (const auto& [nome, valor] : parametros)
+        Query->paramByName(nome).setValue(valor);
+    Query->open();
+
+    const bool pesquisa = Style == pgWordSearch;
+    B_Localiza->setVisible(pesquisa);
+    Panel1->setVisible(pesquisa);
+    Localizar1->setEnabled(pesquisa);
+    setProperty("tag", pesquisa ? 1 : 0);
+    if (pesquisa) {
+        ComboBox1->clear();
+        for (const QString& campo : Query->fieldNames()) {
+            if (campo.toUpper() != kRowid)
+                ComboBox1->addItem(campo);
+        }
+        ComboBox1->setCurrentIndex(DefaultField - 1);
+        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+    }
+
+    QVariant resultado;
+    struct FechaAoSair {
+        ::Query* q;
+        ~FechaAoSair() { q->close(); }
+    } fecha{Query};
+    if (exec() == QDialog::Accepted && Query->recNo() >= 0)
+        resultado = Query->valueAt(Query->recNo(), ResultField - 1);
+    return resultado;
+}
+
+void TF_PesquisaGlobal5::showEvent(QShowEvent* event)
+{
+    TF_Global_Form5::showEvent(event);
+    if (modoPesquisa()) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus();
+    }
+}
+
+bool TF_PesquisaGlobal5::FormKeyDown(QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_F3:
+        if (Localizar1->isEnabled())
+            B_LocalizaClick();
+        return true;
+    case Qt::Key_Escape:
+        B_CancelaClick();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QApplication::focusWidget() == Word_Search) {
+            B_LocalizaClick();
+            if (isVisible())
+                DBGrid1->setFocus();
+        } else {
+            B_OKClick();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TF_PesquisaGlobal5::B_OKClick() { done(QDialog::Accepted); }
+
+void TF_PesquisaGlobal5::B_CancelaClick() { done(QDialog::Rejected); }
+
+void TF_PesquisaGlobal5::B_LocalizaClick()
+{
+    CursorEspera espera;
+    const QString coluna = IdentificadorEntreAspas(ComboBox1->currentText());
+    const QString operador = ComboBox2->currentText();
+    const bool semelhante = operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado")
+        || operador == QLatin1String("Contendo");
+    QString valor = Word_Search->text().trimmed();
+    // The case functions and LIKE work on text; a number or a date column is compared as its text.
+    QString expressao;
+    if (RadioMaiuscula->isChecked()) {
+        expressao = QStringLiteral("UPPER(CAST(%1 AS TEXT))").arg(coluna);
+        valor = valor.toUpper();
+    } else if (RadioMinuscula->isChecked()) {
+        expressao = QStringLiteral("LOWER(CAST(%1 AS TEXT))").arg(coluna);
+        valor = valor.toLower();
+    } else {
+        expressao = semelhante ? QStringLiteral("CAST(%1 AS TEXT)").arg(coluna) : coluna;
+    }
+    QString predicado;
+    if (operador == QLatin1String("Contendo")) {
+        predicado = QStringLiteral("LIKE :");
+        valor = QLatin1Char('%') + valor + QLatin1Char('%');
+    } else if (operador == QLatin1String("Iniciado")) {
+        predicado = QStringLiteral("LIKE :");
+        valor += QLatin1Char('%');
+    } else if (operador == QLatin1String("Finalizado")) {
+        predicado = QStringLiteral("LIKE :");
+        valor.prepend(QLatin1Char('%'));
+    } else {
+        predicado = operador + QStringLiteral(" :");
+    }
+    TrocaCondicao(*Query, expressao + QLatin1Char(' ') + predicado + kParametroValor);
+    Query->paramByName(kParametroValor).setAsString(valor);
+    Query->open();
+    if (Query->recordCount() == 1)
+        B_OKClick();
+    else if (!Query->isEmpty())
+        Query->first();
+}
+
+void TF_PesquisaGlobal5::TituloClick(int coluna)
+{
+    const QString campo = DBGrid1->dbModel()->campo(coluna);
+    if (!campo.isEmpty())
+        OrdenaPorCampo(*Query, campo);
+}

@@ -1,0 +1,252 @@
+// The lookup dialog: word search with every operator and letter case, the value always bound,
+// ordering by a title click, ROWID hidden, a single result closing at once, Esc giving null.
+#include "C_PesquisaGlobal5.h"
+#include "DBGrid.h"
+#include "MarcadoresSql.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+const QString kCamaras = QStringLiteral(
+    "select codigo_camara \"Código\", descricao \"Descrição\", numero_camara \"Número Câmara\"\n"
+    "  from zelta_mat.camara\n"
+    " where tipo_camara = :tipo");
+
+enum Caixa { Maiusculas, Minusculas, Identico };
+
+// Types the text key by key, letters with accents included.
+void digita(QWidget* w, const QString& texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(w, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+}  // namespace
+
+class TestPesquisa : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        banco_ = std::make_unique<TestDatabase>();
+        conexao_ = std::make_unique<Connection>(kDataBase);
+        conexao_->attach(banco_->host());
+        banco_->admin(QStringLiteral(
+            "insert into zelta_mat.camara (id_camara, codigo_camara, descricao, tipo_camara, numero_camara) values "
+            "(9001, 101, 'Câmara Fria 1', 'T', 4), (9002, 102, 'Câmara de Resfriamento', 'T', 3),"
+            "(9003, 203, 'Túnel de Congelamento', 'T', 2), (9004, 204, 'camara externa', 'T', 1),"
+            "(9005, 305, 'Câmara de outro tipo', 'X', 5)"));
+        SetUncaughtErrorHandler([this](const std::exception& e) { erros_ << QString::fromUtf8(e.what()); });
+    }
+    void cleanupTestCase()
+    {
+        SetUncaughtErrorHandler({});
+        conexao_.reset();
+        banco_.reset();
+    }
+    void init() { erros_.clear(); }
+
+    void wordSearch_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("operador");
+        QTest::addColumn<int>("caixa");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QVariant>("escolhido");  // null: several rows or none, dialog left with Esc
+        QTest::addColumn<QStringList>("linhas");  // the codes the grid showed (when it stayed open)
+        const QVariant nulo;
+        QTest::newRow("Iniciado, capitals: ab → AB%") << 2 << 1 << int(Maiusculas) << "câm" << nulo << QStringList{"101", "102"};
+        QTest::newRow("Finalizado, capitals, one row closes") << 2 << 2 << int(Maiusculas) << "externa" << QVariant(204) << QStringList{};
+        QTest::newRow("Contendo, lower case, one row closes") << 2 << 3 << int(Minusculas) << "FRIA 1" << QVariant(101) << QStringList{};
+        QTest::newRow("Contendo, identical case") << 2 << 3 << int(Identico) << "Câmara " << nulo << QStringList{"101", "102"};
+        QTest::newRow("Iniciado, identical case") << 2 << 1 << int(Identico) << "Câmara" << nulo << QStringList{"101", "102"};
+        QTest::newRow("=, on a number") << 1 << 4 << int(Identico) << "203" << QVariant(203) << QStringList{};
+        QTest::newRow("<") << 1 << 5 << int(Identico) << "102" << QVariant(101) << QStringList{};
+        QTest::newRow("<=") << 1 << 6 << int(Identico) << "102" << nulo << QStringList{"101", "102"};
+        QTest::newRow(">") << 1 << 7 << int(Identico) << "200" << nulo << QStringList{"203", "204"};
+        QTest::newRow(">=") << 1 << 8 << int(Identico) << "204" << QVariant(204) << QStringList{};
+        QTest::newRow("<>") << 1 << 9 << int(Identico) << "101" << nulo << QStringList{"102", "203", "204"};
+        QTest::newRow("blanks around the value are dropped") << 2 << 3 << int(Maiusculas) << "  túnel " << QVariant(203) << QStringList{};
+        QTest::newRow("quotes are a value, not SQL") << 2 << 3 << int(Maiusculas) << "x' or '1'='1" << nulo << QStringList{};
+    }
+    void wordSearch()
+    {
+        QFETCH(int, coluna);
+        QFETCH(int, operador);
+        QFETCH(int, caixa);
+        QFETCH(QString, valor);
+        QFETCH(QVariant, escolhido);
+        QFETCH(QStringList, linhas);
+        TF_PesquisaGlobal5 dialogo;
+        QStringList vistas;
+        QStringList textoSql;
+        const QVariant resultado = abre(dialogo, [&] {
+            dialogo.ComboBox1->setCurrentIndex(coluna - 1);
+            dialogo.ComboBox2->setCurrentIndex(operador - 1);
+            QRadioButton* radios[] = {dialogo.RadioMaiuscula, dialogo.RadioMinuscula, dialogo.RadioIdentico};
+            QTest::mouseClick(radios[caixa], Qt::LeftButton);
+            dialogo.Word_Search->setFocus();
+            digita(dialogo.Word_Search, valor);
+            QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
+            textoSql = dialogo.Query->lines();
+            if (dialogo.isVisible()) {
+                vistas = codigos(dialogo);
+                QCOMPARE(QApplication::focusWidget(), dialogo.DBGrid1);
+                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(erros_, QStringList{});
+        QCOMPARE(resultado, escolhido);
+        QCOMPARE(vistas, linhas);
+        // one condition, with the value as a parameter
+        const QStringList condicoes = linhasWhere(textoSql);
+        QCOMPARE(condicoes.size(), 1);
+        QVERIFY2(condicoes[0].endsWith(QStringLiteral(":pesquisa_valor")), qPrintable(condicoes[0]));
+    }
+
+    void secondSearchReplacesTheFirstAndOrderingKeepsIt()
+    {
+        TF_PesquisaGlobal5 dialogo;
+        QStringList depoisDaPrimeira, depoisDaSegunda, depoisDaOrdem;
+        QStringList linhasSql;
+        abre(dialogo, [&] {
+            busca(dialogo, QStringLiteral("câmara"));
+            depoisDaPrimeira = codigos(dialogo);
+            busca(dialogo, QStringLiteral("a"));
+            depoisDaSegunda = codigos(dialogo);
+            // order by "Número Câmara" with a title click: the search stays
+            QHeaderView* h = dialogo.DBGrid1->horizontalHeader();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + 5, h->height() / 2));
+            depoisDaOrdem = codigos(dialogo);
+            linhasSql = dialogo.Query->lines();
+            SaveScreen(&dialogo, QStringLiteral("F_PesquisaGlobal5"));
+            QTest::keyClick(dialogo.Word_Search, Qt::Key_Escape);
+        });
+        QCOMPARE(depoisDaPrimeira, (QStringList{"101", "102"}));
+        QCOMPARE(depoisDaSegunda, (QStringList{"101", "102", "203", "204"}));
+        QCOMPARE(depoisDaOrdem, (QStringList{"204", "203", "102", "101"}));
+        QCOMPARE(linhasWhere(linhasSql).size(), 1);
+        QCOMPARE(linhasSql.count(kMarcadorWhere), 1);
+        QCOMPARE(linhasSql.last(), QStringLiteral("ORDER BY \"Número Câmara\""));
+        QCOMPARE(erros_, QStringList{});
+    }
+
+    void escReturnsNullAndOkTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QVariant>("esperado");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << QVariant();
+        QTest::newRow("Enter in the grid") << int(Qt::Key_Return) << QVariant(QStringLiteral("Túnel de Congelamento"));
+    }
+    void escReturnsNullAndOkTheCurrentRow()
+    {
+        QFETCH(int, tecla);
+        QFETCH(QVariant, esperado);
+        TF_PesquisaGlobal5 dialogo;
+        bool painelVisivel = true;
+        QWidget* foco = nullptr;
+        // pick-only style, ordered by the third column: Túnel (2) comes second
+        const QVariant resultado = abre(
+            dialogo,
+            [&] {
+                painelVisivel = dialogo.Panel1->isVisible() || dialogo.B_Localiza->isVisible();
+                foco = QApplication::focusWidget();
+                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Down);
+                QTest::keyClick(dialogo.DBGrid1, Qt::Key(tecla));
+            },
+            2, pgSingle, QStringLiteral("Número Câmara"));
+        QCOMPARE(resultado, esperado);
+        QVERIFY(!painelVisivel);
+        QCOMPARE(foco, dialogo.DBGrid1);
+        QVERIFY(!dialogo.Query->isActive());
+    }
+
+    void rowidIsHiddenAndNotSearchable()
+    {
+        TF_PesquisaGlobal5 dialogo;
+        QStringList titulos, colunasDeBusca;
+        QTimer::singleShot(0, &dialogo, [&] {
+            for (int c = 0; c < dialogo.DBGrid1->model()->columnCount(); ++c)
+                titulos << dialogo.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+            for (int i = 0; i < dialogo.ComboBox1->count(); ++i)
+                colunasDeBusca << dialogo.ComboBox1->itemText(i);
+            dialogo.reject();
+        });
+        dialogo.Open(QStringLiteral("select ctid::text as rowid, codigo_camara, descricao from zelta_mat.camara"), 2, 1, 1, pgWordSearch, {}, {});
+        QCOMPARE(titulos, (QStringList{"codigo_camara", "descricao"}));
+        QCOMPARE(colunasDeBusca, (QStringList{"codigo_camara", "descricao"}));
+    }
+
+    void aFailingSearchReachesTheErrorScreenAndTheDialogStays()
+    {
+        TF_PesquisaGlobal5 dialogo;
+        bool aberto = false;
+        abre(dialogo, [&] {
+            dialogo.ComboBox1->setCurrentIndex(0);
+            dialogo.ComboBox2->setCurrentIndex(3);
+            dialogo.RadioIdentico->setChecked(true);
+            QTest::keyClicks(dialogo.Word_Search, QStringLiteral("abc"));
+            QTest::keyClick(dialogo.Word_Search, Qt::Key_F3);
+            aberto = dialogo.isVisible();
+            QTest::keyClick(dialogo.Word_Search, Qt::Key_Escape);
+        });
+        QVERIFY(aberto);
+        QCOMPARE(erros_.size(), 1);
+    }
+
+private:
+    // Opens the test's chambers (type T) in word-search mode and runs the operator's part while it shows.
+    template <class Acao>
+    QVariant abre(TF_PesquisaGlobal5& dialogo, Acao acao, int resultado = 1, pgStyle estilo = pgWordSearch, const QString& ordem = {})
+    {
+        QTimer::singleShot(0, &dialogo, [&] {
+            dialogo.activateWindow();
+            QTest::qWaitForWindowActive(&dialogo);
+            acao();
+            if (dialogo.isVisible())
+                dialogo.reject();
+        });
+        return dialogo.Open(kCamaras, resultado, 2, 1, estilo, ordem, {{QStringLiteral("tipo"), QStringLiteral("T")}});
+    }
+    static QStringList linhasWhere(const QStringList& linhas)
+    {
+        QStringList out;
+        for (const QString& l : linhas)
+            if (l.startsWith(QStringLiteral("WHERE ")))
+                out << l;
+        return out;
+    }
+    static QStringList codigos(TF_PesquisaGlobal5& dialogo)
+    {
+        QStringList out;
+        for (int r = 0; r < dialogo.DBGrid1->model()->rowCount(); ++r)
+            out << dialogo.DBGrid1->model()->index(r, 0).data().toString();
+        return out;
+    }
+    static void busca(TF_PesquisaGlobal5& dialogo, const QString& texto)
+    {
+        dialogo.ComboBox1->setCurrentIndex(1);
+        dialogo.ComboBox2->setCurrentIndex(2);
+        dialogo.Word_Search->setFocus();
+        dialogo.Word_Search->selectAll();
+        digita(dialogo.Word_Search, texto);
+        QTest::mouseClick(dialogo.B_Localiza, Qt::LeftButton);
+    }
+
+    std::unique_ptr<TestDatabase> banco_;
+    std::unique_ptr<Connection> conexao_;
+    QStringList erros_;
+};
+
+QTEST_MAIN(TestPesquisa)
+#include "tst_pesquisa.moc"
