@@ -63,7 +63,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
 int TF_ProcessarContabilizacaoInconsistencia::Exibe()
 {
-    DBGrid1->resizeColumnsToContents();
     return MessageService::exec(this, {Message::Kind::Information, windowTitle(), windowTitle(), {}, 0, false}, {B_Sair});
 }
 

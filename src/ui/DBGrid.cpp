@@ -279,7 +279,10 @@ TDBGridModel* TDBGrid::setQuery(Query* query)
     modelo_ = new TDBGridModel(query, this);
     setModel(modelo_);
     connect(modelo_, &TDBGridModel::rodapeMudou, this, &TDBGrid::atualizaRodape);
-    connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { linhaDaQuery(modelo_->query()->recNo()); });
+    connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
+        ajustaColunas();
+        linhaDaQuery(modelo_->query()->recNo());
+    });
     connect(query, &Query::currentChanged, this, &TDBGrid::linhaDaQuery);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (sincronizando_ || !atual.isValid() || !modelo_->query())
@@ -291,6 +294,15 @@ TDBGridModel* TDBGrid::setQuery(Query* query)
     // The model is made again when the grid gets a new one; the selection model's connection goes with it.
     atualizaRodape();
     return modelo_;
+}
+
+void TDBGrid::ajustaColunas()
+{
+    // wide enough for what the rows hold, without one long text pushing the others out of sight
+    const int maxima = qMax(120, viewport()->width() * 2 / 3);
+    resizeColumnsToContents();
+    for (int c = 0; c < modelo_->columnCount(); ++c)
+        setColumnWidth(c, qMin(columnWidth(c) + 8, maxima));
 }
 
 void TDBGrid::linhaDaQuery(int linha)

@@ -91,6 +91,7 @@ protected:
 private:
     class Rodape;
     void atualizaRodape();
+    void ajustaColunas();
     void linhaDaQuery(int linha);
 
     TDBGridModel* modelo_ = nullptr;

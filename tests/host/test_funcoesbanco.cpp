@@ -2,16 +2,11 @@
 #include "DataAccess.h"
 #include "Errors.h"
 #include "FuncoesBanco.h"
+#include "NumEdit.h"
 #include "TestSupport.h"
 
 #include <QtTest>
 #include <QtWidgets>
-
-class TNumEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-};
 
 class TestFuncoesBanco : public QObject {
     Q_OBJECT

@@ -43,8 +43,8 @@ private slots:
         conexao_->attach(banco_->host());
         banco_->admin(QStringLiteral(
             "insert into zelta_mat.camara (id_camara, codigo_camara, descricao, tipo_camara, numero_camara) values "
-            "(9001, 101, 'Câmara Fria 1', 'P', 4), (9002, 102, 'Câmara de Resfriamento', 'P', 3),"
-            "(9003, 203, 'Túnel de Congelamento', 'P', 2), (9004, 204, 'camara externa', 'P', 1),"
+            "(9001, 101, 'Câmara Fria 1', 'T', 4), (9002, 102, 'Câmara de Resfriamento', 'T', 3),"
+            "(9003, 203, 'Túnel de Congelamento', 'T', 2), (9004, 204, 'camara externa', 'T', 1),"
             "(9005, 305, 'Câmara de outro tipo', 'X', 5)"));
         SetUncaughtErrorHandler([this](const std::exception& e) { erros_ << QString::fromUtf8(e.what()); });
     }
@@ -205,7 +205,7 @@ private slots:
     }
 
 private:
-    // Opens the chambers of type P in word-search mode and runs the operator's part while it shows.
+    // Opens the test's chambers (type T) in word-search mode and runs the operator's part while it shows.
     template <class Acao>
     QVariant abre(TF_PesquisaGlobal5& dialogo, Acao acao, int resultado = 1, pgStyle estilo = pgWordSearch, const QString& ordem = {})
     {
@@ -216,7 +216,7 @@ private:
             if (dialogo.isVisible())
                 dialogo.reject();
         });
-        return dialogo.Open(kCamaras, resultado, 2, 1, estilo, ordem, {{QStringLiteral("tipo"), QStringLiteral("P")}});
+        return dialogo.Open(kCamaras, resultado, 2, 1, estilo, ordem, {{QStringLiteral("tipo"), QStringLiteral("T")}});
     }
     static QStringList linhasWhere(const QStringList& linhas)
     {
