@@ -10,8 +10,18 @@
 #include <algorithm>
 #include <cmath>
 
-QString FormataNumero(double valor, const QString& formato)
+QString FormataNumero(double valor, const QString& formatoCompleto)
 {
+    // "positive;negative;zero": a negative value is shown without its sign in the second section,
+    // e.g. ",0.000;(,0.000)" shows -2.5 as "(2.500)"
+    const QStringList secoes = formatoCompleto.split(QLatin1Char(';'));
+    QString formato = secoes.at(0);
+    if (valor < 0 && secoes.size() > 1 && !secoes.at(1).isEmpty()) {
+        formato = secoes.at(1);
+        valor = -valor;
+    } else if (valor == 0 && secoes.size() > 2 && !secoes.at(2).isEmpty()) {
+        formato = secoes.at(2);
+    }
     static const QString simbolos = QStringLiteral("#0,.");
     const int n = int(formato.size());
     int inicio = 0;
@@ -21,6 +31,8 @@ QString FormataNumero(double valor, const QString& formato)
     while (fim < n && simbolos.contains(formato.at(fim)))
         ++fim;
     const QString padrao = formato.mid(inicio, fim - inicio);
+    if (padrao.isEmpty())
+        return formato;  // a section of text only
     const int ponto = int(padrao.indexOf(QLatin1Char('.')));
     const int decimais = ponto < 0 ? 0 : int(padrao.size()) - ponto - 1;
     QLocale local(QLocale::English, QLocale::UnitedStates);
@@ -301,7 +313,9 @@ void TDBGrid::ajustaColunas()
     // wide enough for what the rows hold, without one long text pushing the others out of sight
     const int maxima = qMax(120, viewport()->width() * 2 / 3);
     resizeColumnsToContents();
-    for (int c = 0; c < modelo_->columnCount(); ++c)
+    // a stretched last column already takes the room that is left
+    const int colunas = modelo_->columnCount() - (horizontalHeader()->stretchLastSection() ? 1 : 0);
+    for (int c = 0; c < colunas; ++c)
         setColumnWidth(c, qMin(columnWidth(c) + 8, maxima));
 }
 

@@ -12,7 +12,7 @@
 
 // A number in a display format of the plant's screens: literal text around a pattern of
 // 0 # , . ("Total:,0" → "Total:1,234"; "#,##0.000" → "1,234.500"; "0.00" → "1234.50").
-// Decimal point "." and thousands separator ",".
+// Decimal point "." and thousands separator ",". Sections "positive;negative;zero" as in ",0.000;(,0.000)".
 QString FormataNumero(double valor, const QString& formato);
 
 class TDBGridModel : public QAbstractTableModel {

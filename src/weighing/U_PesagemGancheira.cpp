@@ -124,13 +124,7 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(par
     modelo->setRodape(QStringLiteral("qtde_pecas"), TDBGridModel::Rodape::Soma, QStringLiteral(",0.0"));
     modelo->setRodape(QStringLiteral("peso_bruto"), TDBGridModel::Rodape::Soma, formatoPeso);
     modelo->setRodape(QStringLiteral("peso_liquido"), TDBGridModel::Rodape::Soma, formatoPeso);
-    grdQuarteio->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    grdQuarteio->setColumnWidth(0, 90);
-    grdQuarteio->setColumnWidth(1, 100);
-    grdQuarteio->setColumnWidth(2, 420);
-    grdQuarteio->setColumnWidth(3, 130);
-    grdQuarteio->setColumnWidth(4, 150);
-    grdQuarteio->horizontalHeader()->setStretchLastSection(true);
+    grdQuarteio->horizontalHeader()->setStretchLastSection(false);
     corpo->addWidget(grdQuarteio, 1);
 
     PopupMenu1 = new QMenu(this);
@@ -245,6 +239,9 @@ void TF_PesagemGancheira::B_LocalizaClick()
     Q_Quarteio->paramByName(QStringLiteral("dia")).setAsDate(dia);
     Q_Quarteio->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dia.isValid() ? dia.addDays(1) : dia);
     Q_Quarteio->open();
+    // the description takes the room left, the numbers keep their widths side by side
+    if (grdQuarteio->horizontalHeader()->count() > 2)
+        grdQuarteio->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     parametro_balanca = false;
     Q_Parametro_Balanca->paramByName(QStringLiteral("ESTACAO")).setAsString(nomeTerminal.toUpper());

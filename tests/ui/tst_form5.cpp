@@ -217,6 +217,9 @@ private slots:
         QTest::newRow("plain") << 1234.5 << "0.00" << "1234.50";
         QTest::newRow("suffix") << 7.0 << "0 kg" << "7 kg";
         QTest::newRow("negative") << -1234.0 << ",0" << "-1,234";
+        QTest::newRow("negative section") << -2.5 << ",0.000;(,0.000)" << "(2.500)";
+        QTest::newRow("positive of two sections") << 1234.5 << ",0.000;(,0.000)" << "1,234.500";
+        QTest::newRow("zero section") << 0.0 << "0.0;-0.0;zero" << "zero";
     }
     void numberFormats()
     {
