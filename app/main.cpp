@@ -56,6 +56,12 @@ QString oneLine(const QSqlError& e)
 
 int main(int argc, char** argv)
 {
+    // the check opens no screen, so it needs no display either
+    const bool semTela = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--check") == 0 && semTela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pesagem-host"));
     app.setApplicationDisplayName(QStringLiteral("Pesagem Gancheira"));

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Opens the weighing screens on the demo plant; without a display, runs the host's check instead.
+# Opens the weighing screens on the demo plant as workstation BALANCA01, with a simulated serial
+# scale (/tmp/pesagem-balanca), a simulated label reader (/tmp/pesagem-leitor) and the TCP scale of
+# BALANCA02 (127.0.0.1:4002). Without a display it runs the host's check instead.
 set -euo pipefail
 build=$1
 host=$build/app/pesagem-host
+export ClientName=${ClientName:-BALANCA01}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Sem tela (DISPLAY/WAYLAND_DISPLAY vazios): executando pesagem-host --check no lugar das telas."
   exec "$host" --check
 fi
-exec "$host"
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+# the simulators read commands on stdin; keep it open but quiet
+sleep infinity | "$build/tools/simulador-balanca" --pty /tmp/pesagem-balanca >/tmp/pesagem-simulador-balanca.log 2>&1 & pids+=($!)
+sleep infinity | "$build/tools/simulador-balanca" --tcp 4002 --controle 4102 >/tmp/pesagem-simulador-tcp.log 2>&1 & pids+=($!)
+sleep infinity | "$build/tools/simulador-leitor" --pty /tmp/pesagem-leitor --etiqueta R0001234567890A1 --intervalo 15000 \
+  >/tmp/pesagem-simulador-leitor.log 2>&1 & pids+=($!)
+echo "Simuladores: balança serial /tmp/pesagem-balanca, balança TCP 127.0.0.1:4002 (comandos em 127.0.0.1:4102), leitor /tmp/pesagem-leitor."
+"$host"

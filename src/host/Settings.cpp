@@ -16,6 +16,10 @@ const QList<Settings::Known>& Settings::known()
         {"session/language", "1", "language the host hands over: 1 Portuguese, 2 Spanish, 3 English", false},
         {"session/company", "1", "company the host works for and hands over as DEFAULT COMPANY", false},
         {"role/zelta_user_password", "", "password of the database role ZELTA_USER, enabled when the library opens a connection of its own", true},
+        {"sounds/folder", "", "folder of the wave files Erro.wav and Ok.wav (default ~/.config/pesagem/sons); the system beep when missing", false},
+        {"reports/folder", "", "where reports are written as PDF when the workstation has no printer (default: the temporary folder)", false},
+        {"ports/map_file", "", "INI file mapping port names to device paths, section [portas] (COM3=/dev/ttyUSB0); default COMn is /dev/ttyS(n-1)", false},
+        {"ports/folder", "", "folder of PORT.INI (default: the temporary folder + MIRADOLE/)", false},
         {"host/plugin", "", "path of libpesagem.so (default: the one built beside the host)", false},
         {"host/modal", "1", "1 opens the weighing screens modally, 0 not", false},
     };
