@@ -525,7 +525,8 @@ CREATE INDEX quarteio_id_endereco_almoxarifado_idx ON zelta_pcp.quarteio (id_end
 CREATE INDEX quarteio_sequencial_produto_idx ON zelta_pcp.quarteio (sequencial_produto);
 CREATE INDEX quarteio_id_carcaca_pesagem_idx ON zelta_pcp.quarteio (id_carcaca_pesagem);
 CREATE INDEX quarteio_id_registro_abate_idx ON zelta_pcp.quarteio (id_registro_abate);
-CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet);
+-- a pallet's pieces of one line (the launcher's summary of a line)
+CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet, id_linha_producao);
 CREATE INDEX quarteio_id_lote_entrada_idx ON zelta_pcp.quarteio (id_lote_entrada);
 CREATE INDEX quarteio_id_lote_anterior_idx ON zelta_pcp.quarteio (id_lote_anterior);
 

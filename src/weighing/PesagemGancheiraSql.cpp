@@ -75,44 +75,43 @@ QString direitosEstorno()
 
 QString quarteio()
 {
-    // Two grouped parts: pieces on pallets allocated that day, and pieces of that day on pallets
-    // not allocated (or on none). UNION ALL: two parts with equal sums are two rows, not one.
+    // Two parts: pieces on pallets allocated that day, and pieces of that day on pallets not
+    // allocated (or on none). Each part sums by order and product; the pieces are summed by the
+    // product's key before the product's code and description are joined (the same groups, as
+    // the key names one product). UNION ALL: two parts with equal sums are two rows, not one.
     return QStringLiteral(
-        "SELECT x.op, x.codigo_produto, x.descricao, x.qtde_pecas, x.peso_bruto, x.peso_liquido FROM (\n"
-        "SELECT le.id_tabela_pcp AS op, p.codigo_produto, p.descricao,\n"
-        "       SUM(COALESCE(le.quantidade, 0)) AS qtde_pecas,\n"
-        "       SUM(COALESCE(q.peso, 0) + COALESCE(q.tara, 0)) AS peso_bruto,\n"
-        "       SUM(COALESCE(q.peso, 0)) AS peso_liquido\n"
-        "  FROM zelta_pcp.pallet pa\n"
-        "  JOIN zelta_pcp.quarteio q ON q.id_pallet = pa.id_pallet\n"
-        "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
-        "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado\n"
-        "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-        " WHERE pa.data_alocacao >= :dia AND pa.data_alocacao < :dia_seguinte\n"
-        "   AND q.data_estorno IS NULL\n"
-        "   AND a.codigo_empresa = :codigo_empresa\n"
-        "   AND q.id_linha_producao = :linha_producao\n"
-        "   AND q.origem IN ('G', 'C')\n"
-        " GROUP BY le.id_tabela_pcp, p.codigo_produto, p.descricao\n"
-        "UNION ALL\n"
-        "SELECT le.id_tabela_pcp AS op, p.codigo_produto, p.descricao,\n"
-        "       SUM(COALESCE(le.quantidade, 0)),\n"
-        "       SUM(COALESCE(q.peso, 0) + COALESCE(q.tara, 0)),\n"
-        "       SUM(COALESCE(q.peso, 0))\n"
-        "  FROM zelta_pcp.quarteio q\n"
-        "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
-        "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado\n"
-        "  LEFT JOIN zelta_pcp.pallet pa ON pa.id_pallet = q.id_pallet\n"
-        "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-        " WHERE pa.data_alocacao IS NULL\n"
-        "   AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
-        "   AND q.data_estorno IS NULL\n"
-        "   AND a.codigo_empresa = :codigo_empresa\n"
-        "   AND q.id_linha_producao = :linha_producao\n"
-        "   AND q.origem IN ('G', 'C')\n"
-        " GROUP BY le.id_tabela_pcp, p.codigo_produto, p.descricao\n"
-        ") x\n"
-        "ORDER BY x.op, x.descricao");
+        "WITH almoxarifados AS (\n"
+        "    SELECT codigo_almoxarifado FROM zelta_mat.almoxarifado WHERE codigo_empresa = :codigo_empresa\n"
+        "), pecas AS (\n"
+        "    SELECT 1 AS parte, le.id_tabela_pcp AS op, q.sequencial_produto, COALESCE(le.quantidade, 0) AS quantidade,\n"
+        "           COALESCE(q.peso, 0) AS peso, COALESCE(q.tara, 0) AS tara\n"
+        "      FROM zelta_pcp.pallet pa\n"
+        "      JOIN zelta_pcp.quarteio q ON q.id_pallet = pa.id_pallet AND q.id_linha_producao = :linha_producao\n"
+        "      LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+        "     WHERE pa.data_alocacao >= :dia AND pa.data_alocacao < :dia_seguinte\n"
+        "       AND q.data_estorno IS NULL\n"
+        "       AND q.origem IN ('G', 'C')\n"
+        "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
+        "    UNION ALL\n"
+        "    SELECT 2, le.id_tabela_pcp, q.sequencial_produto, COALESCE(le.quantidade, 0), COALESCE(q.peso, 0), COALESCE(q.tara, 0)\n"
+        "      FROM zelta_pcp.quarteio q\n"
+        "      LEFT JOIN zelta_pcp.pallet pa ON pa.id_pallet = q.id_pallet\n"
+        "      LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+        "     WHERE pa.data_alocacao IS NULL\n"
+        "       AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
+        "       AND q.id_linha_producao = :linha_producao\n"
+        "       AND q.data_estorno IS NULL\n"
+        "       AND q.origem IN ('G', 'C')\n"
+        "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
+        "), somas AS (\n"
+        "    SELECT parte, op, sequencial_produto, SUM(quantidade) AS qtde_pecas, SUM(peso + tara) AS peso_bruto, SUM(peso) AS peso_liquido\n"
+        "      FROM pecas\n"
+        "     GROUP BY parte, op, sequencial_produto\n"
+        ")\n"
+        "SELECT s.op, p.codigo_produto, p.descricao, s.qtde_pecas, s.peso_bruto, s.peso_liquido\n"
+        "  FROM somas s\n"
+        "  JOIN zelta_ven.produto p ON p.sequencial_produto = s.sequencial_produto\n"
+        " ORDER BY s.op, p.descricao");
 }
 
 QString ordensAtivas()
