@@ -32,24 +32,38 @@ void mustExec(QSqlQuery& q, const QString& sql, const QVariantList& binds)
 }
 }
 
-TestDatabase::TestDatabase()
+namespace {
+// Runs one statement as the cluster's superuser on its maintenance database.
+void clusterAdmin(const QString& sql, bool mustSucceed)
 {
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
-    name_ = QStringLiteral("t_%1_%2").arg(exe).arg(QCoreApplication::applicationPid());
+    const QString name = QStringLiteral("test_cluster_admin");
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test_cluster_admin"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(setting("database/host"));
         db.setPort(setting("database/port").toInt());
         db.setDatabaseName(QStringLiteral("postgres"));
         db.setUserName(setting("admin/superuser", "postgres"));
         db.setConnectOptions(QStringLiteral("options=-cclient_min_messages=warning"));
-        if (!db.open())
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (mustSucceed)
+                mustExec(q, sql, {});
+            else
+                q.exec(sql);
+        } else if (mustSucceed) {
             qFatal("no private database server (run db/load.sh): %s", qPrintable(db.lastError().text()));
-        QSqlQuery q(db);
-        mustExec(q, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), {});
-        mustExec(q, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, setting("admin/template", "pesagem_template")), {});
+        }
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("test_cluster_admin"));
+    QSqlDatabase::removeDatabase(name);
+}
+}
+
+TestDatabase::TestDatabase()
+{
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+    name_ = QStringLiteral("t_%1_%2").arg(exe).arg(QCoreApplication::applicationPid());
+    clusterAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), true);
+    clusterAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, setting("admin/template", "pesagem_template")), true);
     Settings::instance().set(QStringLiteral("database/name"), name_);
 }
 
@@ -59,16 +73,7 @@ TestDatabase::~TestDatabase()
         QSqlDatabase::database(c, false).close();
         QSqlDatabase::removeDatabase(c);
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test_cluster_admin"));
-        db.setHostName(setting("database/host"));
-        db.setPort(setting("database/port").toInt());
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setUserName(setting("admin/superuser", "postgres"));
-        if (db.open())
-            QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test_cluster_admin"));
+    clusterAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), false);
 }
 
 QSqlDatabase TestDatabase::host(const QString& connectionName, const QString& user, const QString& password, int company)
