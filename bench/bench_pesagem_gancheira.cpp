@@ -24,6 +24,7 @@ void ResumoDoDia(benchmark::State& state)
 {
     Query q;
     q.setSql(PesagemGancheiraSql::quarteio());
+    q.setPlanPerRun(true);  // as the launcher runs it
     int rows = 0;
     for (auto _ : state) {
         q.paramByName("codigo_empresa").setAsFloat(1);

@@ -687,13 +687,22 @@ void Query::run(bool wantRows)
         fetchAll(q);
         rowsAffected_ = q.numRowsAffected();
     } else {
-        QSqlQuery& q = connection.prepared(driverSql_);
+        std::unique_ptr<QSqlQuery> own;
+        if (planPerRun_) {
+            own = std::make_unique<QSqlQuery>(db);
+            own->setForwardOnly(true);
+            own->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            if (!own->prepare(driverSql_))
+                fail(own->lastError(), driverSql_);
+        }
+        QSqlQuery& q = own ? *own : connection.prepared(driverSql_);
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values.at(i));
         if (!q.exec()) {
             const QSqlError error = q.lastError();
             // a failed run can leave the statement unusable (aborted transaction, lost session)
-            connection.dropPrepared(driverSql_);
+            if (!own)
+                connection.dropPrepared(driverSql_);
             fail(error, driverSql_);
         }
         fetchAll(q);

@@ -179,6 +179,10 @@ public:
     QStringList paramNames() const;
 
     // --- running
+    // Plans the statement anew at every run instead of sharing the connection's prepared one.
+    // For statements whose best plan depends on the values bound (a day's range over years of
+    // rows): a shared statement may fall back to one plan for all values.
+    void setPlanPerRun(bool perRun) { planPerRun_ = perRun; }
     void open();      // a statement that returns rows
     void execSql();   // anything else; rowsAffected() tells how many rows it touched
     void close();
@@ -265,6 +269,7 @@ private:
     bool bof_ = true;
     State state_ = State::Inactive;
     int rowsAffected_ = 0;
+    bool planPerRun_ = false;
 };
 
 // Texts and numbers in the forms the plant's statements expect.

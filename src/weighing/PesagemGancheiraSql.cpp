@@ -76,12 +76,24 @@ QString direitosEstorno()
 QString quarteio()
 {
     // Two parts: pieces on pallets allocated that day, and pieces of that day on pallets not
-    // allocated (or on none). Each part sums by order and product; the pieces are summed by the
-    // product's key before the product's code and description are joined (the same groups, as
-    // the key names one product). UNION ALL: two parts with equal sums are two rows, not one.
+    // allocated (or on none). The day's pieces of the line are read once, and the allocation of
+    // their few pallets is looked up once per pallet rather than once per piece. Each part sums
+    // by order and product key before the product's code and description are joined (the key
+    // names one product, so the groups are the same). Parts with equal sums stay two rows.
     return QStringLiteral(
         "WITH almoxarifados AS (\n"
         "    SELECT codigo_almoxarifado FROM zelta_mat.almoxarifado WHERE codigo_empresa = :codigo_empresa\n"
+        "), dia AS MATERIALIZED (\n"
+        "    SELECT q.id_pallet, q.id_lote_entrada, q.sequencial_produto, q.peso, q.tara\n"
+        "      FROM zelta_pcp.quarteio q\n"
+        "     WHERE q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
+        "       AND q.id_linha_producao = :linha_producao\n"
+        "       AND q.data_estorno IS NULL\n"
+        "       AND q.origem IN ('G', 'C')\n"
+        "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
+        "), alocados AS (\n"
+        "    SELECT pa.id_pallet FROM zelta_pcp.pallet pa\n"
+        "     WHERE pa.id_pallet IN (SELECT id_pallet FROM dia) AND pa.data_alocacao IS NOT NULL\n"
         "), pecas AS (\n"
         "    SELECT 1 AS parte, le.id_tabela_pcp AS op, q.sequencial_produto, COALESCE(le.quantidade, 0) AS quantidade,\n"
         "           COALESCE(q.peso, 0) AS peso, COALESCE(q.tara, 0) AS tara\n"
@@ -93,16 +105,10 @@ QString quarteio()
         "       AND q.origem IN ('G', 'C')\n"
         "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
         "    UNION ALL\n"
-        "    SELECT 2, le.id_tabela_pcp, q.sequencial_produto, COALESCE(le.quantidade, 0), COALESCE(q.peso, 0), COALESCE(q.tara, 0)\n"
-        "      FROM zelta_pcp.quarteio q\n"
-        "      LEFT JOIN zelta_pcp.pallet pa ON pa.id_pallet = q.id_pallet\n"
-        "      LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-        "     WHERE pa.data_alocacao IS NULL\n"
-        "       AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
-        "       AND q.id_linha_producao = :linha_producao\n"
-        "       AND q.data_estorno IS NULL\n"
-        "       AND q.origem IN ('G', 'C')\n"
-        "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
+        "    SELECT 2, le.id_tabela_pcp, d.sequencial_produto, COALESCE(le.quantidade, 0), COALESCE(d.peso, 0), COALESCE(d.tara, 0)\n"
+        "      FROM dia d\n"
+        "      LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = d.id_lote_entrada\n"
+        "     WHERE d.id_pallet IS NULL OR d.id_pallet NOT IN (SELECT id_pallet FROM alocados)\n"
         "), somas AS (\n"
         "    SELECT parte, op, sequencial_produto, SUM(quantidade) AS qtde_pecas, SUM(peso + tara) AS peso_bruto, SUM(peso) AS peso_liquido\n"
         "      FROM pecas\n"
