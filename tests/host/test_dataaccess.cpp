@@ -37,6 +37,19 @@ private slots:
         QCOMPARE(q.fieldByName("v").asInteger(), -1);
     }
 
+    void statementPlannedAtEveryRun()
+    {
+        Query q;
+        q.setSql("SELECT count(*) AS n FROM generate_series(1, 100) g WHERE g >= :de AND g < :ate");
+        q.setPlanPerRun(true);
+        for (int run = 0; run < 8; ++run) {  // past the runs after which a shared statement may fall back to one plan
+            q.paramByName("de").setAsInteger(run);
+            q.paramByName("ate").setAsInteger(run + 10);
+            q.open();
+            QCOMPARE(q.fieldByName("n").asInteger(), run == 0 ? 9 : 10);
+        }
+    }
+
     void parametersInsideQuotesAndCommentsAreText()
     {
         Query q;
