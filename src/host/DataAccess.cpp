@@ -647,11 +647,6 @@ QStringList Query::paramNames() const
     return names;
 }
 
-void Query::fail(const QSqlError& error, const QString& what) const
-{
-    Q_UNUSED(what);
-    throw databaseError(error);
-}
 
 void Query::open() { run(true); }
 
@@ -683,7 +678,7 @@ void Query::run(bool wantRows)
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         if (!q.exec(driverSql_))
-            fail(q.lastError(), driverSql_);
+            throw databaseError(q.lastError());
         fetchAll(q);
         rowsAffected_ = q.numRowsAffected();
     } else {
@@ -693,7 +688,7 @@ void Query::run(bool wantRows)
             own->setForwardOnly(true);
             own->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
             if (!own->prepare(driverSql_))
-                fail(own->lastError(), driverSql_);
+                throw databaseError(own->lastError());
         }
         QSqlQuery& q = own ? *own : connection.prepared(driverSql_);
         for (int i = 0; i < values.size(); ++i)
@@ -703,7 +698,7 @@ void Query::run(bool wantRows)
             // a failed run can leave the statement unusable (aborted transaction, lost session)
             if (!own)
                 connection.dropPrepared(driverSql_);
-            fail(error, driverSql_);
+            throw databaseError(error);
         }
         fetchAll(q);
         rowsAffected_ = q.numRowsAffected();

@@ -246,8 +246,6 @@ private:
     void fetchAll(QSqlQuery& q);
     void setCurrent(int row);
     void requireActive(const char* what) const;
-    [[noreturn]] void fail(const QSqlError& error, const QString& what) const;
-
 
     QString connectionName_;
     QStringList lines_;
