@@ -249,12 +249,14 @@ private slots:
         LigaPesagem(Hooks());
         MessageRecorder messages;
         LibraryOpenWeighing(false);
+        auto launcherShown = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<TF_PesagemGancheira*>(w); p && p->isVisible())
+                    return p;
+            return static_cast<TF_PesagemGancheira*>(nullptr);
+        };
         TF_PesagemGancheira* t = nullptr;
-        QTRY_VERIFY((t = qobject_cast<TF_PesagemGancheira*>(QApplication::activeWindow())) != nullptr || !QApplication::topLevelWidgets().isEmpty());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TF_PesagemGancheira*>(w); p && p->isVisible())
-                t = p;
-        QVERIFY(t);
+        QTRY_VERIFY((t = launcherShown()) != nullptr);
         QPointer<TF_PesagemGancheira> guard(t);
         t->close();
         QTRY_VERIFY(!guard);  // freed when closed
