@@ -69,3 +69,7 @@ END $$;
 VACUUM ANALYZE zelta_pcp.pallet;
 VACUUM ANALYZE zelta_pcp.lote_entrada;
 VACUUM ANALYZE zelta_pcp.quarteio;
+
+-- the day summary, which the triggers (off during this load) would have kept
+SELECT zelta_pcp.refaz_resumo_quarteio();
+VACUUM ANALYZE zelta_pcp.resumo_quarteio_dia;

@@ -75,49 +75,21 @@ QString direitosEstorno()
 
 QString quarteio()
 {
-    // Two parts: pieces on pallets allocated that day, and pieces of that day on pallets not
-    // allocated (or on none). The day's pieces of the line are read once, and the allocation of
-    // their few pallets is looked up once per pallet rather than once per piece. Each part sums
-    // by order and product key before the product's code and description are joined (the key
-    // names one product, so the groups are the same). Parts with equal sums stay two rows.
+    // Read from the day summary the plant database keeps (zelta_pcp.resumo_quarteio_dia): part 1,
+    // pieces on pallets allocated that day, and part 2, pieces of that day on pallets not allocated
+    // (or on none). A part's rows of several warehouses of the company are summed; the two parts stay
+    // separate rows even when their sums are equal.
     return QStringLiteral(
-        "WITH almoxarifados AS (\n"
-        "    SELECT codigo_almoxarifado FROM zelta_mat.almoxarifado WHERE codigo_empresa = :codigo_empresa\n"
-        "), dia AS MATERIALIZED (\n"
-        "    SELECT q.id_pallet, q.id_lote_entrada, q.sequencial_produto, q.peso, q.tara\n"
-        "      FROM zelta_pcp.quarteio q\n"
-        "     WHERE q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
-        "       AND q.id_linha_producao = :linha_producao\n"
-        "       AND q.data_estorno IS NULL\n"
-        "       AND q.origem IN ('G', 'C')\n"
-        "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
-        "), alocados AS (\n"
-        "    SELECT pa.id_pallet FROM zelta_pcp.pallet pa\n"
-        "     WHERE pa.id_pallet IN (SELECT id_pallet FROM dia) AND pa.data_alocacao IS NOT NULL\n"
-        "), pecas AS (\n"
-        "    SELECT 1 AS parte, le.id_tabela_pcp AS op, q.sequencial_produto, COALESCE(le.quantidade, 0) AS quantidade,\n"
-        "           COALESCE(q.peso, 0) AS peso, COALESCE(q.tara, 0) AS tara\n"
-        "      FROM zelta_pcp.pallet pa\n"
-        "      JOIN zelta_pcp.quarteio q ON q.id_pallet = pa.id_pallet AND q.id_linha_producao = :linha_producao\n"
-        "      LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-        "     WHERE pa.data_alocacao >= :dia AND pa.data_alocacao < :dia_seguinte\n"
-        "       AND q.data_estorno IS NULL\n"
-        "       AND q.origem IN ('G', 'C')\n"
-        "       AND q.codigo_almoxarifado IN (SELECT codigo_almoxarifado FROM almoxarifados)\n"
-        "    UNION ALL\n"
-        "    SELECT 2, le.id_tabela_pcp, d.sequencial_produto, COALESCE(le.quantidade, 0), COALESCE(d.peso, 0), COALESCE(d.tara, 0)\n"
-        "      FROM dia d\n"
-        "      LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = d.id_lote_entrada\n"
-        "     WHERE d.id_pallet IS NULL OR d.id_pallet NOT IN (SELECT id_pallet FROM alocados)\n"
-        "), somas AS (\n"
-        "    SELECT parte, op, sequencial_produto, SUM(quantidade) AS qtde_pecas, SUM(peso + tara) AS peso_bruto, SUM(peso) AS peso_liquido\n"
-        "      FROM pecas\n"
-        "     GROUP BY parte, op, sequencial_produto\n"
-        ")\n"
-        "SELECT s.op, p.codigo_produto, p.descricao, s.qtde_pecas, s.peso_bruto, s.peso_liquido\n"
-        "  FROM somas s\n"
-        "  JOIN zelta_ven.produto p ON p.sequencial_produto = s.sequencial_produto\n"
-        " ORDER BY s.op, p.descricao");
+        "SELECT r.id_tabela_pcp AS op, p.codigo_produto, p.descricao,\n"
+        "       SUM(r.qtde_pecas) AS qtde_pecas, SUM(r.peso_bruto) AS peso_bruto, SUM(r.peso_liquido) AS peso_liquido\n"
+        "  FROM zelta_pcp.resumo_quarteio_dia r\n"
+        "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = r.codigo_almoxarifado\n"
+        "  JOIN zelta_ven.produto p ON p.sequencial_produto = r.sequencial_produto\n"
+        " WHERE r.id_linha_producao = :linha_producao\n"
+        "   AND r.dia >= :dia AND r.dia < :dia_seguinte\n"
+        "   AND a.codigo_empresa = :codigo_empresa\n"
+        " GROUP BY r.parte, r.id_tabela_pcp, p.codigo_produto, p.descricao\n"
+        " ORDER BY op, p.descricao, r.parte");
 }
 
 QString ordensAtivas()

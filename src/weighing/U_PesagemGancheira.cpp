@@ -73,7 +73,6 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(par
     Q_Quarteio = new Query(kDataBase, this);
     Q_Quarteio->setObjectName(QStringLiteral("Q_Quarteio"));
     Q_Quarteio->setSql(PesagemGancheiraSql::quarteio());
-    Q_Quarteio->setPlanPerRun(true);
 
     // line and date above the day's summary
     auto* corpo = new QVBoxLayout(AreaCliente);
