@@ -1,6 +1,7 @@
 // The launcher's day summary on a database of five million weighings over two years, against a
-// lower bound: one index range scan summing that day's weighings of the line. Both run in the
-// same process through the data-access layer on the scratch database pesagem_bench.
+// lower bound: one index range scan summing that day's weighings of the line; and what keeping
+// that summary adds to recording a piece. All run in the same process through the data-access
+// layer on the scratch database pesagem_bench.
 #include "DataAccess.h"
 #include "PesagemGancheiraSql.h"
 #include "Settings.h"
@@ -49,8 +50,37 @@ void LimiteInferior(benchmark::State& state)
     }
     state.counters["kg"] = peso;
 }
+
+// What the triggers that keep the day summary add to recording a piece: the weighing row, its lot
+// and the link between them, in one transaction (rolled back, so the database stays as it is).
+void GravaPesagem(benchmark::State& state)
+{
+    Connection& conn = Connection::named(kDataBase);
+    Query pesagem, lote, vinculo;
+    pesagem.setSql("INSERT INTO zelta_pcp.quarteio (id_quarteio, codigo_almoxarifado, sequencial_produto, data_movimentacao, peso, tara, "
+                   "id_linha_producao, origem, id_pallet) VALUES (:id, 20, 1001, :momento, 75.5, 0.05, :linha, 'G', "
+                   "(SELECT max(id_pallet) FROM zelta_pcp.pallet))");
+    lote.setSql("INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, sequencial_produto, quantidade, id_tabela_pcp, id_linha_producao, data_producao) "
+                "VALUES (:id, 1001, 1, 7002, :linha, CURRENT_DATE)");
+    vinculo.setSql("UPDATE zelta_pcp.quarteio SET id_lote_entrada = :id WHERE id_quarteio = :id");
+    const qint64 id = 900000000;
+    for (auto _ : state) {
+        conn.startTransaction();
+        pesagem.paramByName("id").setAsInteger(id);
+        pesagem.paramByName("momento").setAsDateTime(QDateTime::currentDateTime());
+        pesagem.paramByName("linha").setAsInteger(kLinha);
+        pesagem.execSql();
+        lote.paramByName("id").setAsInteger(id);
+        lote.paramByName("linha").setAsInteger(kLinha);
+        lote.execSql();
+        vinculo.paramByName("id").setAsInteger(id);
+        vinculo.execSql();
+        conn.rollback();
+    }
+}
 }
 
+BENCHMARK(GravaPesagem)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(LimiteInferior)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(ResumoDoDia)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

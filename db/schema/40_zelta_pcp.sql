@@ -524,7 +524,7 @@ CREATE INDEX quarteio_sequencial_produto_idx ON zelta_pcp.quarteio (sequencial_p
 CREATE INDEX quarteio_id_carcaca_pesagem_idx ON zelta_pcp.quarteio (id_carcaca_pesagem);
 CREATE INDEX quarteio_id_registro_abate_idx ON zelta_pcp.quarteio (id_registro_abate);
 -- a pallet's pieces (the day summary follows a pallet's allocation to them)
-CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet, id_linha_producao);
+CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet);
 CREATE INDEX quarteio_id_lote_entrada_idx ON zelta_pcp.quarteio (id_lote_entrada);
 CREATE INDEX quarteio_id_lote_anterior_idx ON zelta_pcp.quarteio (id_lote_anterior);
 
