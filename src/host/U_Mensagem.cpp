@@ -66,6 +66,19 @@ void painelMensagem(QFrame* painel, int borda)
     painel->setPalette(p);
 }
 
+// The large dark-red panel of the message screens: the text in Times New Roman of the given pixel
+// size, with room kept at the bottom for the buttons.
+TPainelMensagem* painelVermelho(QWidget* tela, int pixels, int reservaInferior)
+{
+    auto* painel = new TPainelMensagem(tela);
+    painel->setObjectName(QStringLiteral("Panel1"));
+    painelMensagem(painel, 4);
+    painel->setFont(fonteMensagem(QStringLiteral("Times New Roman"), pixels));
+    pintaTexto(painel, kVermelhoEscuro);
+    painel->setReservaInferior(reservaInferior);
+    return painel;
+}
+
 // The size the caller set (points), or the screen's own (pixels).
 int tamanhoDe(const QFont& fonte) { return fonte.pointSize() > 0 ? fonte.pointSize() : fonte.pixelSize(); }
 
@@ -178,12 +191,7 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     auto* grade = new QGridLayout(this);
     grade->setContentsMargins(0, 0, 0, 0);
 
-    Panel1 = new TPainelMensagem(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    painelMensagem(Panel1, 4);
-    Panel1->setFont(fonteMensagem(QStringLiteral("Times New Roman"), 27));
-    pintaTexto(Panel1, kVermelhoEscuro);
-    Panel1->setReservaInferior(50);
+    Panel1 = painelVermelho(this, 27, 50);
     auto* coluna = new QVBoxLayout(Panel1);
     coluna->setContentsMargins(10, 10, 10, 10);
     coluna->addStretch(1);
@@ -290,12 +298,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
     setFixedSize(896, 130);
     auto* fora = new QVBoxLayout(this);
     fora->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new TPainelMensagem(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    painelMensagem(Panel1, 4);
-    Panel1->setFont(fonteMensagem(QStringLiteral("Times New Roman"), 21));
-    pintaTexto(Panel1, kVermelhoEscuro);
-    Panel1->setReservaInferior(44);
+    Panel1 = painelVermelho(this, 21, 44);
     fora->addWidget(Panel1);
     auto* coluna = new QVBoxLayout(Panel1);
     coluna->setContentsMargins(10, 10, 10, 8);
