@@ -233,4 +233,4 @@ private slots:
 };
 
 QTEST_MAIN(TestResumoQuarteio)
-#include "test_resumoquarteio.moc"
+#include "tst_resumoquarteio.moc"

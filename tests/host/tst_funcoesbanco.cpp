@@ -214,4 +214,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFuncoesBanco)
-#include "test_funcoesbanco.moc"
+#include "tst_funcoesbanco.moc"

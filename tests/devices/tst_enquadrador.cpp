@@ -74,4 +74,4 @@ void TesteEnquadrador::pacotes()
 }
 
 QTEST_GUILESS_MAIN(TesteEnquadrador)
-#include "tst_Enquadrador.moc"
+#include "tst_enquadrador.moc"

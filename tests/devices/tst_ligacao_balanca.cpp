@@ -204,4 +204,4 @@ void TesteLigacaoBalanca::fechadaPeloDonoNaoEQueda()
 }
 
 QTEST_GUILESS_MAIN(TesteLigacaoBalanca)
-#include "tst_LigacaoBalanca.moc"
+#include "tst_ligacao_balanca.moc"

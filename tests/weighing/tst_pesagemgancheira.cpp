@@ -265,4 +265,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPesagemGancheira)
-#include "test_pesagemgancheira.moc"
+#include "tst_pesagemgancheira.moc"

@@ -254,4 +254,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDataAccess)
-#include "test_dataaccess.moc"
+#include "tst_dataaccess.moc"

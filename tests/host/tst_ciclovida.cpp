@@ -192,4 +192,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCicloVida)
-#include "test_ciclovida.moc"
+#include "tst_ciclovida.moc"

@@ -136,4 +136,4 @@ private slots:
 };
 
 QTEST_MAIN(TestServidor)
-#include "test_servidor.moc"
+#include "tst_servidor.moc"

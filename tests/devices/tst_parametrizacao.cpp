@@ -223,4 +223,4 @@ void TesteParametrizacao::estacoesDeDemonstracao()
 }
 
 QTEST_GUILESS_MAIN(TesteParametrizacao)
-#include "tst_Parametrizacao.moc"
+#include "tst_parametrizacao.moc"

@@ -438,4 +438,4 @@ void TestePortas::deteccaoDaPortaDaBalanca()
 }
 
 QTEST_GUILESS_MAIN(TestePortas)
-#include "tst_Portas.moc"
+#include "tst_portas.moc"

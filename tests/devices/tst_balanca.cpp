@@ -260,4 +260,4 @@ void TesteBalanca::milhaoDeStringsAleatorias()
 }
 
 QTEST_GUILESS_MAIN(TesteBalanca)
-#include "tst_Balanca.moc"
+#include "tst_balanca.moc"

@@ -58,4 +58,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHost)
-#include "test_host.moc"
+#include "tst_host.moc"
