@@ -5,6 +5,9 @@
 #include "SqlDialect.h"
 
 #include <QAtomicInteger>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -16,10 +19,17 @@
 
 namespace {
 
+// Connections by lower-case name. The lock also guards what another thread reads of a
+// connection to copy it (its parameters and the name of its session).
 QHash<QString, Connection*>& registry()
 {
     static QHash<QString, Connection*> connections;
     return connections;
+}
+QMutex& registryLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 DatabaseError databaseError(const QSqlError& error, const QString& context = {})
@@ -120,18 +130,26 @@ QString DataText::fromVariant(const QVariant& v)
 
 // ---------------------------------------------------------------- Connection
 
-Connection::Connection(const QString& name) : name_(name)
+Connection::Connection(const QString& name) : name_(name), thread_(QThread::currentThread())
 {
+    QMutexLocker lock(&registryLock());
+    if (registry().contains(name.toLower()))
+        throw AppError(QStringLiteral("Conexão \"%1\" já existe.").arg(name));
     registry().insert(name.toLower(), this);
 }
 
 Connection::~Connection()
 {
     close();
+    QMutexLocker lock(&registryLock());
     registry().remove(name_.toLower());
 }
 
-Connection* Connection::find(const QString& name) { return registry().value(name.toLower()); }
+Connection* Connection::find(const QString& name)
+{
+    QMutexLocker lock(&registryLock());
+    return registry().value(name.toLower());
+}
 
 Connection& Connection::named(const QString& name)
 {
@@ -141,12 +159,26 @@ Connection& Connection::named(const QString& name)
     return *c;
 }
 
+void Connection::requireOwnThread() const
+{
+    if (QThread::currentThread() != thread_)
+        throw AppError(QStringLiteral("A conexão \"%1\" pertence a outra linha de execução.").arg(name_));
+}
+
+void Connection::setDatabase(const QSqlDatabase& db)
+{
+    db_ = db;
+    QMutexLocker lock(&registryLock());
+    driverConnection_ = db.isValid() ? db.connectionName() : QString();
+}
+
 void Connection::attach(const QSqlDatabase& handle)
 {
+    requireOwnThread();
     if (own_)
         close();
     statements_.clear();
-    db_ = handle;
+    setDatabase(handle);
     attached_ = true;
 }
 
@@ -155,7 +187,7 @@ void Connection::detach()
     if (!attached_)
         return;
     statements_.clear();
-    db_ = QSqlDatabase();
+    setDatabase(QSqlDatabase());
     attached_ = false;
 }
 
@@ -163,6 +195,7 @@ bool Connection::isOpen() const { return (attached_ || own_) && db_.isOpen(); }
 
 QSqlDatabase Connection::database()
 {
+    requireOwnThread();
     if (!attached_ && !own_)
         openOwn();
     return db_;
@@ -178,7 +211,7 @@ void Connection::close()
     }
     if (own_) {
         db_.close();
-        db_ = QSqlDatabase();
+        setDatabase(QSqlDatabase());
         own_ = false;
         QSqlDatabase::removeDatabase(ownConnectionName_);
     }
@@ -188,6 +221,7 @@ void Connection::setParams(const QStringList& lines)
 {
     if (attached_)
         throw AppError(QStringLiteral("Os parâmetros da conexão não podem mudar com a conexão ativa."));
+    QMutexLocker lock(&registryLock());
     params_ = lines;
 }
 
@@ -263,21 +297,31 @@ void Connection::dropPrepared(const QString& driverSql) { statements_.erase(driv
 void Connection::registerOpen(Query* query) { open_.insert(query); }
 void Connection::unregisterOpen(Query* query) { open_.remove(query); }
 
-void Connection::openOwn()
+void Connection::openOwn() { openOwnFrom({}, params_); }
+
+// A session of our own: a copy of the Qt connection `driverConnection` (same server, user and
+// password) when one is named, else the server of the settings.
+void Connection::openOwnFrom(const QString& driverConnection, const QStringList& sourceParams)
 {
     static QAtomicInteger<int> serial;
     const Settings& s = Settings::instance();
     ownConnectionName_ = QStringLiteral("pesagem_own_%1_%2").arg(name_).arg(serial.fetchAndAddRelaxed(1));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ownConnectionName_);
-        db.setHostName(s.value(QStringLiteral("database/host")));
-        db.setPort(s.value(QStringLiteral("database/port")).toInt());
-        db.setDatabaseName(s.value(QStringLiteral("database/name")));
-        db.setUserName(s.value(QStringLiteral("database/user")));
-        db.setPassword(s.value(QStringLiteral("database/password")));
+        QSqlDatabase db;
+        if (driverConnection.isEmpty()) {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ownConnectionName_);
+            db.setHostName(s.value(QStringLiteral("database/host")));
+            db.setPort(s.value(QStringLiteral("database/port")).toInt());
+            db.setDatabaseName(s.value(QStringLiteral("database/name")));
+            db.setUserName(s.value(QStringLiteral("database/user")));
+            db.setPassword(s.value(QStringLiteral("database/password")));
+        } else {
+            // the overload by name is the one Qt allows from another thread
+            db = QSqlDatabase::cloneDatabase(driverConnection, ownConnectionName_);
+        }
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         if (db.open()) {
-            db_ = db;
+            setDatabase(db);
             own_ = true;
         }
     }
@@ -285,6 +329,10 @@ void Connection::openOwn()
         const QSqlError error = QSqlDatabase::database(ownConnectionName_, false).lastError();
         QSqlDatabase::removeDatabase(ownConnectionName_);
         throw databaseError(error, QStringLiteral("Não foi possível conectar ao banco de dados:"));
+    }
+    {
+        QMutexLocker lock(&registryLock());
+        params_ = sourceParams;
     }
     try {
         runOwnSetup();
@@ -322,17 +370,21 @@ void Connection::runOwnSetup()
     setCompany.execSql();
 }
 
-QString Connection::cloneForThread(const QString& newName)
+void Connection::openCopyOf(const QString& sourceName)
 {
-    QSqlDatabase source = database();
-    QSqlDatabase copy = QSqlDatabase::cloneDatabase(source, newName);
-    if (!copy.open()) {
-        const QSqlError error = copy.lastError();
-        copy = QSqlDatabase();
-        QSqlDatabase::removeDatabase(newName);
-        throw databaseError(error, QStringLiteral("Não foi possível conectar ao banco de dados:"));
+    requireOwnThread();
+    QString driverConnection;
+    QStringList sourceParams;
+    {
+        QMutexLocker lock(&registryLock());
+        const Connection* source = registry().value(sourceName.toLower());
+        if (!source)
+            throw AppError(QStringLiteral("Conexão \"%1\" não existe.").arg(sourceName));
+        driverConnection = source->driverConnection_;
+        sourceParams = source->params_;
     }
-    return newName;
+    close();
+    openOwnFrom(driverConnection, sourceParams);
 }
 
 // ---------------------------------------------------------------- Param

@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <QVector>
 
+class QThread;
+
 #include <map>
 #include <memory>
 
@@ -32,6 +34,11 @@ enum class FieldType { Unknown, Float, Integer, String, DateTime, Variant };
 // A named connection. Normally attached to the host's open database (borrowed: never closed by
 // us); when a statement runs before anything is attached, it opens a connection of its own
 // from the settings and runs the session set-up on it.
+//
+// Threads: the registry of names may be used from any thread. A connection itself belongs to
+// the thread that created it (a database session serves one thread at a time); running a
+// statement on it from another thread is refused. A worker thread opens a connection of its
+// own with openCopyOf().
 class Connection {
 public:
     explicit Connection(const QString& name);
@@ -39,7 +46,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Registry by name, without regard to case. named() throws when there is none.
+    // Registry by name, without regard to case; a name is taken by one connection at a time
+    // (the constructor throws when it is in use). named() throws when there is none.
     static Connection* find(const QString& name);
     static Connection& named(const QString& name);
 
@@ -77,15 +85,26 @@ public:
     QSqlQuery& prepared(const QString& driverSql);
     void dropPrepared(const QString& driverSql);
 
-    // A new connection to the same server as the same user, for another thread (label printing).
-    // The caller owns it: call QSqlDatabase::removeDatabase(result) when done.
-    QString cloneForThread(const QString& newName);
+    // Opens this connection, in the calling thread, as a new session on the server of the
+    // connection `sourceName`, as the same user, with the same session set-up (role, formats,
+    // company from its parameters). For worker threads (label printing): create the connection
+    // inside the thread, call this, run queries on it by name, and let it go before the thread ends.
+    void openCopyOf(const QString& sourceName);
+
+    // Throws unless called from the thread the connection belongs to.
+    void requireOwnThread() const;
 
 private:
     void openOwn();
+    void openOwnFrom(const QString& driverConnection, const QStringList& sourceParams);
     void runOwnSetup();
+    void setDatabase(const QSqlDatabase& db);
 
     QString name_;
+    QThread* thread_;
+    // What another thread may read to copy this connection (guarded by the registry's lock):
+    // the Qt connection name of the session in use, empty when none.
+    QString driverConnection_;
     QSqlDatabase db_;
     bool attached_ = false;
     bool own_ = false;

@@ -10,6 +10,14 @@ class TestDataAccess : public QObject {
     TestDatabase db;
     std::unique_ptr<Connection> conn;
 
+    static qint64 origemPid()
+    {
+        Query q("Origem");
+        q.setSql("SELECT pg_backend_pid() AS pid");
+        q.open();
+        return q.fieldByName("pid").asInteger();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -240,6 +248,83 @@ private slots:
         q.open();  // the parameter keeps its value across edits of the text
         QCOMPARE(q.recordCount(), 8);
         QCOMPARE(q.field(0).asInteger(), 10);
+    }
+
+    // Label printing runs statements on worker threads: each opens a session of its own, copied
+    // from the host's, while the screen thread keeps using the registry and its own connection.
+    void workerThreadsOpenSessionsOfTheirOwn()
+    {
+        db.useForOwnConnections();
+        Connection origem("Origem");
+        origem.setParams({"SERVER NAME=local", "DEFAULT COMPANY=2"});
+        origem.attach(db.host("host2", "ZELTA", "zelta", 2));
+        const qint64 pidOrigem = origemPid();
+
+        constexpr int kThreads = 4;
+        QStringList failures;
+        QMutex failuresLock;
+        QList<qint64> pids;
+        QList<QThread*> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads << QThread::create([&, t] {
+                try {
+                    const QString name = QStringLiteral("trabalho_%1").arg(t);
+                    Connection own(name);
+                    own.openCopyOf("Origem");
+                    for (int run = 0; run < 50; ++run) {
+                        Query q(name);
+                        q.setSql("SELECT pg_backend_pid() AS pid, session_user AS usuario, pkg_zelta.get_empresa() AS empresa, :n::int AS n");
+                        q.paramByName("n").setAsInteger(run);
+                        q.open();
+                        if (q.fieldByName("usuario").asString() != "ZELTA" || q.fieldByName("empresa").asInteger() != 2
+                            || q.fieldByName("n").asInteger() != run)
+                            throw AppError("sessão copiada errada");
+                        if (run == 0) {
+                            QMutexLocker lock(&failuresLock);
+                            pids << q.fieldByName("pid").asInteger();
+                        }
+                    }
+                } catch (const std::exception& e) {
+                    QMutexLocker lock(&failuresLock);
+                    failures << QString::fromUtf8(e.what());
+                }
+            });
+        }
+        for (QThread* thread : threads)
+            thread->start();
+        // meanwhile the screen thread keeps working on the registry and its connection
+        for (int i = 0; i < 200; ++i) {
+            QVERIFY(Connection::find("origem"));
+            QCOMPARE(origemPid(), pidOrigem);
+        }
+        for (QThread* thread : threads) {
+            QVERIFY(thread->wait(30000));
+            delete thread;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
+        QCOMPARE(pids.size(), kThreads);
+        QVERIFY(!pids.contains(pidOrigem));
+        QCOMPARE(QSet<qint64>(pids.begin(), pids.end()).size(), kThreads);
+        for (int t = 0; t < kThreads; ++t)
+            QVERIFY(!Connection::find(QStringLiteral("trabalho_%1").arg(t)));
+    }
+
+    void aConnectionServesOnlyItsThread()
+    {
+        QString error;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            try {
+                Query q;
+                q.setSql("SELECT 1 AS um");
+                q.open();
+            } catch (const std::exception& e) {
+                error = QString::fromUtf8(e.what());
+            }
+        }));
+        thread->start();
+        QVERIFY(thread->wait(10000));
+        QCOMPARE(error, QString("A conexão \"Data_Base\" pertence a outra linha de execução."));
+        QVERIFY_THROWS_EXCEPTION(AppError, Connection another(kDataBase));
     }
 
     void closingTheConnectionClosesItsQueries()
