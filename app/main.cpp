@@ -96,7 +96,11 @@ int main(int argc, char** argv)
     // The ERP's connection comes with its company set and leaves the session rows for the library.
     {
         QSqlQuery q(db);
-        bool ok = q.prepare(QStringLiteral("SELECT pkg_zelta.set_empresa($1)"));
+        // the application role first: the ERP's users have no rights on the plant without it
+        bool ok = q.prepare(QStringLiteral("SELECT zelta.habilitar_papel('ZELTA_USER', $1)"));
+        q.addBindValue(settings.value(QStringLiteral("role/zelta_user_password")));
+        ok = ok && q.exec() && q.exec(QStringLiteral("SET ROLE \"ZELTA_USER\""));
+        ok = ok && q.prepare(QStringLiteral("SELECT pkg_zelta.set_empresa($1)"));
         q.addBindValue(settings.value(QStringLiteral("session/company")).toDouble());
         ok = ok && q.exec();
         ok = ok && q.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));

@@ -20,7 +20,10 @@ END $$;
 \endif
 
 -- Application role: holds every privilege on the plant schemas
--- (granted by db/routines/99_grants.sql). It cannot log in.
+-- (granted by db/routines/99_grants.sql). It cannot log in. The ERP users
+-- are members that do not inherit it: a session has the plant's privileges
+-- only once it has set the role (see docs/database.md for what this does
+-- and does not protect).
 SELECT 'CREATE ROLE "ZELTA_USER" NOLOGIN'
  WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'ZELTA_USER')
 \gexec
@@ -34,7 +37,7 @@ SELECT format('CREATE ROLE %I', u.nome)
  WHERE NOT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = u.nome)
 \gexec
 
-SELECT format('ALTER ROLE %I %s INHERIT NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD %L',
+SELECT format('ALTER ROLE %I %s NOINHERIT NOSUPERUSER NOCREATEDB NOCREATEROLE PASSWORD %L',
               u.nome, CASE WHEN u.entra THEN 'LOGIN' ELSE 'NOLOGIN' END, u.senha)
   FROM (VALUES ('ZELTA',      'zelta',     true),
                ('OPERADOR',   'balanca',   true),
@@ -48,7 +51,7 @@ SELECT format('ALTER ROLE %I SET datestyle TO %L', u.nome, 'ISO, DMY')
   FROM (VALUES ('ZELTA'), ('OPERADOR'), ('SUPERVISOR'), ('BLOQUEADO')) AS u(nome)
 \gexec
 
--- Every ERP user works through the application role.
+-- Every ERP user works through the application role, once it is set.
 SELECT format('GRANT %I TO %I', 'ZELTA_USER', u.nome)
   FROM (VALUES ('ZELTA'), ('OPERADOR'), ('SUPERVISOR'), ('BLOQUEADO')) AS u(nome)
  WHERE NOT EXISTS (SELECT 1

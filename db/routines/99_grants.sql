@@ -1,6 +1,6 @@
 -- Privileges of the application role "ZELTA_USER" on everything above.
 -- Loaded last so that it covers every table, sequence and routine; the ERP
--- users reach them through their membership in "ZELTA_USER".
+-- users reach them once their session has set the role "ZELTA_USER".
 
 GRANT SELECT ON public.dual TO "ZELTA_USER";
 
@@ -23,6 +23,13 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA
     pkg_zelta, pkg_erro, pkg_inconsistencia_contabil, pkg_layout_exp,
     pkg_parametro_balanca_item, pkg_pallet
 TO "ZELTA_USER";
+
+-- Before setting the application role a session may call only zelta.habilitar_papel: the
+-- schema is visible to everyone, its other routines are not (a new function is executable by
+-- everyone unless revoked).
+GRANT USAGE ON SCHEMA zelta TO PUBLIC;
+REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA zelta FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION zelta.habilitar_papel(text, text) TO PUBLIC;
 
 -- The keyed value lists are reached only through the view zelta.clausula_in,
 -- which shows each session its own rows; the base table stays private.

@@ -15,7 +15,7 @@ const QList<Settings::Known>& Settings::known()
         {"database/password", "", "that user's password", true},
         {"session/language", "1", "language the host hands over: 1 Portuguese, 2 Spanish, 3 English", false},
         {"session/company", "1", "company the host works for and hands over as DEFAULT COMPANY", false},
-        {"role/zelta_user_password", "", "password of the database role ZELTA_USER, enabled when the library opens a connection of its own", true},
+        {"role/zelta_user_password", "", "password of the application role ZELTA_USER, set by the host after logging in and by the library on connections of its own", true},
         {"sounds/folder", "", "folder of the wave files Erro.wav and Ok.wav (default ~/.config/pesagem/sons); the system beep when missing", false},
         {"reports/folder", "", "where reports are written as PDF when the workstation has no printer (default: the temporary folder)", false},
         {"ports/map_file", "", "INI file mapping port names to device paths, section [portas] (COM3=/dev/ttyUSB0); default COMn is /dev/ttyS(n-1)", false},

@@ -1,6 +1,7 @@
 // The plant database's server routines, as the library calls them.
 #include "DataAccess.h"
 #include "Errors.h"
+#include "Settings.h"
 #include "TestSupport.h"
 
 #include <QtTest>
@@ -132,6 +133,66 @@ private slots:
         QCOMPARE(db.adminValue("SELECT id_pallet FROM zelta_pcp.lote_entrada WHERE id_lote_entrada = 900").toInt(), 900);
         QVERIFY(refusal("SELECT pkg_pallet.adiciona_caixa_pallet(901, 900, 900)") != "<aceito>");
         QVERIFY(refusal("SELECT pkg_pallet.adiciona_caixa_pallet(900, 900, 123456)") != "<aceito>");
+    }
+
+    // The application role holds the plant's rights; an ERP user has them only after setting it,
+    // and only a member with the role's password gets past the check.
+    void applicationRoleNeedsItsPassword()
+    {
+        const QString roleName = QStringLiteral("ESTRANHO_TESTE");
+        db.admin(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(roleName));
+        db.admin(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD 'estranho'").arg(roleName));
+        const QString rolePassword = Settings::instance().value("role/zelta_user_password");
+        const QString logFile = QStringLiteral(PESAGEM_SOURCE_DIR "/.pgdata/server.log");
+
+        struct Case {
+            const char* user;
+            const char* password;
+            QString rolePassword;
+            const char* outcome;  // SQLSTATE of the refusal, or "" when the role is set
+            bool logged;
+        };
+        const Case cases[] = {
+            {"OPERADOR", "balanca", rolePassword, "", false},
+            {"OPERADOR", "balanca", QStringLiteral("ERRADA"), "28P01", true},
+            {"OPERADOR", "balanca", QString(), "28P01", true},
+            {qPrintable(roleName), "estranho", rolePassword, "42501", false},  // not a member: no password check at all
+        };
+        for (const Case& c : cases) {
+            QSqlDatabase session = QSqlDatabase::addDatabase("QPSQL", "papel");
+            session.setHostName(Settings::instance().value("database/host"));
+            session.setPort(Settings::instance().value("database/port").toInt());
+            session.setDatabaseName(db.name());
+            session.setUserName(c.user);
+            session.setPassword(c.password);
+            QVERIFY(session.open());
+            {
+                QSqlQuery q(session);
+                // logged in, the user has none of the plant's rights
+                QVERIFY(!q.exec("SELECT count(*) FROM zelta_pcp.quarteio"));
+                QCOMPARE(q.lastError().nativeErrorCode(), QString("42501"));
+
+                const qint64 logBefore = QFileInfo(logFile).size();
+                QVERIFY(q.prepare("SELECT zelta.habilitar_papel('ZELTA_USER', $1)"));
+                q.addBindValue(c.rolePassword);
+                const bool enabled = q.exec();
+                QCOMPARE(enabled ? QString() : q.lastError().nativeErrorCode(), QString(c.outcome));
+                if (enabled) {
+                    QVERIFY(q.exec("SET ROLE \"ZELTA_USER\""));
+                    QVERIFY(q.exec("SELECT count(*) FROM zelta_pcp.quarteio"));
+                }
+                QString logged;
+                QFile log(logFile);
+                if (log.open(QIODevice::ReadOnly) && log.seek(logBefore))
+                    logged = QString::fromUtf8(log.readAll());
+                QCOMPARE(logged.contains("senha recusada para o papel ZELTA_USER (usuário OPERADOR"), c.logged);
+                QVERIFY(!logged.contains("ERRADA"));
+            }
+            session.close();
+            session = QSqlDatabase();
+            QSqlDatabase::removeDatabase("papel");
+        }
+        db.admin(QStringLiteral("DROP ROLE \"%1\"").arg(roleName));
     }
 };
 
