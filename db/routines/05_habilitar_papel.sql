@@ -17,8 +17,8 @@ BEGIN
     END IF;
     SELECT rolpassword INTO v_senha FROM pg_authid WHERE rolname = p_papel;
     IF v_senha IS NULL OR p_senha IS NULL OR v_senha <> 'md5' || md5(p_senha || p_papel) THEN
-        RAISE LOG 'habilitar_papel: senha recusada para o papel % (usuário %, cliente %)',
-            p_papel, session_user, coalesce(inet_client_addr()::text, 'local');
+        RAISE LOG 'habilitar_papel: senha recusada para o papel % (usuário %, base %, cliente %)',
+            p_papel, session_user, current_database(), coalesce(inet_client_addr()::text, 'local');
         RAISE EXCEPTION 'Senha inválida para o papel %.', p_papel USING ERRCODE = '28P01';
     END IF;
 END;

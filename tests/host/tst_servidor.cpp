@@ -146,7 +146,7 @@ private slots:
         const QString logFile = QStringLiteral(PESAGEM_SOURCE_DIR "/.pgdata/server.log");
 
         struct Case {
-            const char* user;
+            QString user;
             const char* password;
             QString rolePassword;
             const char* outcome;  // SQLSTATE of the refusal, or "" when the role is set
@@ -154,9 +154,9 @@ private slots:
         };
         const Case cases[] = {
             {"OPERADOR", "balanca", rolePassword, "", false},
-            {"OPERADOR", "balanca", QStringLiteral("ERRADA"), "28P01", true},
+            {"OPERADOR", "balanca", "ERRADA", "28P01", true},
             {"OPERADOR", "balanca", QString(), "28P01", true},
-            {qPrintable(roleName), "estranho", rolePassword, "42501", false},  // not a member: no password check at all
+            {roleName, "estranho", "ERRADA", "42501", false},  // not a member: no password is compared
         };
         for (const Case& c : cases) {
             QSqlDatabase session = QSqlDatabase::addDatabase("QPSQL", "papel");
@@ -185,7 +185,7 @@ private slots:
                 QFile log(logFile);
                 if (log.open(QIODevice::ReadOnly) && log.seek(logBefore))
                     logged = QString::fromUtf8(log.readAll());
-                QCOMPARE(logged.contains("senha recusada para o papel ZELTA_USER (usuário OPERADOR"), c.logged);
+                QCOMPARE(logged.contains(QStringLiteral("senha recusada para o papel ZELTA_USER (usuário OPERADOR, base %1,").arg(db.name())), c.logged);
                 QVERIFY(!logged.contains("ERRADA"));
             }
             session.close();
