@@ -33,7 +33,7 @@ private:
 bool ehEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
 // The connection options with a 10-second limit to reach the server in place of any other.
-QString ComTempoLimite(const QString& opcoes)
+QString comTempoLimite(const QString& opcoes)
 {
     QStringList lista;
     for (const QString& opcao : opcoes.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -150,7 +150,7 @@ void TF_VerificaSenha::SpeedButton2Click()
         fechaConexao();
         // the main connection's server, port and database, with the typed user and password
         Database_Login = QSqlDatabase::cloneDatabase(Connection::named(kDataBase).database(), nomeConexao_);
-        Database_Login.setConnectOptions(ComTempoLimite(Database_Login.connectOptions()));
+        Database_Login.setConnectOptions(comTempoLimite(Database_Login.connectOptions()));
         Database_Login.setUserName(Usuario->text());
         Database_Login.setPassword(Senha->text().toLower());
         conectado = Database_Login.open();
