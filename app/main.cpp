@@ -34,13 +34,33 @@ int fail(const QString& line, int code)
     return code;
 }
 
-void usage()
+QString sourceName(Settings::Source source)
+{
+    switch (source) {
+    case Settings::Source::File:
+        return QStringLiteral("arquivo INI");
+    case Settings::Source::Environment:
+        return QStringLiteral("ambiente");
+    case Settings::Source::CommandLine:
+        return QStringLiteral("linha de comando");
+    default:
+        return QStringLiteral("padrão");
+    }
+}
+
+// Every setting with its current value and where that value comes from (secrets are not shown).
+void usage(const Settings& settings)
 {
     out() << "uso: pesagem-host [--check] [--grupo-chave=valor ...]\n"
              "Configurações (arquivo INI " << Settings::configFile() << ", variáveis PESAGEM_*, linha de comando):\n";
-    for (const Settings::Known& k : Settings::known())
-        out() << "  --" << QString::fromLatin1(k.key).replace(QLatin1Char('/'), QLatin1Char('-')) << "  (" << Settings::envName(QString::fromLatin1(k.key))
-              << ")  " << QString::fromUtf8(k.meaning) << Qt::endl;
+    for (const Settings::Known& k : Settings::known()) {
+        const QString key = QString::fromLatin1(k.key);
+        const QString value = settings.value(key);
+        const QString shown = value.isEmpty() ? QStringLiteral("(vazio)") : k.secret ? QStringLiteral("(definida)") : value;
+        out() << "  --" << QString(key).replace(QLatin1Char('/'), QLatin1Char('-')) << "  (" << Settings::envName(key) << ")  "
+              << QString::fromUtf8(k.meaning) << Qt::endl
+              << "      = " << shown << "  [" << sourceName(settings.source(key)) << "]" << Qt::endl;
+    }
 }
 
 // Errors of the server as one line, without the driver's noise.
@@ -52,78 +72,50 @@ QString oneLine(const QSqlError& e)
     return text.section(QLatin1Char('\n'), 0, 0);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The ERP's session set-up: the application role, the company and the formats, then the rows it
+// leaves for the library.
+bool writeSessionRows(QSqlDatabase& db, const Settings& settings, QString* refused)
 {
-    // the check opens no screen, so it needs no display either
-    const bool semTela = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--check") == 0 && semTela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("pesagem-host"));
-    app.setApplicationDisplayName(QStringLiteral("Pesagem Gancheira"));
-
-    Settings& settings = Settings::instance();
-    QStringList rest = settings.applyCommandLine(app.arguments().mid(1));
-    const bool check = rest.removeAll(QStringLiteral("--check")) > 0;
-    if (rest.removeAll(QStringLiteral("--help")) > 0 || rest.removeAll(QStringLiteral("-h")) > 0) {
-        usage();
-        return 0;
-    }
-    if (!rest.isEmpty())
-        return fail(QStringLiteral("argumento desconhecido: %1 (veja --help)").arg(rest.join(QLatin1Char(' '))), 2);
-
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("erp"));
-    db.setHostName(settings.value(QStringLiteral("database/host")));
-    db.setPort(settings.value(QStringLiteral("database/port")).toInt());
-    db.setDatabaseName(settings.value(QStringLiteral("database/name")));
-    db.setUserName(settings.value(QStringLiteral("database/user")));
-    db.setPassword(settings.value(QStringLiteral("database/password")));
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        const QString text = oneLine(e);
-        if (text.contains(QLatin1String("password authentication failed")) || text.contains(QLatin1String("autenticação")))
-            return fail(QStringLiteral("usuário ou senha do banco recusados para %1").arg(settings.value(QStringLiteral("database/user"))), 3);
-        return fail(QStringLiteral("banco de dados inacessível (%1 em %2): %3")
-                        .arg(settings.value(QStringLiteral("database/name")), settings.value(QStringLiteral("database/host")), text),
-                    3);
-    }
-
-    // The ERP's connection comes with its company set and leaves the session rows for the library.
-    {
-        QSqlQuery q(db);
-        // the application role first: the ERP's users have no rights on the plant without it
-        bool ok = q.prepare(QStringLiteral("SELECT zelta.habilitar_papel('ZELTA_USER', $1)"));
-        q.addBindValue(settings.value(QStringLiteral("role/zelta_user_password")));
-        ok = ok && q.exec() && q.exec(QStringLiteral("SET ROLE \"ZELTA_USER\""));
-        ok = ok && q.prepare(QStringLiteral("SELECT pkg_zelta.set_empresa($1)"));
-        q.addBindValue(settings.value(QStringLiteral("session/company")).toDouble());
-        ok = ok && q.exec();
-        ok = ok && q.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));
-        ok = ok && q.exec(QStringLiteral("DELETE FROM zelta.zelta_session WHERE name LIKE '*BDE*%'"));
-        ok = ok && q.prepare(QStringLiteral("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ($1, $2, $3)"));
-        const QList<QPair<QString, QString>> rows = {
-            {QStringLiteral("*BDE*LANGUAGE"), settings.value(QStringLiteral("session/language"))},
-            {QStringLiteral("*BDE*DEFAULT COMPANY"), settings.value(QStringLiteral("session/company"))},
-            {QStringLiteral("*BDE*SERVER NAME"), settings.value(QStringLiteral("database/host"))},
-        };
-        int order = 1;
-        for (const auto& row : rows) {
-            if (!ok)
-                break;
-            q.bindValue(0, row.first);
-            q.bindValue(1, row.second);
-            q.bindValue(2, order++);
-            ok = q.exec();
-        }
+    QSqlQuery q(db);
+    // the application role first: the ERP's users have no rights on the plant without it
+    bool ok = q.prepare(QStringLiteral("SELECT zelta.habilitar_papel('ZELTA_USER', $1)"));
+    q.addBindValue(settings.value(QStringLiteral("role/zelta_user_password")));
+    ok = ok && q.exec() && q.exec(QStringLiteral("SET ROLE \"ZELTA_USER\""));
+    ok = ok && q.prepare(QStringLiteral("SELECT pkg_zelta.set_empresa($1)"));
+    q.addBindValue(settings.value(QStringLiteral("session/company")).toDouble());
+    ok = ok && q.exec();
+    ok = ok && q.exec(QStringLiteral("SELECT zelta.set_nls_parameters()"));
+    ok = ok && q.exec(QStringLiteral("DELETE FROM zelta.zelta_session WHERE name LIKE '*BDE*%'"));
+    ok = ok && q.prepare(QStringLiteral("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ($1, $2, $3)"));
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("*BDE*LANGUAGE"), settings.value(QStringLiteral("session/language"))},
+        {QStringLiteral("*BDE*DEFAULT COMPANY"), settings.value(QStringLiteral("session/company"))},
+        {QStringLiteral("*BDE*SERVER NAME"), settings.value(QStringLiteral("database/host"))},
+    };
+    int order = 1;
+    for (const auto& row : rows) {
         if (!ok)
-            return fail(QStringLiteral("o banco não aceitou a sessão: %1").arg(oneLine(q.lastError())), 3);
+            break;
+        q.bindValue(0, row.first);
+        q.bindValue(1, row.second);
+        q.bindValue(2, order++);
+        ok = q.exec();
     }
+    if (!ok)
+        *refused = oneLine(q.lastError());
+    return ok;
+}
 
+// Deletes what is left of this session's rows (the view shows each session only its own).
+void dropSessionRows(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("DELETE FROM zelta.zelta_session WHERE name LIKE '*BDE*%'"));
+}
+
+// Loads the plug-in and calls its entry points in the ERP's order; returns the exit code.
+int runPlugin(QSqlDatabase& db, Settings& settings, bool check, QApplication& app)
+{
     const QString pluginPath = settings.value(QStringLiteral("host/plugin"), QStringLiteral(PESAGEM_PLUGIN_DEFAULT));
     QLibrary plugin(pluginPath);
     if (!plugin.load())
@@ -147,13 +139,73 @@ int main(int argc, char** argv)
                 out() << "biblioteca: " << pluginPath << Qt::endl << QString::fromUtf8(buffer.constData()) << Qt::endl;
             }
         } else {
-            open(nullptr, settings.value(QStringLiteral("host/modal"), QStringLiteral("1")) != QLatin1String("0"));
-            if (settings.value(QStringLiteral("host/modal"), QStringLiteral("1")) == QLatin1String("0"))
+            const bool modal = settings.value(QStringLiteral("host/modal"), QStringLiteral("1")) != QLatin1String("0");
+            open(nullptr, modal);
+            if (!modal)
                 app.exec();
         }
     } catch (const std::exception& e) {
         code = fail(QString::fromUtf8(e.what()), 5);
     }
     libExit();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Settings& settings = Settings::instance();
+    // the help opens no window: it needs no display
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            QCoreApplication core(argc, argv);
+            settings.applyCommandLine(core.arguments().mid(1));
+            usage(settings);
+            return 0;
+        }
+    }
+    // the check opens no screen, so it needs no display either
+    const bool semTela = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--check") == 0 && semTela && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("pesagem-host"));
+    app.setApplicationDisplayName(QStringLiteral("Pesagem Gancheira"));
+
+    QStringList rest = settings.applyCommandLine(app.arguments().mid(1));
+    const bool check = rest.removeAll(QStringLiteral("--check")) > 0;
+    if (!rest.isEmpty())
+        return fail(QStringLiteral("argumento desconhecido: %1 (veja --help)").arg(rest.join(QLatin1Char(' '))), 2);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("erp"));
+    db.setHostName(settings.value(QStringLiteral("database/host")));
+    db.setPort(settings.value(QStringLiteral("database/port")).toInt());
+    db.setDatabaseName(settings.value(QStringLiteral("database/name")));
+    db.setUserName(settings.value(QStringLiteral("database/user")));
+    db.setPassword(settings.value(QStringLiteral("database/password")));
+    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        const QString text = oneLine(e);
+        if (text.contains(QLatin1String("password authentication failed")) || text.contains(QLatin1String("autenticação")))
+            return fail(QStringLiteral("usuário ou senha do banco recusados para %1").arg(settings.value(QStringLiteral("database/user"))), 3);
+        return fail(QStringLiteral("banco de dados inacessível (%1 em %2): %3")
+                        .arg(settings.value(QStringLiteral("database/name")), settings.value(QStringLiteral("database/host")), text),
+                    3);
+    }
+
+    // The ERP's connection comes with its company set and leaves the session rows for the library.
+    // The rows belong to this database session; whatever the library did not take is deleted
+    // before the host ends, so no row is left behind when the library cannot be loaded.
+    QString refused;
+    if (!writeSessionRows(db, settings, &refused)) {
+        dropSessionRows(db);
+        return fail(QStringLiteral("o banco não aceitou a sessão: %1").arg(refused), 3);
+    }
+    const int code = runPlugin(db, settings, check, app);
+    dropSessionRows(db);
     return code;
 }

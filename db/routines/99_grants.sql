@@ -34,6 +34,8 @@ GRANT EXECUTE ON FUNCTION zelta.habilitar_papel(text, text) TO PUBLIC;
 -- The keyed value lists are reached only through the view zelta.clausula_in,
 -- which shows each session its own rows; the base table stays private.
 REVOKE ALL ON zelta.clausula_in_dados FROM "ZELTA_USER";
+-- Likewise the session hand-over, through the view zelta.zelta_session.
+REVOKE ALL ON zelta.zelta_session_dados FROM "ZELTA_USER";
 
 -- The day summary of weighings is written only by its triggers, which run as their owner.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON zelta_pcp.resumo_quarteio_dia FROM "ZELTA_USER";

@@ -48,11 +48,25 @@ CREATE TABLE zelta.usuario_empresa (
 );
 CREATE INDEX usuario_empresa_codigo_empresa_idx ON zelta.usuario_empresa (codigo_empresa);
 
--- Session parameters handed over by the host ERP: it inserts rows named
--- '*BDE*...' before attaching the library, which reads and deletes them.
-CREATE TABLE zelta.zelta_session (
+-- Session parameters handed over by the host ERP (base table): it inserts
+-- rows named '*BDE*...' before attaching the library, which reads and deletes
+-- them. Rows belong to the database session that wrote them (server process
+-- id), as with the keyed value lists: one workstation never takes or deletes
+-- another's. Read and write them only through the view zelta.zelta_session.
+-- The host deletes its own rows before writing, so rows left by an ended
+-- session with a reused process id do no harm.
+CREATE TABLE zelta.zelta_session_dados (
+    sessao  integer       NOT NULL DEFAULT pg_backend_pid(),
     name    varchar(200),
     c_value varchar(4000),
     n_value numeric
 );
-CREATE INDEX zelta_session_name_idx ON zelta.zelta_session (name varchar_pattern_ops);
+CREATE INDEX zelta_session_dados_sessao_name_idx ON zelta.zelta_session_dados (sessao, name varchar_pattern_ops);
+
+-- Session parameters as the host and the library see them: only the own session's rows.
+CREATE VIEW zelta.zelta_session AS
+SELECT name, c_value, n_value
+  FROM zelta.zelta_session_dados
+ WHERE sessao = pg_backend_pid()
+  WITH CHECK OPTION;
+COMMENT ON VIEW zelta.zelta_session IS 'Session parameters handed over by the host (*BDE* rows) of the current session.';

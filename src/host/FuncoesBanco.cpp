@@ -57,15 +57,19 @@ QDateTime DataHoraServidor()
 double ProximoSequencial(const QString& sequencia)
 {
     const QString nome = sequencia.trimmed();
+    QVariant valor;
     try {
         Query q;
         q.setSql(SqlDialect::nextValueSelect());
         q.paramByName(QStringLiteral("sequencia")).setAsString(nome);
         q.open();
-        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        valor = q.fieldByName(QStringLiteral("SEQUENCIAL")).value();
     } catch (const std::exception&) {
-        throw AppError(QStringLiteral("Sequence %1 não existe!").arg(nome));
     }
+    // an empty name is bound as NULL, and the next value of no sequence is NULL too
+    if (valor.isNull())
+        throw AppError(QStringLiteral("Sequence %1 não existe!").arg(nome));
+    return valor.toDouble();
 }
 
 bool IdentificadorSimples(const QString& nome, bool qualificado)

@@ -53,19 +53,20 @@ QString Settings::envName(const QString& key)
 void Settings::reload()
 {
     values_.clear();
+    sources_.clear();
     for (const Known& k : known())
-        values_.insert(QString::fromLatin1(k.key), QString::fromUtf8(k.defaultValue));
+        put(QString::fromLatin1(k.key), QString::fromUtf8(k.defaultValue), Source::Default);
 
     QSettings ini(configFile(), QSettings::IniFormat);
     for (const QString& key : ini.allKeys())
-        values_.insert(key, ini.value(key).toString());
+        put(key, ini.value(key).toString(), Source::File);
 
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QStringList keys = values_.keys();
     for (const QString& key : keys) {
         const QString name = envName(key);
         if (env.contains(name))
-            values_.insert(key, env.value(name));
+            put(key, env.value(name), Source::Environment);
     }
     // Settings that only the environment names (for example a sound folder set by a later module)
     for (const QString& name : env.keys()) {
@@ -77,9 +78,17 @@ void Settings::reload()
             continue;
         const QString key = rest.left(cut) + QLatin1Char('/') + rest.mid(cut + 1);
         if (!values_.contains(key))
-            values_.insert(key, env.value(name));
+            put(key, env.value(name), Source::Environment);
     }
 }
+
+void Settings::put(const QString& key, const QString& value, Source source)
+{
+    values_.insert(key, value);
+    sources_.insert(key, source);
+}
+
+Settings::Source Settings::source(const QString& key) const { return sources_.value(key, Source::Default); }
 
 QString Settings::value(const QString& key) const { return values_.value(key); }
 
@@ -122,7 +131,7 @@ QStringList Settings::applyCommandLine(const QStringList& args)
             }
             value = args.at(++i);
         }
-        values_.insert(key, value);
+        put(key, value, Source::CommandLine);
     }
     return rest;
 }

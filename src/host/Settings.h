@@ -25,6 +25,10 @@ public:
     static QString configFile();
     static QString envName(const QString& key);
 
+    // Where the current value of a key comes from.
+    enum class Source { Default, File, Environment, CommandLine };
+    Source source(const QString& key) const;
+
     QString value(const QString& key) const;
     QString value(const QString& key, const QString& fallback) const;
     void set(const QString& key, const QString& value);
@@ -37,5 +41,7 @@ public:
 
 private:
     Settings();
+    void put(const QString& key, const QString& value, Source source);
     QMap<QString, QString> values_;
+    QMap<QString, Source> sources_;
 };

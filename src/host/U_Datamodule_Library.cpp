@@ -140,8 +140,10 @@ void LibraryDBSync(void* handle)
 
 bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local)
 {
-    constexpr qint64 tresHoras = 3 * 60 * 60 * 1000;
-    const qint64 diferenca = local.msecsTo(servidor);
+    // the server's clock comes in whole seconds: the local one is compared at that precision
+    auto segundoInteiro = [](const QDateTime& t) { return t.addMSecs(-t.time().msec()); };
+    constexpr qint64 tresHoras = 3 * 60 * 60;
+    const qint64 diferenca = segundoInteiro(local).secsTo(segundoInteiro(servidor));
     return diferenca <= tresHoras && diferenca >= -tresHoras;
 }
 
@@ -164,12 +166,13 @@ void LibraryOpenWeighing(bool modal)
         tela->show();
         QEventLoop loop;
         QObject::connect(tela, &QObject::destroyed, &loop, &QEventLoop::quit);
-        // closing hides the screen; the loop ends then
+        // closing hides the screen for good and the loop ends then; minimising only hides it
+        // from the desktop (a spontaneous hide) and it stays shown
         struct Watcher : QObject {
             QEventLoop* loop;
-            bool eventFilter(QObject*, QEvent* e) override
+            bool eventFilter(QObject* watched, QEvent* e) override
             {
-                if (e->type() == QEvent::Hide)
+                if (e->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isVisible())
                     loop->quit();
                 return false;
             }
@@ -188,7 +191,8 @@ void LibraryExit()
 {
     if (!g_loaded)
         return;
-    if (g_telasCriadas && Hooks().liberaTelasGlobais)
+    // the screens go even when they were not made at load (a screen opened before any DBSync)
+    if (Hooks().liberaTelasGlobais)
         Hooks().liberaTelasGlobais();
     g_telasCriadas = false;
     TDataModule_Library* dm = DataModule_Library;

@@ -40,7 +40,7 @@ extern TDataModule_Library* DataModule_Library;
 // these before load runs; each is optional.
 struct LibraryHooks {
     std::function<void()> criaTelasGlobais;   // load: the lookup dialogs and the error screen
-    std::function<void()> liberaTelasGlobais; // LibExit
+    std::function<void()> liberaTelasGlobais; // LibExit: those and every screen still open
     std::function<void()> instalaTratadorErros;  // DBSync step 2
     std::function<QWidget*()> criaTelaPesagem;   // Ex_F_PesagemGancheira: the launcher
 };

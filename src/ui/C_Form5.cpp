@@ -18,6 +18,13 @@ constexpr int kAlturaBarra = 30;
 constexpr int kLarguraBotao = 70;
 constexpr int kAlturaBotao = 26;
 
+// Every screen of the library alive now, in order of creation.
+QList<TF_Global_Form5*>& telasVivas()
+{
+    static QList<TF_Global_Form5*> telas;
+    return telas;
+}
+
 bool ehEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 bool ehTextoMultilinha(const QWidget* w) { return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w); }
@@ -75,6 +82,7 @@ QToolButton* Estilo::BotaoBarra(const QString& objectName, const QString& captio
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
 {
+    telasVivas().append(this);
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -122,6 +130,21 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
     AreaCliente = new QWidget(this);
     AreaCliente->setObjectName(QStringLiteral("AreaCliente"));
     principal->addWidget(AreaCliente, 1);
+}
+
+TF_Global_Form5::~TF_Global_Form5()
+{
+    if (QCoreApplication::instance())
+        setKeyPreview(false);
+    telasVivas().removeOne(this);
+}
+
+void LiberaTelasAbertas()
+{
+    // the newest first: a screen opened from another goes before it (freeing a screen also frees
+    // the screens it owns, which leave the list as they go)
+    while (!telasVivas().isEmpty())
+        delete telasVivas().last();
 }
 
 QToolButton* TF_Global_Form5::AdicionaBotao(const QString& objectName, const QString& caption, const QString& hint,

@@ -49,6 +49,7 @@ class TF_Global_Form5 : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Global_Form5(QWidget* parent = nullptr);
+    ~TF_Global_Form5() override;
 
     QFrame* Panel_ToolBar;
     QFrame* Panel_TopToolBar;
@@ -85,6 +86,10 @@ private:
     int botoesNaBarra_ = 0;
     bool keyPreview_ = false;
 };
+
+// Frees every screen of the library that still exists (LibExit: nothing of the library may outlive
+// its unloading, neither a screen left open nor its key filter on the application).
+void LiberaTelasAbertas();
 
 class TF_Single_Form5 : public TF_Global_Form5 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "TelasGlobais.h"
 
+#include "C_Form5.h"
 #include "C_PesquisaGlobal5.h"
 #include "Errors.h"
 #include "U_Datamodule_Library.h"
@@ -16,6 +17,9 @@ void LigaTelasGlobais(LibraryHooks& hooks)
     hooks.liberaTelasGlobais = [] {
         // the global first, then the screen
         delete std::exchange(F_PesquisaGlobal5, nullptr);
+        // what is still open (a launcher shown without waiting and what it opened), before the
+        // error screen its handlers report to
+        LiberaTelasAbertas();
         delete std::exchange(F_Erro, nullptr);
     };
     hooks.instalaTratadorErros = [] {

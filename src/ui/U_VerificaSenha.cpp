@@ -3,7 +3,6 @@
 #include "DataAccess.h"
 #include "FuncoesBanco.h"
 #include "MessageService.h"
-#include "Settings.h"
 
 #include <QAtomicInteger>
 #include <QGridLayout>
@@ -32,6 +31,17 @@ private:
 };
 
 bool ehEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
+
+// The connection options with a 10-second limit to reach the server in place of any other.
+QString comTempoLimite(const QString& opcoes)
+{
+    QStringList lista;
+    for (const QString& opcao : opcoes.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!opcao.trimmed().startsWith(QLatin1String("connect_timeout")))
+            lista << opcao.trimmed();
+    lista << QStringLiteral("connect_timeout=10");
+    return lista.join(QLatin1Char(';'));
+}
 }  // namespace
 
 TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
@@ -138,11 +148,9 @@ void TF_VerificaSenha::SpeedButton2Click()
     }
     try {
         fechaConexao();
-        const Settings& s = Settings::instance();
-        Database_Login = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomeConexao_);
-        Database_Login.setHostName(s.value(QStringLiteral("database/host")));
-        Database_Login.setPort(s.value(QStringLiteral("database/port")).toInt());
-        Database_Login.setDatabaseName(s.value(QStringLiteral("database/name")));
+        // the main connection's server, port and database, with the typed user and password
+        Database_Login = QSqlDatabase::cloneDatabase(Connection::named(kDataBase).database(), nomeConexao_);
+        Database_Login.setConnectOptions(comTempoLimite(Database_Login.connectOptions()));
         Database_Login.setUserName(Usuario->text());
         Database_Login.setPassword(Senha->text().toLower());
         conectado = Database_Login.open();

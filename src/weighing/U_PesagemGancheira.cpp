@@ -244,6 +244,11 @@ void TF_PesagemGancheira::B_LocalizaClick()
         grdQuarteio->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     parametro_balanca = false;
+    // without a line there is no company whose scale parameters could be looked for
+    if (!temLinha()) {
+        MessageService::error(semLinha(), this);
+        return;
+    }
     Q_Parametro_Balanca->paramByName(QStringLiteral("ESTACAO")).setAsString(nomeTerminal.toUpper());
     Q_Parametro_Balanca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
     Q_Parametro_Balanca->open();
@@ -255,6 +260,18 @@ void TF_PesagemGancheira::B_LocalizaClick()
         return;
     }
     parametro_balanca = true;
+}
+
+bool TF_PesagemGancheira::temLinha() const { return Q_Linha->isActive() && !Q_Linha->isEmpty(); }
+
+QString TF_PesagemGancheira::semLinha() const
+{
+    return QStringLiteral("O usuário %1 não tem linha de produção liberada para pesagem!").arg(UsuarioBanco());
+}
+
+void TF_PesagemGancheira::telaIndisponivel(const QString& tela)
+{
+    MessageService::information(QStringLiteral("A tela de %1 ainda não está disponível nesta versão.").arg(tela), this);
 }
 
 void TF_PesagemGancheira::recusaSemData(const QString& texto)
@@ -269,6 +286,12 @@ void TF_PesagemGancheira::btnPesagemClick()
 {
     if (!dataMovimento().isValid())
         recusaSemData(QStringLiteral("Não é possível iniciar pesagem! \rInforme uma Data de Movimento!"));
+
+    if (!temLinha()) {
+        ExibeMensagem(QStringLiteral("Não é possível iniciar a pesagem! \r%1").arg(semLinha()), 27, true);
+        ativa = false;
+        throw SilentAbort();
+    }
 
     id_tabela_pcp = 0;
     AbreParametros();
@@ -300,8 +323,12 @@ void TF_PesagemGancheira::btnPesagemClick()
         ativa = false;
     }
 
-    if (id_tabela_pcp > 0 && telas().estacao)
-        telas().estacao(this, tipoProcesso);
+    if (id_tabela_pcp > 0) {
+        if (telas().estacao)
+            telas().estacao(this, tipoProcesso);
+        else
+            telaIndisponivel(QStringLiteral("pesagem"));
+    }
 
     // the summary shows what the station recorded
     B_LocalizaClick();
@@ -313,6 +340,8 @@ void TF_PesagemGancheira::btnMontarGancheiraClick()
         recusaSemData(QStringLiteral("Não é possível Montar Gancheira! \rInforme uma Data de Movimento!"));
     if (telas().montagemPallet)
         telas().montagemPallet(this);
+    else
+        telaIndisponivel(QStringLiteral("montagem de pallet gancheira"));
 }
 
 void TF_PesagemGancheira::btnCarregarGRFClick()
@@ -327,6 +356,8 @@ void TF_PesagemGancheira::btnCarregarGRFClick()
     }
     if (telas().carregarGrf)
         telas().carregarGrf(this);
+    else
+        telaIndisponivel(QStringLiteral("carga de GRF"));
 }
 
 bool TF_PesagemGancheira::F_ValidaEnderecamentoBloqueado(double P_id_endereco_almoxarifado)

@@ -84,6 +84,11 @@ private:
     void selecionaLinha(int indice);
     double empresaDaLinha() const;
     void recusaSemData(const QString& texto);
+    // The user may weigh on at least one line (Q_Linha has a row).
+    bool temLinha() const;
+    QString semLinha() const;
+    // Tells the operator that a screen this one opens is not part of the library yet.
+    void telaIndisponivel(const QString& tela);
 
     QLabel* lblTerminal_;
     bool mostrada_ = false;

@@ -8,10 +8,15 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <sched.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
 class TestFuncoesBanco : public QObject {
     Q_OBJECT
     TestDatabase db;
     std::unique_ptr<Connection> conn;
+    QString machineName_;
 
     static QString expectError(const std::function<void()>& f)
     {
@@ -49,6 +54,9 @@ private slots:
         const double first = ProximoSequencial("  ZELTA_PCP.SQ_PALLET ");
         QCOMPARE(ProximoSequencial("zelta_pcp.sq_pallet"), first + 1);
         QCOMPARE(expectError([] { ProximoSequencial(" ZELTA_PCP.SQ_NADA  "); }), QString("Sequence ZELTA_PCP.SQ_NADA não existe!"));
+        // no name at all is an unknown sequence too
+        QCOMPARE(expectError([] { ProximoSequencial(""); }), QString("Sequence  não existe!"));
+        QCOMPARE(expectError([] { ProximoSequencial("   "); }), QString("Sequence  não existe!"));
         // a name that tries to be more than a name is just an unknown sequence
         QCOMPARE(expectError([] { ProximoSequencial("x'); drop table zelta.config_zelta; --"); }),
                  QString("Sequence x'); drop table zelta.config_zelta; -- não existe!"));
@@ -141,6 +149,18 @@ private slots:
 
     void terminalName_data()
     {
+        // The computer's name the routine falls back to: when the system lets this process have
+        // a name of its own, a long lower-case one, cut to 15 characters and put in capitals;
+        // otherwise the kernel's name read here, cut and put in capitals by the same rule.
+        const QByteArray longName = "estacao-desossa-linha-02";
+        if (unshare(CLONE_NEWUTS) == 0 && sethostname(longName.constData(), size_t(longName.size())) == 0) {
+            machineName_ = QStringLiteral("ESTACAO-DESOSSA");
+        } else {
+            utsname u{};
+            uname(&u);
+            machineName_ = QString::fromLocal8Bit(u.nodename).left(15).toUpper();
+        }
+
         QTest::addColumn<QByteArray>("client");
         QTest::addColumn<bool>("machine");
         QTest::addColumn<QString>("expected");
@@ -163,7 +183,7 @@ private slots:
             qputenv("ClientName", client);
         const QString name = NomeTerminal();
         qunsetenv("ClientName");
-        QCOMPARE(name, machine ? QSysInfo::machineHostName().left(15).toUpper() : expected);
+        QCOMPARE(name, machine ? machineName_ : expected);
     }
 
     void temporaryFolder()
@@ -205,11 +225,19 @@ private slots:
 
     void sessionParameters()
     {
-        db.admin("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES "
-                 "('*BDE*SERVER NAME', 'srv', 3), ('*BDE*LANGUAGE', '2', 1), ('OUTRO', 'x', 0), ('*BDE*DEFAULT *BDE*COMPANY', '5', 2)");
+        // this session's rows, and another workstation's written at the same time
+        QSqlQuery own(conn->database());
+        QVERIFY(own.exec("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES "
+                         "('*BDE*SERVER NAME', 'srv', 3), ('*BDE*LANGUAGE', '2', 1), ('OUTRO', 'x', 0), ('*BDE*DEFAULT *BDE*COMPANY', '5', 2)"));
+        QSqlQuery other(db.host("outra_estacao", "OPERADOR", "balanca"));
+        QVERIFY(other.exec("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1)"));
         QCOMPARE(LeParametrosSessao(), QString("LANGUAGE=2\r\nDEFAULT COMPANY=5\r\nSERVER NAME=srv\r\n"));
         QCOMPARE(LeParametrosSessao(), QString());
-        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta.zelta_session WHERE name = 'OUTRO'").toInt(), 1);
+        QCOMPARE(db.adminValue("SELECT string_agg(name, ',' ORDER BY name) FROM zelta.zelta_session_dados").toString(),
+                 QString("*BDE*LANGUAGE,OUTRO"));
+        QVERIFY(other.exec("SELECT c_value FROM zelta.zelta_session") && other.next());
+        QCOMPARE(other.value(0).toString(), QString("3"));
+        QVERIFY(!other.next());
     }
 };
 

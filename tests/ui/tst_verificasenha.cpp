@@ -1,12 +1,14 @@
 // The login check: a real second connection with the typed user and the lower-cased password.
 #include "DataAccess.h"
 #include "FuncoesBanco.h"
+#include "Settings.h"
 #include "TestSupport.h"
 #include "U_VerificaSenha.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 
@@ -111,6 +113,34 @@ private slots:
         QVERIFY(tela.Conectou);
         QCOMPARE(tela.result(), int(QDialog::Accepted));
         QCOMPARE(mensagens.messages.size(), 1);
+    }
+
+    void checkedOnTheMainConnectionsServer()
+    {
+        // this workstation's settings point at another server and database
+        Settings& s = Settings::instance();
+        const QString host = s.value("database/host"), nome = s.value("database/name");
+        s.set("database/host", "/nao/existe");
+        s.set("database/name", "pesagem_outra");
+        MessageRecorder mensagens;
+        TF_VerificaSenha tela;
+        tela.show();
+        tela.Usuario->setText(QStringLiteral("OPERADOR"));
+        QTest::keyClicks(tela.Senha, QStringLiteral("balanca"));
+        QTest::mouseClick(tela.SpeedButton2, Qt::LeftButton);
+        s.set("database/host", host);
+        s.set("database/name", nome);
+        QCOMPARE(mensagens.texts(), QStringList{});
+        QVERIFY(tela.Conectou);
+        QSqlDatabase login;
+        for (const QString& conexao : QSqlDatabase::connectionNames())
+            if (conexao.startsWith(QStringLiteral("Database_Senha")))
+                login = QSqlDatabase::database(conexao);
+        QSqlQuery q(login);
+        QVERIFY(q.exec("SELECT current_database(), session_user") && q.next());
+        QCOMPARE(q.value(0).toString(), banco_->name());
+        QCOMPARE(q.value(1).toString(), QStringLiteral("OPERADOR"));
+        QVERIFY(login.connectOptions().contains("connect_timeout=10"));
     }
 
     void cancelaDoesNotTry()

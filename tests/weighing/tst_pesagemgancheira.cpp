@@ -244,6 +244,39 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    void screensNotAvailableYetAreNamed()
+    {
+        const TF_PesagemGancheira::Telas telas = std::exchange(TF_PesagemGancheira::telas(), {});
+        MessageRecorder messages;
+        auto t = abre();
+        QTest::mouseClick(t->btnPesagem, Qt::LeftButton);
+        QTest::mouseClick(t->btnMontarGancheira, Qt::LeftButton);
+        QTest::mouseClick(t->btnCarregarGRF, Qt::LeftButton);
+        TF_PesagemGancheira::telas() = telas;
+        QCOMPARE(messages.texts(), (QStringList{"A tela de pesagem ainda não está disponível nesta versão.",
+                                                "A tela de montagem de pallet gancheira ainda não está disponível nesta versão.",
+                                                "A tela de carga de GRF ainda não está disponível nesta versão."}));
+        for (const Message& m : std::as_const(messages.messages))
+            QCOMPARE(m.kind, Message::Kind::Information);
+        QCOMPARE(t->id_tabela_pcp, qint64(7002));  // the checks ran first
+    }
+
+    void userWithoutAnyLine()
+    {
+        db.admin("DELETE FROM zelta_pcp.usuario_linha_producao WHERE usuario = 'ZELTA'");
+        MessageRecorder messages;
+        auto t = abre();
+        QCOMPARE(t->cmbLinha->count(), 0);
+        QTest::mouseClick(t->btnPesagem, Qt::LeftButton);
+        db.admin("INSERT INTO zelta_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('ZELTA', 1), ('ZELTA', 2), ('ZELTA', 3)");
+        const QString semLinha = "O usuário ZELTA não tem linha de produção liberada para pesagem!";
+        QCOMPARE(messages.texts(), (QStringList{semLinha, "Não é possível iniciar a pesagem! \n" + semLinha}));
+        QCOMPARE(messages.messages[1].fontSize, 27);
+        QVERIFY(messages.messages[1].errorSound);
+        QVERIFY(!t->ativa);
+        QVERIFY(stationsOpened.isEmpty());
+    }
+
     void openedByTheEntryPoint()
     {
         LigaPesagem(Hooks());
