@@ -213,7 +213,7 @@ QString PastaTemporaria()
 }
 
 namespace {
-enum class Controle { TextoSimples, OutroTexto, Botao, GrupoOpcoes, Grade, Data, ComboPesquisa, Outro };
+enum class Controle { TextoSimples, OutroTexto, Botao, GrupoOpcoes, Grade, Data, ComboPesquisa, ComboSimples, Outro };
 
 Controle tipoDe(QWidget* w)
 {
@@ -230,7 +230,7 @@ Controle tipoDe(QWidget* w)
     if (qobject_cast<QAbstractItemView*>(w))
         return Controle::Grade;
     if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->property("comboPesquisa").toBool() ? Controle::ComboPesquisa : Controle::Outro;
+        return combo->property("comboPesquisa").toBool() ? Controle::ComboPesquisa : Controle::ComboSimples;
     if (auto* grupo = qobject_cast<QGroupBox*>(w)) {
         const auto opcoes = grupo->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         if (!opcoes.isEmpty())
@@ -241,7 +241,8 @@ Controle tipoDe(QWidget* w)
 
 bool ehConteiner(QWidget* w, Controle tipo)
 {
-    // controls such as grids and spin boxes have inner widgets of their own, which are not ours to touch
+    // controls such as grids, spin boxes and combo boxes have inner widgets of their own, which are
+    // not ours to touch
     return (tipo == Controle::Outro || tipo == Controle::GrupoOpcoes)
         && !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
@@ -260,6 +261,7 @@ void HabilitaControles(QWidget* container, bool habilitar)
         case Controle::TextoSimples:
             static_cast<QLineEdit*>(filho)->setReadOnly(!habilitar);
             break;
+        case Controle::ComboSimples:
         case Controle::Outro:
             break;
         default:

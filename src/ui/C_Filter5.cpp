@@ -40,6 +40,16 @@ void TFilter5::SpeedButton1Click()
 
 void TFilter5::reject() { GuardedCall([this] { SpeedButton1Click(); }); }
 
+void TFilter5::keyPressEvent(QKeyEvent* event)
+{
+    // Esc is no key of these dialogs (the dialog would reject itself): Cancela is the way out.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    TF_Global_Form5::keyPressEvent(event);
+}
+
 bool TFilter5::FormKeyPress(QKeyEvent* key)
 {
     bool engolida = false;

@@ -21,6 +21,26 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 namespace {
 const QString kRowid = QStringLiteral("ROWID");
 const QString kParametroValor = QStringLiteral("pesquisa_valor");
+
+// A time-of-day column: shown and compared as its own text.
+bool ehHora(const Query& q, int coluna)
+{
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const QVariant v = q.valueAt(r, coluna);
+        if (!v.isNull())
+            return v.metaType().id() == QMetaType::QTime;
+    }
+    return false;
+}
+
+// A date or date-time column as the grid shows it: "dd/mm/yyyy", with the time of day after it
+// when there is one.
+QString dataComoTexto(const QString& coluna)
+{
+    return QStringLiteral("CASE WHEN TO_CHAR(%1, 'HH24:MI:SS') = '00:00:00' THEN TO_CHAR(%1, 'DD/MM/YYYY') "
+                          "ELSE TO_CHAR(%1, 'DD/MM/YYYY HH24:MI:SS') END")
+        .arg(coluna);
+}
 const QStringList kOperadores = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                                  QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
                                  QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
@@ -128,9 +148,17 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     Query->addLine(kMarcadorOrderBy);
     if (!OrderField.trimmed().isEmpty())
         Query->addLine(QStringLiteral("ORDER BY ") + IdentificadorEntreAspas(OrderField.trimmed()));
+    // The query keeps the values of parameters whose names come back; this lookup binds only its own.
+    for (const QString& nome : Query->paramNames())
+        Query->paramByName(nome) = Param(nome);
     for (const auto& [nome, valor] : parametros)
         Query->paramByName(nome).setValue(valor);
     Query->open();
+    camposData_.clear();
+    for (int c = 0; c < Query->fieldCount(); ++c) {
+        if (Query->fieldType(c) == FieldType::DateTime && !ehHora(*Query, c))
+            camposData_ << Query->fieldNames().at(c);
+    }
 
     const bool pesquisa = Style == pgWordSearch;
     B_Localiza->setVisible(pesquisa);
@@ -207,16 +235,19 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
     const bool semelhante = operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado")
         || operador == QLatin1String("Contendo");
     QString valor = Word_Search->text().trimmed();
-    // The case functions and LIKE work on text; a number or a date column is compared as its text.
+    // The case functions and LIKE work on text; a number or a date column is compared as its
+    // text, a date in the form the grid shows it.
+    const QString comoTexto = camposData_.contains(ComboBox1->currentText()) ? dataComoTexto(coluna)
+                                                                              : QStringLiteral("CAST(%1 AS TEXT)").arg(coluna);
     QString expressao;
     if (RadioMaiuscula->isChecked()) {
-        expressao = QStringLiteral("UPPER(CAST(%1 AS TEXT))").arg(coluna);
+        expressao = QStringLiteral("UPPER(%1)").arg(comoTexto);
         valor = valor.toUpper();
     } else if (RadioMinuscula->isChecked()) {
-        expressao = QStringLiteral("LOWER(CAST(%1 AS TEXT))").arg(coluna);
+        expressao = QStringLiteral("LOWER(%1)").arg(comoTexto);
         valor = valor.toLower();
     } else {
-        expressao = semelhante ? QStringLiteral("CAST(%1 AS TEXT)").arg(coluna) : coluna;
+        expressao = semelhante ? comoTexto : coluna;
     }
     QString predicado;
     if (operador == QLatin1String("Contendo")) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
@@ -62,6 +63,9 @@ protected:
 
 private:
     bool modoPesquisa() const { return property("tag").toInt() == 1; }
+
+    // Result columns holding dates or date-times, searched in the form the grid shows.
+    QStringList camposData_;
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

@@ -9,11 +9,16 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include <utility>
+
 namespace {
 QChar separadorDecimal() { return QLocale().decimalPoint().at(0); }
 
 bool ehControleCopiaColagem(QChar c) { return c == QChar(0x03) || c == QChar(0x16) || c == QChar(0x18); }
 const QChar kBackspace(0x08);
+
+// A move between the controls of the screen, not a window or a menu taking the focus or giving it back.
+bool ehMovimentoNaTela(Qt::FocusReason motivo) { return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason; }
 }
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
@@ -87,8 +92,11 @@ bool TNumEdit::DentroDaFaixa() const
 
 void TNumEdit::focusInEvent(QFocusEvent* event)
 {
-    setText(textoSimples(Value()));
     QLineEdit::focusInEvent(event);
+    // Sent back after a refused exit, or back from another window: the operator never left the box.
+    if (std::exchange(entrou_, true))
+        return;
+    setText(textoSimples(Value()));
     selectAll();
     selecionaNoClique_ = event->reason() == Qt::MouseFocusReason;
     emit OnEnter();
@@ -106,7 +114,7 @@ void TNumEdit::mousePressEvent(QMouseEvent* event)
 void TNumEdit::focusOutEvent(QFocusEvent* event)
 {
     // Only a move to another control of the screen is checked, not a window or menu taking over.
-    const bool saidaNaTela = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    const bool saidaNaTela = ehMovimentoNaTela(event->reason());
     if (saidaNaTela && !DentroDaFaixa()) {
         GuardedCall([this] {
             if (OnOutOfRange)
@@ -120,8 +128,17 @@ void TNumEdit::focusOutEvent(QFocusEvent* event)
     }
     QLineEdit::focusOutEvent(event);
     update();
-    if (saidaNaTela)
+    if (saidaNaTela) {
+        entrou_ = false;
         emit OnExit();
+    }
+}
+
+void TNumEdit::hideEvent(QHideEvent* event)
+{
+    // a screen shown again is entered anew
+    entrou_ = false;
+    QLineEdit::hideEvent(event);
 }
 
 void TNumEdit::paintEvent(QPaintEvent* event)
@@ -196,17 +213,18 @@ bool TNumEdit::filtraTecla(const QString& tecla)
             setCursorPosition(posSeparador + 1);
             return true;
         }
-        if (posSeparador < 0) {
-            // digits that would stand more than Decimals places behind the new separator go
-            const int cursor = cursorPosition();
-            if (!hasSelectedText() && texto.size() - cursor > decimals_) {
-                setText(texto.left(cursor + decimals_));
-                setCursorPosition(cursor);
-            }
-            insert(QString(separador));
-            return true;
+        // Typed by hand, also over a selection: the box would insert the raw "," or ".".
+        if (hasSelectedText())
+            del();
+        const QString restante = text();
+        // digits that would stand more than Decimals places behind the new separator go
+        const int cursor = cursorPosition();
+        if (restante.size() - cursor > decimals_) {
+            setText(restante.left(cursor + decimals_));
+            setCursorPosition(cursor);
         }
-        return false;
+        insert(QString(separador));
+        return true;
     }
     // a digit behind the separator when the decimals are complete
     if (c.isDigit() && posSeparador >= 0 && !hasSelectedText() && cursorPosition() > posSeparador

@@ -49,6 +49,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -61,4 +62,7 @@ private:
     double minValue_ = 0;
     double maxValue_ = 0;
     bool selecionaNoClique_ = false;
+    // The operator is in the box: set on entering, cleared when the focus moves to another control
+    // of the screen (not by another window taking it for a while, nor by a refused exit).
+    bool entrou_ = false;
 };

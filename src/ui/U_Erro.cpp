@@ -148,9 +148,35 @@ void TF_Erro::Translate(QObject* origem, const std::exception& erro)
     Q_UNUSED(origem);
     const QString mensagem = MensagemDoErro(erro);
     if (mensagem.contains(kMarcaContabil)) {
-        MostraInconsistenciasContabeis();
-        return;
+        try {
+            MostraInconsistenciasContabeis();
+            return;
+        } catch (const std::exception& falha) {
+            // the operator must still learn of the error itself
+            qWarning("accounting inconsistency report failed: %s", falha.what());
+        } catch (...) {
+            qWarning("accounting inconsistency report failed");
+        }
     }
+    pendentes_ << mensagem;
+    // An error raised while the screen is open (a timer, a device) waits for the one shown.
+    if (exibindo_)
+        return;
+    exibindo_ = true;
+    struct FimDaExibicao {
+        TF_Erro* tela;
+        ~FimDaExibicao()
+        {
+            tela->exibindo_ = false;
+            tela->pendentes_.clear();
+        }
+    } fim{this};
+    while (!pendentes_.isEmpty())
+        Exibe(pendentes_.takeFirst());
+}
+
+void TF_Erro::Exibe(const QString& mensagem)
+{
     sMensagemTecnica = mensagem;
     Memo1->setPlainText(MensagemTraduzida(mensagem));
     MessageService::exec(this, {Message::Kind::Error, windowTitle(), Memo1->toPlainText(), {}, 0, false}, {SpeedButton1});

@@ -3,6 +3,7 @@
 // words of the server's error package. Accounting inconsistencies ("CTB_ONLINE" in the message)
 // open the inconsistency report instead.
 #include <QDialog>
+#include <QStringList>
 
 #include <exception>
 
@@ -28,6 +29,7 @@ public:
     QString sMensagemTecnica;
 
     // Shows the error; never raises for the translation itself (the raw message is shown then).
+    // An accounting inconsistency whose report cannot be made is shown as any other error.
     void Translate(QObject* origem, const std::exception& erro);
     // Puts the shown text and the technical one on the clipboard.
     void CopiarInformacoesTecnicasClick();
@@ -38,6 +40,11 @@ public:
 
 private:
     void MostraInconsistenciasContabeis();
+    void Exibe(const QString& mensagem);
+
+    // Errors that came while the screen was open, shown one after the other.
+    QStringList pendentes_;
+    bool exibindo_ = false;
 };
 
 extern TF_Erro* F_Erro;

@@ -153,6 +153,16 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
     connect(btnNao, &QPushButton::clicked, this, [this] { done(mrNo); });
 }
 
+void TF_MensagemPadrao::keyPressEvent(QKeyEvent* event)
+{
+    // the box has no Esc: only its buttons close it (Enter presses Ok, the default button)
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TF_MensagemPadrao::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -224,6 +234,11 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     linhas->addWidget(btnOkMsg, 0, Qt::AlignHCenter);
     grade->addWidget(pnlMsgLinhas, 0, 0);
 
+    // Flat buttons: they take no focus and Enter presses none of them; F5 is the key of this screen.
+    for (QPushButton* b : {SpeedButton2, SpeedButton1, SpeedButton3, btnOkMsg}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+    }
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { done(mrCancel); });

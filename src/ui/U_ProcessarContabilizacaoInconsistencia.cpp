@@ -2,6 +2,7 @@
 
 #include "DBGrid.h"
 #include "DataAccess.h"
+#include "Errors.h"
 #include "FuncoesBanco.h"
 #include "MessageService.h"
 #include "Settings.h"
@@ -9,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -19,6 +21,14 @@
 namespace {
 const QString kTitulo = QStringLiteral("Relação Inconsistências Contabilização");
 const QString kRodape = QStringLiteral("Zelta - Sistemas Corporativos - RB");
+
+// The report could not go where it was sent: a PDF file or a printer.
+QString naoImpresso(const QPrinter& impressora)
+{
+    return impressora.outputFileName().isEmpty()
+        ? QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(impressora.printerName())
+        : QStringLiteral("Não foi possível gravar o relatório em %1.").arg(impressora.outputFileName());
+}
 
 QString html(const QString& texto) { return texto.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
 }
@@ -81,6 +91,8 @@ QString TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
         impressora.setOutputFileName(arquivo);
     }
     Imprime(impressora);
+    if (!arquivo.isEmpty() && QFileInfo(arquivo).size() == 0)
+        throw AppError(naoImpresso(impressora));
     if (!arquivo.isEmpty())
         MessageService::information(QStringLiteral("Não há impressora instalada. O relatório foi gravado em %1").arg(arquivo), this);
     return arquivo;
@@ -118,7 +130,9 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
     const QSizeF pagina(area.width(), area.height() - alturaRodape);
     documento.setPageSize(pagina);
 
-    QPainter p(&impressora);
+    QPainter p;
+    if (!p.begin(&impressora))
+        throw AppError(naoImpresso(impressora));
     const QString emissao = QDateTime::currentDateTime().toString(DataText::shortDateFormat());
     const int paginas = documento.pageCount();
     for (int i = 0; i < paginas; ++i) {
@@ -137,4 +151,6 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
         p.drawText(rodape, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Emissão: ") + emissao);
         p.drawText(rodape, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pag.: %1").arg(i + 1));
     }
+    if (!p.end())
+        throw AppError(naoImpresso(impressora));
 }

@@ -22,6 +22,7 @@ public:
     int Exibe();
     // Prints on the default printer, or to a PDF file in the reports folder (setting
     // "reports/folder") when there is none; returns the file written, empty when printed.
+    // Raises when the printer or the file could not take the report.
     QString B_ImprimeClick();
     void Imprime(QPrinter& impressora);
 };

@@ -204,6 +204,10 @@ private slots:
         auto* num = new TNumEdit(panel);
         auto* label = new QLabel("rótulo", panel);
         auto* combo = new QComboBox(panel);
+        combo->addItem("lista");
+        auto* editable = new QComboBox(panel);
+        editable->setEditable(true);
+        QVERIFY(combo->view() && editable->view());  // their lists exist, as on a screen already used
         auto* radios = new QGroupBox(panel);
         auto* radio = new QRadioButton(radios);
         auto* date = new QDateEdit(panel);
@@ -214,7 +218,10 @@ private slots:
         QVERIFY(!grid->isEnabled());
         QVERIFY(!num->isEnabled() && !num->isReadOnly());
         QVERIFY(label->isEnabled());
-        QVERIFY(combo->isEnabled());
+        // plain combo boxes are left as they are, their list and their text too
+        for (QComboBox* c : {combo, editable})
+            QVERIFY(c->isEnabled() && c->view()->isEnabled());
+        QVERIFY(!editable->lineEdit()->isReadOnly());
         QVERIFY(panel->isEnabled());
         QVERIFY(!radios->isEnabled() && !radio->isEnabled());
         QVERIFY(!date->isEnabled());

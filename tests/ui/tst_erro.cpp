@@ -14,11 +14,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 // Raises the error of a statement the server refuses, or an error of the system's own.
@@ -115,6 +117,43 @@ private slots:
         QCOMPARE(telas.mensagens.value(1).text, QStringLiteral("Divisão por zero!"));
     }
 
+    // An error raised while the screen is open (a timer, a device) is shown when the first is
+    // closed, not in its place.
+    void aSecondErrorWaitsForTheFirst()
+    {
+        int abertas = 0;
+        int maisAbertas = 0;
+        QStringList aoFechar;
+        ApresentadorTelas telas([&](QDialog*) {
+            maisAbertas = qMax(maisAbertas, ++abertas);
+            if (telas.mensagens.size() == 1)
+                GuardedCall([] { throw AppError(QStringLiteral("Segundo erro")); });
+            aoFechar << F_Erro->Memo1->toPlainText();
+            --abertas;
+            return 0;
+        });
+        GuardedCall([] { throw AppError(QStringLiteral("Primeiro erro")); });
+        QCOMPARE(maisAbertas, 1);
+        QCOMPARE(aoFechar, (QStringList{"Primeiro erro", "Segundo erro"}));
+        QCOMPARE(telas.mensagens.size(), 2);
+        QCOMPARE(telas.mensagens[1].text, QStringLiteral("Segundo erro"));
+        QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("Segundo erro"));
+    }
+
+    // When the accounting inconsistency cannot be handled, the operator still sees the error.
+    void aFailingAccountingReportShowsTheError()
+    {
+        banco_->admin(QStringLiteral("ALTER FUNCTION pkg_inconsistencia_contabil.grava_inconsistencia() RENAME TO grava_fora"));
+        ApresentadorTelas telas;
+        const QString erro = QStringLiteral("ORA-20001: CTB_ONLINE - lançamento sem conta contábil");
+        GuardedCall([&] { throw DatabaseError(erro); });
+        banco_->admin(QStringLiteral("ALTER FUNCTION pkg_inconsistencia_contabil.grava_fora() RENAME TO grava_inconsistencia"));
+        QCOMPARE(telas.mensagens.size(), 1);
+        QCOMPARE(telas.mensagens[0].kind, Message::Kind::Error);
+        QVERIFY(telas.mensagens[0].text.contains(QStringLiteral("lançamento sem conta contábil")));
+        QCOMPARE(F_Erro->sMensagemTecnica, erro);
+    }
+
     void accountingInconsistencyWithoutRows()
     {
         banco_->admin(QStringLiteral("delete from zelta_fis.inconsistencia_pendente"));
@@ -165,6 +204,27 @@ private slots:
             QVERIFY(QFileInfo(arquivo).size() > 1000);
             QVERIFY(telas.mensagens.last().text.contains(arquivo));
         }
+    }
+
+    // A report that could not be written is never announced as written.
+    void aReportThatCannotBeWrittenSaysSo()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: the report goes to it, not to a file");
+        QTemporaryDir pasta;
+        QFile ocupado(pasta.filePath(QStringLiteral("arquivo")));
+        QVERIFY(ocupado.open(QIODevice::WriteOnly));
+        ocupado.close();
+        // a folder that cannot exist: its parent is a file
+        const QString destino = QDir(ocupado.fileName()).filePath(QStringLiteral("relatorios"));
+        Settings::instance().set(QStringLiteral("reports/folder"), destino);
+        TF_ProcessarContabilizacaoInconsistencia relatorio;
+        relatorio.Q_Inconsistencia->open();
+        ApresentadorTelas telas;
+        relatorio.B_Imprime->click();
+        QCOMPARE(telas.mensagens.size(), 1);
+        QCOMPARE(telas.mensagens[0].kind, Message::Kind::Error);
+        QVERIFY(telas.mensagens[0].text.startsWith(QStringLiteral("Não foi possível gravar o relatório em ") + destino));
     }
 
     void theErrorScreenPicture()

@@ -132,26 +132,33 @@ private slots:
         QCOMPARE(t.linhas.recNo(), 1);
     }
 
-    void escClosesFromAnyControl_data()
+    // Esc leaves a single-record screen from any control; a dialog with OK and Cancela has no
+    // Esc: it stays open, and closing its window is Cancela.
+    void escFromAnyControl_data()
     {
+        QTest::addColumn<bool>("dialogo");
         QTest::addColumn<QString>("foco");
-        for (const char* nome : {"a", "memo", "grade"})
-            QTest::newRow(nome) << QString::fromLatin1(nome);
+        for (const bool dialogo : {false, true})
+            for (const char* nome : {"a", "memo", "grade"})
+                QTest::addRow("%s, %s", dialogo ? "dialog" : "single-record screen", nome) << dialogo << QString::fromLatin1(nome);
     }
-    void escClosesFromAnyControl()
+    void escFromAnyControl()
     {
+        QFETCH(bool, dialogo);
         QFETCH(QString, foco);
-        TelaDeTeste<TF_Single_Form5> t;
+        if (!dialogo) {
+            TelaDeTeste<TF_Single_Form5> t;
+            t.porNome(foco)->setFocus();
+            tecla(Qt::Key_Escape);
+            QVERIFY(!t.tela.isVisible());
+            return;
+        }
+        TelaDeTeste<TFilter5> t;
         t.porNome(foco)->setFocus();
         tecla(Qt::Key_Escape);
-        QVERIFY(!t.tela.isVisible());
-    }
-
-    void escCancelsTheDialog()
-    {
-        TelaDeTeste<TFilter5> t;
-        t.a->setFocus();
-        tecla(Qt::Key_Escape);
+        QVERIFY(t.tela.isVisible());
+        QCOMPARE(QApplication::focusWidget(), t.porNome(foco));
+        t.tela.close();
         QVERIFY(!t.tela.isVisible());
         QCOMPARE(t.tela.result(), int(QDialog::Rejected));
     }

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 // A short silent wave file.
@@ -33,12 +35,6 @@ void gravaWave(const QString& arquivo)
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(dados);
-}
-
-int pressiona(QDialog* tela, Qt::Key tecla)
-{
-    QTest::keyClick(tela, tecla);
-    return -1;
 }
 }  // namespace
 
@@ -119,26 +115,34 @@ private slots:
         QCOMPARE(F_Mensagem, nullptr);
     }
 
-    void f5ClosesTheLargeMessage_data()
+    // Keys of the large message screen: F5 closes it with OK in either view; Esc, Enter and
+    // space do nothing.
+    void keysOfTheLargeMessage_data()
     {
         QTest::addColumn<bool>("linhas");
         QTest::newRow("multi-line view") << true;
         QTest::newRow("main view, Ok hidden") << false;
     }
-    void f5ClosesTheLargeMessage()
+    void keysOfTheLargeMessage()
     {
         QFETCH(bool, linhas);
         OuvinteSons ouvinte;
-        int resultadoAposEsc = -1;
+        QList<int> fecharam;
+        bool fechouComF5 = false;
         ApresentadorTelas telas([&](QDialog* tela) {
-            QTest::keyClick(tela, Qt::Key_Escape);
-            resultadoAposEsc = tela->isVisible() ? tela->result() : -2;
-            return pressiona(tela, Qt::Key_F5);
+            for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, tecla);
+                if (!tela->isVisible()) {
+                    fecharam << tecla;
+                    tela->show();
+                }
+            }
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, Qt::Key_F5);
+            fechouComF5 = !tela->isVisible() && tela->result() == mrOk;
+            return -1;
         });
-        int resultado;
         if (linhas) {
             ExibeMensagemLinhas(QStringLiteral("Ordem de produção encerrada.\rChame o supervisor."), 20);
-            resultado = telas.mensagens.isEmpty() ? -1 : mrOk;
         } else {
             TF_Mensagem tela;
             tela.setObjectName(QStringLiteral("TF_Mensagem_principal"));
@@ -149,13 +153,33 @@ private slots:
             tela.SpeedButton1->hide();
             tela.SpeedButton2->hide();
             tela.SpeedButton3->hide();
-            resultado = tela.Exibe();
+            QCOMPARE(tela.Exibe(), int(mrOk));
             QCOMPARE(telas.mensagens.value(0).buttons, QStringList{});
             QCOMPARE(telas.mensagens.value(0).fontSize, 22);
         }
-        QCOMPARE(resultado, int(mrOk));
-        QCOMPARE(resultadoAposEsc, 0);  // Esc does nothing
+        QCOMPARE(telas.mensagens.size(), 1);
+        QCOMPARE(fecharam, QList<int>{});
+        QVERIFY(fechouComF5);
         QCOMPARE(ouvinte.sons, QStringList{""});
+    }
+
+    // The standard box: Enter presses Ok; Esc does nothing.
+    void keysOfTheStandardBox()
+    {
+        bool abertaAposEsc = false;
+        int resultado = -1;
+        ApresentadorTelas telas([&](QDialog* tela) {
+            QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : tela;
+            QTest::keyClick(foco, Qt::Key_Escape);
+            abertaAposEsc = tela->isVisible();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, Qt::Key_Return);
+            resultado = tela->isVisible() ? -1 : tela->result();
+            return -1;
+        });
+        ExibeMensagem(QStringLiteral("Leitor desligado!"), 20, false);
+        QCOMPARE(telas.mensagens.size(), 1);
+        QVERIFY(abertaAposEsc);
+        QCOMPARE(resultado, int(mrOk));
     }
 
     void labelPrintingMessage_data()
@@ -192,13 +216,26 @@ private slots:
         QVERIFY(ouvinte.sons[0].endsWith(QStringLiteral("Erro.wav")));
     }
 
-    void aRealWaveFilePlaysWithoutWaiting()
+    // Without a listener the real player plays the wave file: one player per file, kept and
+    // asked to play again; a missing file plays nothing (the beep).
+    void aRealWaveFilePlays()
     {
-        gravaWave(pasta_.filePath(QStringLiteral("Erro.wav")));
+        const QString arquivo = pasta_.filePath(QStringLiteral("Erro.wav"));
+        gravaWave(arquivo);
+        const auto tocadores = [&] {
+            QList<QSoundEffect*> out;
+            for (QSoundEffect* s : qApp->findChildren<QSoundEffect*>())
+                if (s->source() == QUrl::fromLocalFile(arquivo))
+                    out << s;
+            return out;
+        };
         MessageService::playErrorSound();
         MessageService::playErrorSound();
-        QFile::remove(pasta_.filePath(QStringLiteral("Erro.wav")));
+        QCOMPARE(tocadores().size(), 1);
+        QFile::remove(arquivo);
+        const int antes = int(qApp->findChildren<QSoundEffect*>().size());
         MessageService::playErrorSound();  // the beep
+        QCOMPARE(int(qApp->findChildren<QSoundEffect*>().size()), antes);
     }
 
 private:

@@ -1,6 +1,8 @@
 // The numeric edit field: key filter, sign, decimal separator, painting and the range check.
+#include "ApresentadorTelas.h"
 #include "NumEdit.h"
 #include "TestSupport.h"
+#include "U_Mensagem.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -80,6 +82,50 @@ private slots:
                 QTest::keyClicks(t.numero, QString(c));
         }
         QCOMPARE(t.numero->text(), texto);
+    }
+
+    // "," and "." typed over a selection, as after entering the box (which selects its text).
+    void separatorOverASelection_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<int>("inicio");   // -1: the box entered with Tab, its whole text selected
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<double>("lido");
+        QTest::newRow("entered, comma") << "C" << 0.0 << -1 << 0 << ",5" << ".5" << 0.5;
+        QTest::newRow("entered, point") << "C" << 12.34 << -1 << 0 << ".25" << ".25" << 0.25;
+        QTest::newRow("entered, point, comma locale") << "pt_BR" << 7.0 << -1 << 0 << ".5" << ",5" << 0.5;
+        QTest::newRow("part of the digits") << "C" << 12345.0 << 2 << 2 << "," << "12.5" << 12.5;
+        QTest::newRow("part of the digits, surplus cut") << "C" << 123456.0 << 0 << 1 << "," << ".23" << 0.23;
+    }
+    void separatorOverASelection()
+    {
+        QFETCH(QString, local);
+        QFETCH(double, valor);
+        QFETCH(int, inicio);
+        QFETCH(int, tamanho);
+        QFETCH(QString, digitado);
+        QFETCH(QString, texto);
+        QFETCH(double, lido);
+        QLocale::setDefault(QLocale(local));
+        Tela t;
+        if (inicio < 0) {
+            t.numero->setValue(valor);
+            t.outro->setFocus();
+            QTest::keyClick(t.outro, Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), t.numero);
+            QCOMPARE(t.numero->selectedText(), t.numero->text());
+        } else {
+            t.comeca(0, QString::number(valor, 'f', 0));
+            t.numero->setDecimals(2);
+            t.numero->setText(QString::number(valor, 'f', 0));
+            t.numero->setSelection(inicio, tamanho);
+        }
+        QTest::keyClicks(t.numero, digitado);
+        QCOMPARE(t.numero->text(), texto);
+        QCOMPARE(t.numero->Value(), lido);
     }
 
     void minusKeepsTheCaretWithTheDigits()
@@ -184,8 +230,11 @@ private slots:
         QFETCH(bool, sai);
         Tela t;
         int foraDaFaixa = 0;
+        int entradas = 0;
         int saidas = 0;
         t.numero->OnOutOfRange = [&](TNumEdit*) { ++foraDaFaixa; };
+        t.outro->setFocus();
+        QObject::connect(t.numero, &TNumEdit::OnEnter, [&] { ++entradas; });
         QObject::connect(t.numero, &TNumEdit::OnExit, [&] { ++saidas; });
         t.numero->setMinValue(minimo);
         t.numero->setMaxValue(maximo);
@@ -195,8 +244,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget() == t.outro, sai);
         QCOMPARE(foraDaFaixa, sai ? 0 : 1);
         QCOMPARE(saidas, sai ? 1 : 0);
+        // sent back into the box: still the one entry
+        QCOMPARE(entradas, 1);
         if (!sai)
             QCOMPARE(t.numero->selectedText(), t.numero->text());
+    }
+
+    // A screen that tells the operator why in a message box: the box's window loses the focus to
+    // the message and gets it back, and the operator is still in the same entry.
+    void aMessageOnARefusedExitIsNoNewEntry()
+    {
+        Tela t;
+        ApresentadorTelas telas;
+        int entradas = 0;
+        t.numero->OnOutOfRange = [](TNumEdit*) { ExibeMensagem(QStringLiteral("Valor fora da faixa!"), 20, true); };
+        t.outro->setFocus();
+        QObject::connect(t.numero, &TNumEdit::OnEnter, [&] { ++entradas; });
+        t.numero->setMinValue(1);
+        t.numero->setMaxValue(10);
+        t.comeca(0);
+        QTest::keyClicks(t.numero, QStringLiteral("11"));
+        QTest::keyClick(t.numero, Qt::Key_Tab);
+        t.janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.janela));
+        QCOMPARE(telas.mensagens.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), t.numero);
+        QCOMPARE(t.numero->text(), QStringLiteral("11"));
+        QCOMPARE(entradas, 1);
+        // a real exit and a new entry count again
+        QTest::keyClicks(t.numero, QStringLiteral("5"));
+        QTest::keyClick(t.numero, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t.outro);
+        QTest::keyClick(t.outro, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(entradas, 2);
     }
 };
 

@@ -187,6 +187,75 @@ private slots:
         QCOMPARE(colunasDeBusca, (QStringList{"codigo_camara", "descricao"}));
     }
 
+    // Dates are searched as the grid shows them: dd/mm/yyyy, with the time when there is one.
+    void searchOnDates_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("operador");
+        QTest::addColumn<int>("caixa");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QVariant>("escolhido");  // null: several rows, dialog left with Esc
+        QTest::addColumn<QStringList>("linhas");
+        const QVariant nulo;
+        QTest::newRow("date, Iniciado") << 2 << 1 << int(Maiusculas) << "15/03" << QVariant(1) << QStringList{};
+        QTest::newRow("date, Contendo") << 2 << 3 << int(Minusculas) << "/03/2024" << nulo << QStringList{"1", "3"};
+        QTest::newRow("date, =") << 2 << 4 << int(Maiusculas) << "01/04/2024" << QVariant(2) << QStringList{};
+        QTest::newRow("date, Finalizado, identical case") << 2 << 2 << int(Identico) << "04/2024" << QVariant(2) << QStringList{};
+        QTest::newRow("date, < as a date") << 2 << 5 << int(Identico) << "20/03/2024" << QVariant(1) << QStringList{};
+        QTest::newRow("date-time with its time") << 3 << 1 << int(Maiusculas) << "15/03/2024 10:30" << QVariant(1) << QStringList{};
+        QTest::newRow("date-time at midnight: the date") << 3 << 4 << int(Maiusculas) << "01/04/2024" << QVariant(2) << QStringList{};
+    }
+    void searchOnDates()
+    {
+        QFETCH(int, coluna);
+        QFETCH(int, operador);
+        QFETCH(int, caixa);
+        QFETCH(QString, valor);
+        QFETCH(QVariant, escolhido);
+        QFETCH(QStringList, linhas);
+        const QString datas = QStringLiteral(
+            "select codigo, dia, momento from (values"
+            " (1, date '2024-03-15', timestamp '2024-03-15 10:30:00'),"
+            " (2, date '2024-04-01', timestamp '2024-04-01 00:00:00'),"
+            " (3, date '2024-03-20', timestamp '2024-03-20 08:00:00')) v(codigo, dia, momento)");
+        TF_PesquisaGlobal5 dialogo;
+        QStringList vistas;
+        QTimer::singleShot(0, &dialogo, [&] {
+            dialogo.activateWindow();
+            QTest::qWaitForWindowActive(&dialogo);
+            dialogo.ComboBox1->setCurrentIndex(coluna - 1);
+            dialogo.ComboBox2->setCurrentIndex(operador - 1);
+            QRadioButton* radios[] = {dialogo.RadioMaiuscula, dialogo.RadioMinuscula, dialogo.RadioIdentico};
+            QTest::mouseClick(radios[caixa], Qt::LeftButton);
+            dialogo.Word_Search->setFocus();
+            digita(dialogo.Word_Search, valor);
+            QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
+            if (dialogo.isVisible()) {
+                vistas = codigos(dialogo);
+                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
+            }
+        });
+        const QVariant resultado = dialogo.Open(datas, 1, 1, 1, pgWordSearch);
+        QCOMPARE(erros_, QStringList{});
+        QCOMPARE(resultado, escolhido);
+        QCOMPARE(vistas, linhas);
+        QVERIFY(!dialogo.Query->sqlText().contains(valor));
+    }
+
+    // Each lookup binds its own parameters: a value of the previous lookup of the same statement
+    // is not used again.
+    void aParameterOfAnEarlierLookupIsNotReused()
+    {
+        TF_PesquisaGlobal5 dialogo;
+        QCOMPARE(abre(dialogo, [&] { QTest::keyClick(dialogo.DBGrid1, Qt::Key_Return); }, 2, pgSingle),
+                 QVariant(QStringLiteral("Câmara Fria 1")));
+        QTimer::singleShot(0, &dialogo, [&] {
+            if (dialogo.isVisible())
+                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Return);
+        });
+        QVERIFY_THROWS_EXCEPTION(AppError, dialogo.Open(kCamaras, 2, 2, 1, pgSingle));
+    }
+
     void aFailingSearchReachesTheErrorScreenAndTheDialogStays()
     {
         TF_PesquisaGlobal5 dialogo;
