@@ -6,12 +6,17 @@
 #include <cstdlib>
 
 namespace {
+long long Inteiro(double peso, int casas) { return std::llround(peso * std::pow(10.0, casas)); }
+
+// Digits the field has for the weight's value: one goes to the sign of a negative weight.
+int Largura(long long inteiro, int tamanho) { return inteiro < 0 ? tamanho - 1 : tamanho; }
+
 // The weight as the display shows it without the decimal point: zero-padded, "-" first when negative.
 QByteArray CampoPeso(double peso, int casas, int tamanho)
 {
-    const long long inteiro = std::llround(peso * std::pow(10.0, casas));
+    const long long inteiro = Inteiro(peso, casas);
     QByteArray digitos = QByteArray::number(std::llabs(inteiro));
-    const int largura = inteiro < 0 ? tamanho - 1 : tamanho;
+    const int largura = Largura(inteiro, tamanho);
     if (digitos.size() > largura)
         digitos = digitos.right(std::max(largura, 0));
     digitos = digitos.rightJustified(std::max(largura, 0), '0');
@@ -28,6 +33,16 @@ void Colocar(QByteArray& s, int posicao, const QByteArray& texto)
     s.replace(posicao - 1, texto.size(), texto);
 }
 }  // namespace
+
+bool FormatoBalanca::cabe(double peso) const
+{
+    if (protocolo == 2)
+        return true;
+    if (!(std::fabs(peso * std::pow(10.0, casasDecimais)) < 1e18))
+        return false;
+    const long long inteiro = Inteiro(peso, casasDecimais);
+    return QByteArray::number(std::llabs(inteiro)).size() <= Largura(inteiro, tamanhoPeso);
+}
 
 QByteArray FormatoBalanca::gerar(double peso, bool estavel, int numeroPesagem) const
 {

@@ -17,5 +17,7 @@ struct FormatoBalanca {
     bool sequencia = false;        // numbered weighings: "<seq> <weight>"
     int posicaoSequencia = 2;
 
+    // The weight fits its field (the bracketed strings have no fixed field).
+    bool cabe(double peso) const;
     QByteArray gerar(double peso, bool estavel, int numeroPesagem) const;
 };

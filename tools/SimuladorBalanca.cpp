@@ -2,6 +2,7 @@
 // (a network scale) and obeys commands typed on its standard input or sent to a control socket.
 #include "ComandosSimulador.h"
 #include "FormatoBalanca.h"
+#include "OpcoesSimulador.h"
 #include "PseudoTerminal.h"
 
 #include <QCommandLineParser>
@@ -11,12 +12,13 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
 
 const char* const kComandos = R"(Comandos (um por linha, na entrada padrão ou no socket de controle):
-  peso <kg>        passa a enviar este peso (ponto decimal: 12.345)
+  peso <kg>        passa a enviar este peso (12.345 ou 12,345)
   estavel          marca o peso como estável
   instavel         marca o peso como instável
   nova             começa uma nova pesagem (modo de pesagens numeradas)
@@ -26,6 +28,14 @@ const char* const kComandos = R"(Comandos (um por linha, na entrada padrão ou n
   estado           mostra peso, estabilidade e ligação
   sair             encerra o simulador
 Cada comando responde com uma linha que começa por "ok" ou "erro".)";
+
+QString PesoNaoCabe(const FormatoBalanca& formato, const QString& peso)
+{
+    return QStringLiteral("o peso %1 não cabe no campo de %2 caracteres com %3 decimais.").arg(peso).arg(formato.tamanhoPeso).arg(formato.casasDecimais);
+}
+
+// More strings per second than this would need a timer shorter than a millisecond.
+constexpr int kTaxaMaxima = 1000;
 
 class Simulador : public QObject {
 public:
@@ -73,10 +83,11 @@ public:
         const QString comando = linha.section(QLatin1Char(' '), 0, 0).toLower();
         const QString argumento = linha.section(QLatin1Char(' '), 1);
         if (comando == QLatin1String("peso") || comando == QLatin1String("weight")) {
-            bool ok = false;
-            const double v = argumento.trimmed().toDouble(&ok);
-            if (!ok)
+            double v = 0;
+            if (!OpcoesSimulador::LerDecimal(argumento, v))
                 return QStringLiteral("erro peso inválido: %1").arg(argumento);
+            if (!formato_.cabe(v))
+                return QStringLiteral("erro %1").arg(PesoNaoCabe(formato_, argumento.trimmed()));
             peso_ = v;
         } else if (comando == QLatin1String("estavel") || comando == QLatin1String("stable")) {
             estavel_ = true;
@@ -192,35 +203,49 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    using OpcoesSimulador::Inteiro;
     FormatoBalanca formato;
-    formato.caracterInicio = cli.value(inicio).toInt();
-    formato.caracterFim = cli.value(fim).toInt();
-    formato.posicaoPeso = cli.value(posPeso).toInt();
-    formato.tamanhoPeso = cli.value(tamanho).toInt();
-    formato.casasDecimais = cli.value(decimais).toInt();
-    formato.posicaoEstab = cli.value(posEstab).toInt();
+    formato.caracterInicio = Inteiro(cli, inicio, 0, 255);
+    formato.caracterFim = Inteiro(cli, fim, 0, 255);
+    formato.posicaoPeso = Inteiro(cli, posPeso, 1, 1000);
+    formato.tamanhoPeso = Inteiro(cli, tamanho, 1, 18);
+    formato.casasDecimais = Inteiro(cli, decimais, 0, 9);
+    formato.posicaoEstab = Inteiro(cli, posEstab, 0, 1000);
     auto caractere = [&cli](const QCommandLineOption& opcao, char padrao) {
         const QByteArray v = cli.value(opcao).toLatin1();
         return v.isEmpty() ? padrao : v.at(0);
     };
     formato.caracterEstavel = caractere(carEstab, 'E');
     formato.caracterInstavel = caractere(carInstavel, 'I');
-    formato.protocolo = cli.value(protocolo).toInt();
+    formato.protocolo = Inteiro(cli, protocolo, 0, 99);
     formato.sequencia = cli.isSet(sequencia);
-    formato.posicaoSequencia = cli.value(posSeq).toInt();
+    formato.posicaoSequencia = Inteiro(cli, posSeq, 1, 1000);
 
-    Simulador simulador(formato, cli.value(peso).toDouble(), !cli.isSet(instavel));
+    const double pesoInicial = OpcoesSimulador::Decimal(cli, peso);
+    if (!formato.cabe(pesoInicial))
+        OpcoesSimulador::Recusar(QStringLiteral("--peso: ") + PesoNaoCabe(formato, cli.value(peso).trimmed()));
+    const quint16 portaTcp = cli.isSet(tcp) ? quint16(Inteiro(cli, tcp, 0, 65535)) : 0;
+    const quint16 portaControle = cli.isSet(controle) ? quint16(Inteiro(cli, controle, 1, 65535)) : 0;
+    int porSegundo = Inteiro(cli, taxa, 1, std::numeric_limits<int>::max());
+    if (porSegundo > kTaxaMaxima) {
+        OpcoesSimulador::Avisar(QStringLiteral("--taxa %1 passa do máximo; enviando %2 strings por segundo.").arg(porSegundo).arg(kTaxaMaxima));
+        porSegundo = kTaxaMaxima;
+    }
+    const QHostAddress enderecoTcp(cli.value(endereco));
+    if (cli.isSet(tcp) && enderecoTcp.isNull())
+        OpcoesSimulador::Recusar(QStringLiteral("--endereco \"%1\" não é um endereço IP.").arg(cli.value(endereco)));
+
+    Simulador simulador(formato, pesoInicial, !cli.isSet(instavel));
     ComandosSimulador comandos;
-    if (cli.isSet(pty) ? !simulador.iniciarPty(cli.value(pty)) : !simulador.iniciarTcp(QHostAddress(cli.value(endereco)), quint16(cli.value(tcp).toUInt())))
+    if (cli.isSet(pty) ? !simulador.iniciarPty(cli.value(pty)) : !simulador.iniciarTcp(enderecoTcp, portaTcp))
         return 1;
-    if (cli.isSet(controle) && !comandos.ouvirControle(quint16(cli.value(controle).toUInt()))) {
+    if (cli.isSet(controle) && !comandos.ouvirControle(portaControle)) {
         std::fprintf(stderr, "simulador-balanca: porta de controle %s indisponível.\n", qPrintable(cli.value(controle)));
         return 1;
     }
     QObject::connect(&comandos, &ComandosSimulador::comando, &comandos, [&](const QString& linha) { comandos.responder(simulador.executar(linha)); });
 
     QTimer envio;
-    const int porSegundo = std::max(1, cli.value(taxa).toInt());
     envio.setInterval(1000 / porSegundo);
     QObject::connect(&envio, &QTimer::timeout, &simulador, [&] { simulador.enviarPeso(); });
     envio.start();

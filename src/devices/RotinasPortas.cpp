@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <array>
@@ -100,16 +101,13 @@ bool AbrePortaSerialBalanca(PortaSerial& porta, const TParametrizacaoPeriferico&
 
 void AbreClienteTcpBalanca(ClienteTcp& cliente, const TParametrizacaoPeriferico& p)
 {
-    try {
-        cliente.desativar();
-        QThread::msleep(250);
-        cliente.setHost(p.balancaIP);
-        cliente.setPorta(p.balancaIpPorta);
-        cliente.ativar();
-    } catch (const std::exception& e) {
+    cliente.desativar();
+    QThread::msleep(250);
+    cliente.setHost(p.balancaIP);
+    cliente.setPorta(p.balancaIpPorta);
+    if (!cliente.ativar())
         Adverte(QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\n%3")
-                    .arg(p.balancaIP, QString::number(p.balancaIpPorta), QString::fromUtf8(e.what())));
-    }
+                    .arg(p.balancaIP, QString::number(p.balancaIpPorta), cliente.erro()));
 }
 
 }  // namespace
@@ -170,6 +168,9 @@ QString TestaPortaBalanca(PortaSerial& porta, const QString& nomePorta)
     porta.setPorta(nomePorta);
     if (!porta.abrir())
         return {};
+    // The screen's framer is bound to this port; while probing, the bytes are the probe's, so it
+    // is not told that they arrived (it would read them first and leave the probe nothing).
+    const QSignalBlocker semEnquadrador(porta);
     for (int i = 0; i < kLeiturasTeste; ++i) {
         porta.aguardarDados(kEsperaLeituraTesteMs);
         const QByteArray lido = porta.lerDisponivel(kMaximoLeituraTeste);
@@ -228,15 +229,17 @@ bool AbrePortaLeitor(TransporteDispositivo* dispositivo, EnquadradorPacotes& enq
         QSettings ini(PastaConfiguracaoPortas() + kArquivoConfiguracaoPortas, QSettings::IniFormat);
         porta->carregarConfiguracao(ini);
     }
+    // The framer is bound even when the port is missing, so a reader that turns up later and is
+    // opened by the reader's link delivers its labels.
+    enquadrador.vincular(porta);
+    enquadrador.setStringInicio(p.StringInicioLeitor);
+    enquadrador.setStringFim(p.StringFimLeitor);
     // the port about to be opened is the one tested, whether it came from the record or the file
     if (!PortaSerialExiste(porta->porta())) {
         Adverte(MensagemPortaInexistente(porta->porta()));
         return false;
     }
     try {
-        enquadrador.vincular(porta);
-        enquadrador.setStringInicio(p.StringInicioLeitor);
-        enquadrador.setStringFim(p.StringFimLeitor);
         if (!porta->abrir())
             return false;
         porta->limparBuffers();

@@ -2,7 +2,12 @@
 
 #include "MapaPortas.h"
 
+#include <QHostInfo>
 #include <QSettings>
+
+#include <bit>
+
+#include <termios.h>
 
 namespace {
 QString TextoParidade(QSerialPort::Parity p)
@@ -23,6 +28,14 @@ QString TextoFluxo(QSerialPort::FlowControl f)
     case QSerialPort::SoftwareControl: return QStringLiteral("Software");
     default: return QStringLiteral("None");
     }
+}
+
+// The terminal really took seven data bits with parity: pseudo-terminals accept the request and
+// quietly stay at eight bits without parity.
+bool TerminalComSeteBitsEParidade(int descritor)
+{
+    termios t{};
+    return ::tcgetattr(descritor, &t) == 0 && (t.c_cflag & CSIZE) == CS7 && (t.c_cflag & PARENB) != 0;
 }
 
 QString TextoParada(QSerialPort::StopBits s)
@@ -52,13 +65,29 @@ bool PortaSerial::configurar()
         && serial_.setParity(parity_) && serial_.setFlowControl(flowControl_);
 }
 
+bool PortaSerial::podeEmularParidade() const
+{
+    return dataBits_ == QSerialPort::Data7 && parity_ != QSerialPort::NoParity && stopBits_ == QSerialPort::OneStop;
+}
+
 bool PortaSerial::abrir()
 {
     erro_.clear();
+    paridadeEmulada_ = QSerialPort::NoParity;
     if (serial_.isOpen())
         serial_.close();
     serial_.setPortName(MapaPortas::CaminhoDispositivo(porta_));
-    if (!configurar() || !serial_.open(QIODevice::ReadWrite)) {
+    bool aberta = configurar() && serial_.open(QIODevice::ReadWrite);
+    const bool recusada = aberta ? !TerminalComSeteBitsEParidade(int(serial_.handle()))
+                                 : serial_.error() != QSerialPort::DeviceNotFoundError && serial_.error() != QSerialPort::PermissionError;
+    if (podeEmularParidade() && recusada) {
+        serial_.close();
+        aberta = serial_.setDataBits(QSerialPort::Data8) && serial_.setParity(QSerialPort::NoParity)
+            && serial_.open(QIODevice::ReadWrite);
+        if (aberta)
+            paridadeEmulada_ = parity_;
+    }
+    if (!aberta) {
         erro_ = serial_.errorString();
         serial_.close();
         return false;
@@ -89,18 +118,52 @@ bool PortaSerial::reabrir()
     return true;
 }
 
-QByteArray PortaSerial::lerDisponivel(qint64 maximo) { return serial_.isOpen() ? serial_.read(maximo) : QByteArray(); }
+QByteArray PortaSerial::lerDisponivel(qint64 maximo)
+{
+    if (!serial_.isOpen())
+        return {};
+    QByteArray lido = serial_.read(maximo);
+    if (paridadeNoOitavoBit()) {
+        for (char& c : lido)
+            c = char(c & 0x7F);
+    }
+    return lido;
+}
 
 bool PortaSerial::aguardarDados(int ms) { return serial_.isOpen() && serial_.waitForReadyRead(ms); }
 
-qint64 PortaSerial::escrever(const QByteArray& dados) { return serial_.isOpen() ? serial_.write(dados) : -1; }
+qint64 PortaSerial::escrever(const QByteArray& dados)
+{
+    if (!serial_.isOpen())
+        return -1;
+    if (!paridadeNoOitavoBit())
+        return serial_.write(dados);
+    QByteArray comParidade = dados;
+    for (char& c : comParidade) {
+        const unsigned sete = unsigned(c) & 0x7Fu;
+        const bool umsImpares = std::popcount(sete) % 2 != 0;
+        bool bit = false;
+        switch (paridadeEmulada_) {
+        case QSerialPort::EvenParity: bit = umsImpares; break;
+        case QSerialPort::OddParity: bit = !umsImpares; break;
+        case QSerialPort::MarkParity: bit = true; break;
+        default: bit = false; break;
+        }
+        c = char(sete | (bit ? 0x80u : 0u));
+    }
+    return serial_.write(comParidade);
+}
 
 bool PortaSerial::perdido() const { return serial_.isOpen() && MapaPortas::DispositivoPerdido(int(serial_.handle())); }
 
 void PortaSerial::aoErro(QSerialPort::SerialPortError erro)
 {
-    // the device went away (unplugged, hung up): the port is of no more use until reopened
-    if (erro != QSerialPort::ResourceError || !serial_.isOpen())
+    // The device went away (unplugged, hung up): the port is of no more use until reopened. A
+    // hung-up terminal reads as empty and keeps waking the port, reported as a read error: it is
+    // closed too, or it would spin reading nothing.
+    if (erro == QSerialPort::NoError || !serial_.isOpen())
+        return;
+    if (erro != QSerialPort::ResourceError && !MapaPortas::DispositivoPerdido(int(serial_.handle())))
         return;
     const QString motivo = serial_.errorString();
     serial_.close();
@@ -164,11 +227,30 @@ ClienteTcp::ClienteTcp(QObject* parent) : TransporteDispositivo(parent)
     connect(&socket_, &QTcpSocket::disconnected, this, &ClienteTcp::aoFalhar);
 }
 
-void ClienteTcp::ativar()
+bool ClienteTcp::ativar() { return conectar(true); }
+
+bool ClienteTcp::conectar(bool resolverAgora)
 {
     socket_.abort();
+    ativo_ = false;
+    erro_.clear();
+    if (host_.trimmed().isEmpty())
+        erro_ = tr("O endereço da balança não foi informado.");
+    else if (porta_ < 1 || porta_ > 65535)
+        erro_ = tr("A porta TCP %1 é inválida.").arg(porta_);
+    if (!erro_.isEmpty())
+        return false;
+    if (resolverAgora) {
+        // a name that does not resolve is told now, with the resolver's own words
+        const QHostInfo info = QHostInfo::fromName(host_.trimmed());
+        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+            erro_ = info.errorString();
+            return false;
+        }
+    }
     ativo_ = true;
-    socket_.connectToHost(host_, quint16(porta_));
+    socket_.connectToHost(host_.trimmed(), quint16(porta_));
+    return true;
 }
 
 void ClienteTcp::desativar()
@@ -179,8 +261,8 @@ void ClienteTcp::desativar()
 
 bool ClienteTcp::reabrir()
 {
-    ativar();
-    return true;
+    // retries resolve the name in the background: a slow resolver must not freeze the screen
+    return conectar(false);
 }
 
 void ClienteTcp::aoFalhar()

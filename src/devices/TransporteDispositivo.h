@@ -62,7 +62,13 @@ public:
     void setFlowControl(QSerialPort::FlowControl v) { flowControl_ = v; }
 
     // Opens the device the name maps to, with the settings; false with erro() when it fails.
+    // Seven data bits with a parity bit and one stop bit make the same ten-bit frame as eight
+    // data bits without parity: a device that does not keep them (a pseudo-terminal accepts them
+    // and quietly stays at 8N1) is opened 8N1, and the parity bit travels as the eighth bit, put
+    // on each byte written and taken off each byte read.
     bool abrir();
+    // The port carries 7-bit characters with their parity as the eighth bit (see abrir).
+    bool paridadeNoOitavoBit() const { return paridadeEmulada_ != QSerialPort::NoParity; }
     void limparBuffers();
     QString erro() const { return erro_; }
 
@@ -84,6 +90,7 @@ public:
 private:
     void aoErro(QSerialPort::SerialPortError erro);
     bool configurar();
+    bool podeEmularParidade() const;
 
     QString secao_;
     QString porta_;
@@ -94,6 +101,7 @@ private:
     QSerialPort::FlowControl flowControl_ = QSerialPort::NoFlowControl;
     QSerialPort serial_;
     QString erro_;
+    QSerialPort::Parity paridadeEmulada_ = QSerialPort::NoParity;
 };
 
 // The scale's TCP client. Activating it starts a non-blocking connection and counts it as active
@@ -108,8 +116,11 @@ public:
     qint32 porta() const { return porta_; }
     void setPorta(qint32 porta) { porta_ = porta; }
 
-    void ativar();
+    // Starts connecting. A host that is empty or cannot be resolved, or a port outside 1 to 65535,
+    // is refused at once: false, with erro().
+    bool ativar();
     void desativar();
+    QString erro() const { return erro_; }
     QAbstractSocket::SocketState estado() const { return socket_.state(); }
 
     bool ativo() const override { return ativo_; }
@@ -125,8 +136,11 @@ public:
 private:
     void aoFalhar();
 
+    bool conectar(bool resolverAgora);
+
     QString host_;
     qint32 porta_ = 0;
     bool ativo_ = false;
+    QString erro_;
     QTcpSocket socket_;
 };

@@ -125,10 +125,11 @@ bool ProtocoloColchetesValido(QString s)
 
 double TBalanca::fatorDecimais() const { return std::pow(10.0, CasasDecimaisPeso); }
 
-void TBalanca::mantemLeituraAnterior()
+void TBalanca::descartaLeitura()
 {
     FPeso = FPesoAnterior;
-    FPesoEstavel = FPesoEstavelAnterior;
+    FPesoEstavel = false;
+    FLeituraInterrompida = true;
 }
 
 void TBalanca::processarString(const QVariant& stringBalanca) noexcept
@@ -137,14 +138,15 @@ void TBalanca::processarString(const QVariant& stringBalanca) noexcept
     try {
         processar(stringBalanca.toString());
     } catch (...) {
-        mantemLeituraAnterior();
+        StringProcessada = false;
+        descartaLeitura();
     }
 }
 
 void TBalanca::processar(const QString& s)
 {
     if (TamanhoBuffer > 0 && s.size() != TamanhoBuffer) {
-        mantemLeituraAnterior();
+        descartaLeitura();
         return;
     }
 
@@ -156,42 +158,50 @@ void TBalanca::processar(const QString& s)
             FPesoEstavel = true;
             FPeso = 0;
             QuantidadeVezesPesoVerificado = 0;
+            FLeituraInterrompida = false;
             StringProcessada = true;
             vSeqPesagemAnterior = sequencia;
             return;
         }
     }
 
-    const bool colchetes = ProtocoloCapturaPeso == 2;
-    if (colchetes) {
-        if (!ProtocoloColchetesValido(s)) {
-            mantemLeituraAnterior();
+    if (ProtocoloCapturaPeso == 2) {
+        double peso = 0;
+        bool estavel = false;
+        if (!ProtocoloColchetesValido(s) || !extrairPesoProtocolo2(s, peso, estavel)) {
+            descartaLeitura();
             return;
         }
-        StringProcessada = true;
-        FPeso = extrairPesoProtocolo2(s);
-
         // a bracketed weight counts only when the same value arrived three times in a row
-        if (FPeso == FPesoAnteriorChecagem)
+        if (peso == FPesoAnteriorChecagem && !FLeituraInterrompida)
             ++QuantidadeChecagemPeso;
         else
             QuantidadeChecagemPeso = 0;
-        FPesoAnteriorChecagem = FPeso;
+        FPesoAnteriorChecagem = peso;
+        FLeituraInterrompida = false;
         if (QuantidadeChecagemPeso >= 2) {
+            FPeso = peso;
+            FPesoEstavel = estavel;
             StringProcessada = true;
         } else {
+            // still being confirmed: the weight shown is not this string's, so it is not stable
             FPeso = FPesoAnterior;
-            FPesoEstavelAnterior = FPesoEstavel;
-            StringProcessada = false;
+            FPesoEstavel = false;
         }
         return;
     }
 
-    FPeso = extrairPeso(s);
-    if (FPeso == FPesoAnterior)
+    double peso = 0;
+    if (!extrairPeso(s, peso)) {
+        descartaLeitura();
+        return;
+    }
+    FPeso = peso;
+    if (FPeso == FPesoAnterior && !FLeituraInterrompida)
         ++QuantidadeVezesPesoVerificado;
     else
         QuantidadeVezesPesoVerificado = 0;
+    FLeituraInterrompida = false;
 
     if (FormaEnvioPeso == 1 || (UtilizaEstabilizacaoBalanca == 1 && caracterEstabilizacao(s) == CaracterPesoEstavel))
         FPesoEstavel = true;
@@ -202,48 +212,49 @@ void TBalanca::processar(const QString& s)
     if (UtilizaProtocoloPrt1)
         FPesoEstavel = true;
     FPesoAnterior = FPeso;
-    FPesoEstavelAnterior = FPesoEstavel;
     StringProcessada = true;
 }
 
-double TBalanca::extrairPeso(const QString& s) const
+bool TBalanca::extrairPeso(const QString& s, double& peso) const
 {
     QString campo = Copia(SemQuebrasDeLinha(s), PosicaoInicioPeso, TamanhoPeso);
     RemovePrimeiro(campo, QLatin1Char(','));
     RemovePrimeiro(campo, QLatin1Char('.'));
     double valor = 0;
     if (!CampoNumericoAceitavel(campo) || !ConverteNumero(campo, valor))
-        return FPesoAnterior;
-    return valor / fatorDecimais();
+        return false;
+    peso = valor / fatorDecimais();
+    return true;
 }
 
 QString TBalanca::caracterEstabilizacao(const QString& s) const { return Copia(s, PosicaoCaracterEstabilizacao, 1); }
 
-double TBalanca::extrairPesoProtocolo2(const QString& s)
+bool TBalanca::extrairPesoProtocolo2(const QString& s, double& peso, bool& estavel)
 {
     // The workstation writes numbers with the decimal point ".", so the string's points stay as they are.
     QString texto = SemQuebrasDeLinha(s);
     RemovePrimeiro(texto, QLatin1Char('['));
     RemovePrimeiro(texto, QLatin1Char(']'));
 
-    FPesoEstavel = !texto.isEmpty() && (texto.at(0) == QLatin1Char('-') || Digito(texto.at(0)));
+    estavel = !texto.isEmpty() && (texto.at(0) == QLatin1Char('-') || Digito(texto.at(0)));
     if (!texto.isEmpty() && texto.at(0) == QLatin1Char('U'))
         texto.remove(0, 1);
 
     double valor = 0;
     if (!ConverteNumero(texto, valor))
-        return FPesoAnterior;
+        return false;
 
-    if (valor == FPesoAnterior)
+    if (valor == FPesoAnterior && !FLeituraInterrompida)
         ++QuantidadeVezesPesoVerificado;
     else
         QuantidadeVezesPesoVerificado = 0;
     if (UtilizaEstabilizacaoBalanca == 0 && QuantidadeVezesPesoVerificado < QuantidadeVerificacoesPeso)
-        FPesoEstavel = false;
+        estavel = false;
     if (QuantidadeVerificacoesPeso == 0 && UtilizaEstabilizacaoBalanca == 0)
-        FPesoEstavel = false;
+        estavel = false;
     FPesoAnterior = FPeso;
-    return valor;
+    peso = valor;
+    return true;
 }
 
 double TBalanca::extrairSequenciaPesagem(const QString& s)

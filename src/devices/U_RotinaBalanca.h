@@ -1,7 +1,9 @@
 #pragma once
 // TBalanca: reads the weight strings a scale sends, one at a time. It cuts the weight out of the
 // string, decides whether it is stable (by a stability character or by repeated equal readings),
-// keeps the last good reading when a string is damaged, and never raises.
+// and never raises. A weight is stable only when it was read from the current string and the
+// stability rule holds for it: a string that cannot be read leaves the last weight shown, never
+// as stable, and breaks any run of equal readings.
 //
 // Each weighing station owns one, sets the writable properties from its peripheral parameters
 // and, for every string its scale link delivers, calls processarString and reads Peso() and
@@ -51,9 +53,9 @@ public:
 
 private:
     void processar(const QString& s);
-    void mantemLeituraAnterior();
-    double extrairPeso(const QString& s) const;
-    double extrairPesoProtocolo2(const QString& s);
+    void descartaLeitura();
+    bool extrairPeso(const QString& s, double& peso) const;
+    bool extrairPesoProtocolo2(const QString& s, double& peso, bool& estavel);
     double extrairSequenciaPesagem(const QString& s);
     QString caracterEstabilizacao(const QString& s) const;
     double fatorDecimais() const;
@@ -61,7 +63,8 @@ private:
     double FPeso = 0;
     bool FPesoEstavel = false;
     double FPesoAnterior = 0;
-    bool FPesoEstavelAnterior = false;
+    // An unreadable string came after the last reading: the next one starts its runs afresh.
+    bool FLeituraInterrompida = false;
     double FPesoAnteriorChecagem = 0;
     QString FStringSerial;
     int QuantidadeVezesPesoVerificado = 0;

@@ -41,6 +41,22 @@ public:
     bool valido() const { return master_ >= 0; }
     const QString& caminho() const { return caminho_; }
     void escrever(const QByteArray& dados) const { [[maybe_unused]] auto n = ::write(master_, dados.constData(), size_t(dados.size())); }
+    // What the code under test wrote, as far as it has arrived.
+    QByteArray ler() const
+    {
+        char buffer[1024];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+    }
+    // The device goes away: the terminal is hung up under whoever holds it open.
+    void desligar()
+    {
+        if (escravo_ >= 0)
+            ::close(escravo_);
+        if (master_ >= 0)
+            ::close(master_);
+        escravo_ = master_ = -1;
+    }
 
 private:
     int master_ = -1;
@@ -60,12 +76,13 @@ inline bool OuvirPortaBaixa(QTcpServer& servidor)
     return false;
 }
 
-// The scale simulator of tools/, started with the given options; commands go to its standard input.
+// A simulator of tools/ (the program's path), started with the given options; commands go to its
+// standard input.
 class SimuladorTeste {
 public:
-    explicit SimuladorTeste(const QStringList& argumentos)
+    SimuladorTeste(const QString& programa, const QStringList& argumentos)
     {
-        processo_.setProgram(QStringLiteral(SIMULADOR_BALANCA));
+        processo_.setProgram(programa);
         processo_.setArguments(argumentos);
         processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         processo_.start();

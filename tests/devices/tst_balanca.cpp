@@ -85,18 +85,18 @@ void TesteBalanca::processarString_data()
     const Configuracao caracter = Posicional(1, 0);
     QTest::newRow("implied decimals") << caracter << QList<Passo>{{STX + "001234E\r", 1.234, true, true}};
     QTest::newRow("embedded blank keeps the previous weight")
-        << caracter << QList<Passo>{{STX + "001234E\r", 1.234, true, true}, {STX + "00 1234I\r", 1.234, false, true}};
-    QTest::newRow("letter keeps the previous weight")
-        << caracter << QList<Passo>{{STX + "002000E", 2.0, true, true}, {STX + "00A234E", 2.0, true, true}};
+        << caracter << QList<Passo>{{STX + "001234E\r", 1.234, true, true}, {STX + "00 1234I\r", 1.234, false, false}};
+    QTest::newRow("letter keeps the previous weight, not as stable")
+        << caracter << QList<Passo>{{STX + "002000E", 2.0, true, true}, {STX + "00A234E", 2.0, false, false}};
     QTest::newRow("first comma and first point are dropped")
         << [] { Configuracao c = Posicional(1, 0); c.tamanho = 8; c.posEstab = 11; return c; }()
         << QList<Passo>{{STX + "0,012.34 E", 1.234, true, true}, {STX + "01.2.345 E", 0.012345, true, true}};
     QTest::newRow("second comma refuses the field")
         << [] { Configuracao c = Posicional(1, 0); c.tamanho = 8; c.posEstab = 11; return c; }()
-        << QList<Passo>{{STX + "00001000 E", 1.0, true, true}, {STX + "0,0,1234 E", 1.0, true, true}};
+        << QList<Passo>{{STX + "00001000 E", 1.0, true, true}, {STX + "0,0,1234 E", 1.0, false, false}};
     QTest::newRow("short string gives the shorter field") << caracter << QList<Passo>{{STX + "0012", 0.012, false, true}};
     QTest::newRow("field beyond the end keeps the previous weight")
-        << caracter << QList<Passo>{{STX + "005000E", 5.0, true, true}, {STX, 5.0, false, true}};
+        << caracter << QList<Passo>{{STX + "005000E", 5.0, true, true}, {STX, 5.0, false, false}};
     QTest::newRow("line breaks are not counted for the weight, but are for the stability position")
         << [] { Configuracao c = Posicional(1, 0); c.posPeso = 1; return c; }()
         << QList<Passo>{{"\r001234E", 1.234, true, true}, {"001234E\r", 1.234, false, true}};
@@ -108,8 +108,8 @@ void TesteBalanca::processarString_data()
         << Posicional(0, 3)
         << QList<Passo>{{STX + "001000 ", 1.0, false, true}, {STX + "001000 ", 1.0, false, true}, {STX + "001000 ", 1.0, false, true},
                         {STX + "001000 ", 1.0, true, true}, {STX + "001001 ", 1.001, false, true}};
-    QTest::newRow("a sign keeps the weight, and that counts as an equal reading")
-        << Posicional(0, 1) << QList<Passo>{{STX + "001234 ", 1.234, false, true}, {STX + "-01234 ", 1.234, true, true}};
+    QTest::newRow("a sign keeps the weight, and that is no equal reading")
+        << Posicional(0, 1) << QList<Passo>{{STX + "001234 ", 1.234, false, true}, {STX + "-01234 ", 1.234, false, false}};
     QTest::newRow("no verifications: never stable")
         << Posicional(0, 0)
         << QList<Passo>{{STX + "001000E", 1.0, false, true}, {STX + "001000E", 1.0, false, true}, {STX + "001000E", 1.0, false, true}};
@@ -123,7 +123,7 @@ void TesteBalanca::processarString_data()
     QTest::newRow("length check")
         << comprimento
         << QList<Passo>{{STX + "001000E" + QString(12, QLatin1Char(' ')), 1.0, true, true},
-                        {STX + "002000E" + QString(11, QLatin1Char(' ')), 1.0, true, false}};
+                        {STX + "002000E" + QString(11, QLatin1Char(' ')), 1.0, false, false}};
 
     Configuracao colchetes = Posicional(1, 0);
     colchetes.protocolo = 2;
@@ -141,10 +141,39 @@ void TesteBalanca::processarString_data()
     QTest::newRow("bracketed: damaged strings are refused")
         << colchetes
         << QList<Passo>{{"[5.000]", 0.0, {}, false}, {"[5.000]", 0.0, {}, false}, {"[5.000]", 5.0, true, true},
-                        {"[[12.345]", 0.0, true, false}, {"[12.3.45]", 0.0, true, false}, {"[12U.345]", 0.0, true, false},
-                        {"[UU12.345]", 0.0, true, false}};
+                        {"[[12.345]", 0.0, false, false}, {"[12.3.45]", 0.0, false, false}, {"[12U.345]", 0.0, false, false},
+                        {"[UU12.345]", 0.0, false, false}, {"[12a345]", 0.0, false, false}};
     QTest::newRow("bracketed: a negative weight is stable")
         << colchetes << QList<Passo>{{"[-0.500]", 0.0, {}, false}, {"[-0.500]", 0.0, {}, false}, {"[-0.500]", -0.5, true, true}};
+
+    // A weight is stable only when it was read from the current string and the stability rule
+    // holds for it; a string that cannot be read never makes or keeps a weight stable.
+    QTest::newRow("stale: damaged first frame after a reconnect keeps the weight, not its stability")
+        << caracter
+        << QList<Passo>{{STX + "012345E\r", 12.345, true, true}, {STX + "0\u00ff2345E\r", 12.345, false, false},
+                        {STX + "012345E\r", 12.345, true, true}};
+    QTest::newRow("stale: unreadable motion frames are no equal readings")
+        << Posicional(0, 2)
+        << QList<Passo>{{STX + "012345 ", 12.345, false, true}, {STX + "12345- ", 12.345, false, false},
+                        {STX + "1234-- ", 12.345, false, false}, {STX + "123456 ", 123.456, false, true},
+                        {STX + "123456 ", 123.456, false, true}, {STX + "123456 ", 123.456, true, true}};
+    QTest::newRow("stale: an unreadable frame breaks a run of equal readings")
+        << Posicional(0, 2)
+        << QList<Passo>{{STX + "012345 ", 12.345, false, true}, {STX + "012345 ", 12.345, false, true},
+                        {STX + "01-345 ", 12.345, false, false}, {STX + "012345 ", 12.345, false, true},
+                        {STX + "012345 ", 12.345, false, true}, {STX + "012345 ", 12.345, true, true}};
+    QTest::newRow("stale: a refused length never keeps the weight stable")
+        << comprimento
+        << QList<Passo>{{STX + "001000E" + QString(12, QLatin1Char(' ')), 1.0, true, true}, {STX + "001000E", 1.0, false, false}};
+    QTest::newRow("stale: bracketed weight being confirmed is not stable")
+        << colchetes
+        << QList<Passo>{{"[U25.000]", 0.0, false, false}, {"[U25.000]", 0.0, false, false}, {"[U25.000]", 25.0, false, true},
+                        {"[U25.000]", 25.0, false, true}, {"[30.250]", 25.0, false, false}, {"[30.250]", 25.0, false, false},
+                        {"[30.250]", 30.25, true, true}};
+    QTest::newRow("stale: an unreadable bracketed string breaks the confirmation")
+        << colchetes
+        << QList<Passo>{{"[5.000]", 0.0, false, false}, {"[5.000]", 0.0, false, false}, {"[5.00x]", 0.0, false, false},
+                        {"[5.000]", 0.0, false, false}, {"[5.000]", 0.0, false, false}, {"[5.000]", 5.0, true, true}};
 
     Configuracao sequencia = Posicional(1, 0);
     sequencia.formaEnvio = 1;
@@ -253,6 +282,8 @@ void TesteBalanca::milhaoDeStringsAleatorias()
         const double peso = esperado.value_or(anterior);
         if (leitor.Peso() != peso)
             QFAIL(qPrintable(QStringLiteral("%1: peso %2, esperado %3 (anterior %4)").arg(s.toHtmlEscaped()).arg(leitor.Peso()).arg(peso).arg(anterior)));
+        if (!esperado && leitor.PesoEstavel())
+            QFAIL(qPrintable(QStringLiteral("%1: string ilegível deu peso estável").arg(s.toHtmlEscaped())));
         aceitos += esperado.has_value();
     }
     // the alphabet is mostly digits, so a fair share of the strings carry a readable weight

@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 #include "U_RotinaBalanca.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,8 @@ private slots:
     void tcpReconectaSozinho();
     void serialReconectaQuandoODispositivoVolta();
     void leituraAntigaOuDeAntesDaQuedaNaoEEstavel();
+    void quadroDanificadoAposReconexaoNaoEEstavel();
+    void tcpSilenciosaFicaSemDadosEReconecta();
     void fechadaPeloDonoNaoEQueda();
 
 private:
@@ -87,7 +91,7 @@ void TesteLigacaoBalanca::tcpReconectaSozinho()
         QVERIFY(OuvirPortaBaixa(reserva));
         porta = reserva.serverPort();
     }
-    SimuladorTeste simulador({QStringLiteral("--tcp"), QString::number(porta), QStringLiteral("--taxa"), QStringLiteral("20"),
+    SimuladorTeste simulador(QStringLiteral(SIMULADOR_BALANCA), {QStringLiteral("--tcp"), QString::number(porta), QStringLiteral("--taxa"), QStringLiteral("20"),
                               QStringLiteral("--peso"), QStringLiteral("12.345")});
     QVERIFY(simulador.iniciado());
 
@@ -132,7 +136,7 @@ void TesteLigacaoBalanca::tcpReconectaSozinho()
 void TesteLigacaoBalanca::serialReconectaQuandoODispositivoVolta()
 {
     const QString link = pasta_.path() + "/balanca-serial";
-    SimuladorTeste simulador({QStringLiteral("--pty"), link, QStringLiteral("--taxa"), QStringLiteral("20"), QStringLiteral("--peso"),
+    SimuladorTeste simulador(QStringLiteral(SIMULADOR_BALANCA), {QStringLiteral("--pty"), link, QStringLiteral("--taxa"), QStringLiteral("20"), QStringLiteral("--peso"),
                               QStringLiteral("3.2")});
     QVERIFY(simulador.iniciado());
 
@@ -187,6 +191,100 @@ void TesteLigacaoBalanca::leituraAntigaOuDeAntesDaQuedaNaoEEstavel()
     QTRY_COMPARE(estacao.leituras, 3);
     QVERIFY(!estacao.ligacao.PesoEstavel(estacao.balanca));
     estacao.ligacao.parar();
+}
+
+void TesteLigacaoBalanca::quadroDanificadoAposReconexaoNaoEEstavel()
+{
+    // A converter joining mid-stream after a reconnect sends a damaged first frame: the weight from
+    // before the drop is shown, but not as stable.
+    QTcpServer servidor;
+    QVERIFY(OuvirPortaBaixa(servidor));
+    ClienteTcp cliente;
+    Estacao estacao(&cliente);
+    TParametrizacaoPeriferico p = Parametros(QStringLiteral("I"));
+    p.balancaIP = QStringLiteral("127.0.0.1");
+    p.balancaIpPorta = qint16(servidor.serverPort());
+    AbrePortaBalanca(&cliente, p);
+    QVERIFY(VerificaConexaoBalanca(cliente));
+    estacao.ligacao.acompanhar();
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    QTcpSocket* conexao = servidor.nextPendingConnection();
+    conexao->write("\x02" "012345E\r");
+    QTRY_COMPARE(estacao.leituras, 1);
+    QVERIFY(estacao.ligacao.PesoEstavel(estacao.balanca));
+
+    conexao->abort();
+    QTRY_COMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Reconectando);
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    conexao = servidor.nextPendingConnection();
+    QTRY_COMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Ligada);
+    conexao->write("\x02" "0\xff" "2345E\r");
+    QTRY_COMPARE(estacao.leituras, 2);
+    QCOMPARE(estacao.balanca.Peso(), 12.345);
+    QVERIFY(!estacao.ligacao.PesoEstavel(estacao.balanca));
+    conexao->write("\x02" "012345E\r");
+    QTRY_COMPARE(estacao.leituras, 3);
+    QVERIFY(estacao.ligacao.PesoEstavel(estacao.balanca));
+    QCOMPARE(mensagens_.messages.size(), 1);
+    estacao.ligacao.parar();
+    FechaPorta(&cliente);
+}
+
+void TesteLigacaoBalanca::tcpSilenciosaFicaSemDadosEReconecta()
+{
+    // A converter that stops sending without closing its connection. The clock is the test's.
+    QTcpServer servidor;
+    QVERIFY(OuvirPortaBaixa(servidor));
+    ClienteTcp cliente;
+    Estacao estacao(&cliente);
+    qint64 agora = 1000;
+    estacao.ligacao.setRelogio([&agora] { return agora; });
+    TParametrizacaoPeriferico p = Parametros(QStringLiteral("I"));
+    p.balancaIP = QStringLiteral("127.0.0.1");
+    p.balancaIpPorta = qint16(servidor.serverPort());
+    AbrePortaBalanca(&cliente, p);
+    QVERIFY(VerificaConexaoBalanca(cliente));
+    estacao.ligacao.acompanhar();
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    QTcpSocket* conexao = servidor.nextPendingConnection();
+    conexao->write("\x02" "002000E\r");
+    QTRY_COMPARE(estacao.leituras, 1);
+    QVERIFY(estacao.ligacao.PesoEstavel(estacao.balanca));
+
+    agora += LigacaoBalanca::kValidadeLeituraMs + 1;
+    estacao.ligacao.verificar();
+    QCOMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::SemDados);
+    QCOMPARE(estacao.ligacao.descricaoEstado(), QStringLiteral("Sem dados"));
+    QVERIFY(!estacao.ligacao.PesoEstavel(estacao.balanca));
+    QVERIFY(mensagens_.messages.isEmpty());
+    // a frame brings it back
+    conexao->write("\x02" "002000E\r");
+    QTRY_COMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Ligada);
+    QVERIFY(estacao.ligacao.PesoEstavel(estacao.balanca));
+
+    // silent for longer: connected again, with one message
+    agora += LigacaoBalanca::kSilencioReconexaoMs + 1;
+    estacao.ligacao.verificar();
+    QCOMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Reconectando);
+    QCOMPARE(mensagens_.messages.size(), 1);
+    QVERIFY2(mensagens_.messages.at(0).text.contains(QStringLiteral("nenhum dado recebido há 15 s")), qPrintable(mensagens_.messages.at(0).text));
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    conexao = servidor.nextPendingConnection();
+    QTRY_COMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Ligada);
+
+    // still silent after the new connection: connected again, but it is the same outage
+    agora += LigacaoBalanca::kSilencioReconexaoMs + 1;
+    estacao.ligacao.verificar();
+    QCOMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Reconectando);
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    conexao = servidor.nextPendingConnection();
+    QTRY_COMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Ligada);
+    QCOMPARE(mensagens_.messages.size(), 1);
+    agora += 100;
+    conexao->write("\x02" "003000E\r");
+    QTRY_VERIFY(estacao.ligacao.PesoEstavel(estacao.balanca) && estacao.balanca.Peso() == 3.0);
+    estacao.ligacao.parar();
+    FechaPorta(&cliente);
 }
 
 void TesteLigacaoBalanca::fechadaPeloDonoNaoEQueda()

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
+
 #include <sys/file.h>
 
 namespace {
@@ -48,7 +50,10 @@ private slots:
     void portIniIdaEVolta();
     void leitorSemParametrosUsaPortIni();
     void leitorEntregaPacotesSemDelimitadores();
+    void leitorCujoDispositivoSomeFechaAPorta();
     void clienteTcp();
+    void clienteTcpInvalido_data();
+    void clienteTcpInvalido();
     void deteccaoDaPortaDaBalanca();
 
 private:
@@ -253,19 +258,50 @@ void TestePortas::configuracaoSerialDoRegistro()
 
 void TestePortas::paridadeESeteBitsNumPty()
 {
-    // Pseudo-terminals take 8 data bits and no parity only; a refusal is reported, not failed.
+    // A 7E1 scale on a pseudo-terminal: on the line each character is seven data bits and an even
+    // parity bit. The test plays the scale on the master side, bit for bit.
+    auto comParidadePar = [](const QByteArray& texto) {
+        QByteArray linha = texto;
+        for (char& c : linha)
+            c = char(c | (std::popcount(unsigned(c) & 0x7Fu) % 2 ? 0x80 : 0));
+        return linha;
+    };
     PtyTeste pty;
     TParametrizacaoPeriferico p = BalancaSerial(pty.caminho());
     p.Paridade = ppPar;
     p.BitsDados = 7;
+    p.BitsParada = 1;
     PortaSerial balanca(QStringLiteral("ComPortBalanca"), QStringLiteral("COM1"), 2400);
-    const bool aberta = AbrePortaBalanca(&balanca, p);
-    if (!aberta)
-        qInfo("pty refused 7E1 (expected of pseudo-terminals): %s", qPrintable(balanca.erro()));
-    else
-        qInfo("pty accepted 7E1 settings (the kernel keeps it at 8N1)");
+    QVERIFY2(AbrePortaBalanca(&balanca, p), qPrintable(balanca.erro()));
     QVERIFY(mensagens_.messages.isEmpty());
+    QCOMPARE(balanca.dataBits(), QSerialPort::Data7);
+    QCOMPARE(balanca.parity(), QSerialPort::EvenParity);
+    QCOMPARE(balanca.stopBits(), QSerialPort::OneStop);
+
+    EnquadradorPacotes enquadrador;
+    enquadrador.setStringInicio(QStringLiteral("\x02"));
+    enquadrador.setStringFim(QStringLiteral("\r"));
+    enquadrador.setIncluirStrings(true);
+    enquadrador.vincular(&balanca);
+    QSignalSpy pacotes(&enquadrador, &EnquadradorPacotes::pacoteRecebido);
+    const QByteArray recebido = comParidadePar("\x02" "012345E\r");
+    QVERIFY(recebido != QByteArray("\x02" "012345E\r"));  // some characters carry a parity bit
+    pty.escrever(recebido);
+    QTRY_COMPARE(pacotes.count(), 1);
+    QCOMPARE(pacotes.at(0).at(0).toString(), QStringLiteral("\x02" "012345E\r"));
+
+    // what the station sends leaves with the parity bit of each character
+    const QByteArray comando = "P1\x05\r";
+    QCOMPARE(balanca.escrever(comando), qint64(comando.size()));
+    QByteArray enviado;
+    QTRY_VERIFY((enviado += pty.ler()).size() >= comando.size());
+    QCOMPARE(enviado, comParidadePar(comando));
+
     FechaPorta(&balanca);
+    QSettings ini(PastaConfiguracaoPortas() + "PORT.INI", QSettings::IniFormat);
+    QCOMPARE(ini.value("ComPortBalanca/DataBits").toInt(), 7);
+    QCOMPARE(ini.value("ComPortBalanca/Parity").toString(), QStringLiteral("Even"));
+    QCOMPARE(ini.value("ComPortBalanca/StopBits").toString(), QStringLiteral("1"));
 }
 
 void TestePortas::portIniIdaEVolta()
@@ -355,6 +391,25 @@ void TestePortas::leitorEntregaPacotesSemDelimitadores()
     QVERIFY(!leitor.ativo());
 }
 
+void TestePortas::leitorCujoDispositivoSomeFechaAPorta()
+{
+    PtyTeste pty;
+    TParametrizacaoPeriferico p = BalancaSerial(QStringLiteral("COM1"));
+    p.PortaComunicacaoLeitor = pty.caminho();
+    p.BitsSegundosLeitor = 9600;
+    p.BitsDadosLeitor = 8;
+    p.BitsParadaLeitor = 1;
+    p.StringFimLeitor = QStringLiteral("\r");
+    PortaSerial leitor(QStringLiteral("ComPortLeitor"), QStringLiteral("COM2"), 9600);
+    EnquadradorPacotes enquadrador;
+    QVERIFY(AbrePortaLeitor(&leitor, enquadrador, p));
+    QSignalSpy perdida(&leitor, &TransporteDispositivo::ligacaoPerdida);
+    pty.desligar();
+    // a hung-up terminal keeps waking an open port with nothing to read: the port closes instead
+    QTRY_COMPARE(perdida.count(), 1);
+    QVERIFY(!leitor.ativo());
+}
+
 void TestePortas::clienteTcp()
 {
     QTcpServer servidor;
@@ -383,6 +438,41 @@ void TestePortas::clienteTcp()
              QStringList{QStringLiteral("Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.").arg(livre)});
 }
 
+void TestePortas::clienteTcpInvalido_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("porta");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("host with a blank") << QStringLiteral("balanca 01") << 4001 << QString();
+    QTest::newRow("no host") << QString() << 4001 << QStringLiteral("O endereço da balança não foi informado.");
+    QTest::newRow("port 0 (above 32767 in the record)") << QStringLiteral("127.0.0.1") << 0 << QStringLiteral("A porta TCP 0 é inválida.");
+    QTest::newRow("negative port") << QStringLiteral("127.0.0.1") << -5 << QStringLiteral("A porta TCP -5 é inválida.");
+}
+
+void TestePortas::clienteTcpInvalido()
+{
+    QFETCH(QString, host);
+    QFETCH(int, porta);
+    QFETCH(QString, erro);
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.balancaComunicacao = QStringLiteral("I");
+    p.balancaIP = host;
+    p.balancaIpPorta = qint16(porta);
+    ClienteTcp cliente;
+    QVERIFY(!AbrePortaBalanca(&cliente, p));
+    QVERIFY(!cliente.ativo());
+    QCOMPARE(mensagens_.messages.size(), 1);
+    const QString inicio = QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\n").arg(host).arg(porta);
+    const QString texto = mensagens_.messages.at(0).text;
+    QVERIFY2(texto.startsWith(inicio), qPrintable(texto));
+    // the error's own words follow the line break
+    QVERIFY2(texto.size() > inicio.size(), qPrintable(texto));
+    if (!erro.isEmpty())
+        QCOMPARE(texto.mid(inicio.size()), erro);
+    QCOMPARE(mensagens_.messages.at(0).title, QStringLiteral(".:: Advertência ::."));
+}
+
 void TestePortas::deteccaoDaPortaDaBalanca()
 {
     TestDatabase banco;
@@ -395,13 +485,20 @@ void TestePortas::deteccaoDaPortaDaBalanca()
     auto portaGravada = [&] { return banco.adminValue(QStringLiteral("SELECT porta FROM zelta_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 9811")).toString(); };
 
     const QString link = pasta_.path() + "/balanca";
-    SimuladorTeste simulador({QStringLiteral("--pty"), link, QStringLiteral("--taxa"), QStringLiteral("50")});
+    SimuladorTeste simulador(QStringLiteral(SIMULADOR_BALANCA), {QStringLiteral("--pty"), link, QStringLiteral("--taxa"), QStringLiteral("50")});
     QVERIFY(simulador.iniciado());
     mapear({{QStringLiteral("COM7"), link}});
 
     TParametrizacaoPeriferico p = CarregaParametrizacaoPeriferico(1, QStringLiteral("DETECTA"));
     QCOMPARE(p.PortaComunicacao, QStringLiteral("COM3"));
     PortaSerial balanca(QStringLiteral("ComPortBalanca"), QStringLiteral("COM1"), 2400);
+    // the scale framer bound to the port before it is opened, as the stations wire it
+    EnquadradorPacotes enquadrador;
+    enquadrador.setIncluirStrings(true);
+    enquadrador.setStringInicio(QStringLiteral("\x02"));
+    enquadrador.setStringFim(QStringLiteral("\r"));
+    enquadrador.vincular(&balanca);
+    QSignalSpy pacotes(&enquadrador, &EnquadradorPacotes::pacoteRecebido);
 
     // detection off: nothing happens
     p.detectar_porta_serial = 0;
@@ -420,6 +517,10 @@ void TestePortas::deteccaoDaPortaDaBalanca()
     QCOMPARE(portaGravada(), QStringLiteral("COM7"));
     QCOMPARE(p.PortaComunicacao, QStringLiteral("COM3"));  // the caller's record is not changed
     QCOMPARE(CarregaParametrizacaoPeriferico(1, QStringLiteral("DETECTA")).PortaComunicacao, QStringLiteral("COM7"));
+    // after detection the scale's strings reach the framer
+    pacotes.clear();
+    QTRY_VERIFY(!pacotes.isEmpty());
+    QCOMPARE(pacotes.at(0).at(0).toString(), QStringLiteral("\x02" "000000E\r"));
 
     // an answer on the port's own name stores nothing
     banco.admin(QStringLiteral("UPDATE zelta_pcp.parametro_balanca_item SET porta = 'COM3' WHERE id_parametro_balanca_item = 9811"));
