@@ -27,13 +27,3 @@ TO "ZELTA_USER";
 -- The keyed value lists are reached only through the view zelta.clausula_in,
 -- which shows each session its own rows; the base table stays private.
 REVOKE ALL ON zelta.clausula_in_dados FROM "ZELTA_USER";
-
--- The day summary of weighings is written only by its triggers, which run as their owner.
-REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON zelta_pcp.resumo_quarteio_dia FROM "ZELTA_USER";
-REVOKE EXECUTE ON FUNCTION
-    zelta_pcp.soma_resumo_quarteio(integer, bigint, date, smallint, bigint, bigint, bigint, numeric, numeric, numeric),
-    zelta_pcp.move_resumo_quarteio(zelta_pcp.quarteio, timestamp, bigint, numeric, zelta_pcp.quarteio, timestamp, bigint, numeric),
-    zelta_pcp.refaz_resumo_quarteio(),
-    zelta_pcp.resumo_quarteio_pesagem(), zelta_pcp.resumo_quarteio_pallet(), zelta_pcp.resumo_quarteio_lote(),
-    zelta_pcp.resumo_quarteio_truncate()
-FROM PUBLIC, "ZELTA_USER";

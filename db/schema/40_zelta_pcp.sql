@@ -523,31 +523,9 @@ CREATE INDEX quarteio_id_endereco_almoxarifado_idx ON zelta_pcp.quarteio (id_end
 CREATE INDEX quarteio_sequencial_produto_idx ON zelta_pcp.quarteio (sequencial_produto);
 CREATE INDEX quarteio_id_carcaca_pesagem_idx ON zelta_pcp.quarteio (id_carcaca_pesagem);
 CREATE INDEX quarteio_id_registro_abate_idx ON zelta_pcp.quarteio (id_registro_abate);
--- a pallet's pieces (the day summary follows a pallet's allocation to them)
 CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet);
 CREATE INDEX quarteio_id_lote_entrada_idx ON zelta_pcp.quarteio (id_lote_entrada);
 CREATE INDEX quarteio_id_lote_anterior_idx ON zelta_pcp.quarteio (id_lote_anterior);
-
--- The launcher's day summary of weighings, kept by the triggers of db/routines/45_resumo_quarteio.sql
--- so that showing a day reads a few rows instead of every piece with its lot and pallet. One row per
--- line, day, part, order (the lot's), product and warehouse:
---   part 1: pieces on pallets allocated that day (the day of the allocation);
---   part 2: pieces on no pallet or on a pallet not allocated (the day of the weighing).
--- Only unreversed weighings of origin 'G' or 'C' with a product and a warehouse are counted.
-CREATE TABLE zelta_pcp.resumo_quarteio_dia (
-    id_linha_producao   bigint   NOT NULL,
-    dia                 date     NOT NULL,
-    parte               smallint NOT NULL,
-    id_tabela_pcp       bigint,                    -- order of the pieces' lots; null: no lot
-    sequencial_produto  bigint   NOT NULL,
-    codigo_almoxarifado bigint   NOT NULL,
-    pecas               bigint   NOT NULL,         -- weighings counted
-    qtde_pecas          numeric  NOT NULL,         -- sum of the lots' quantities
-    peso_bruto          numeric  NOT NULL,         -- sum of weight + tare
-    peso_liquido        numeric  NOT NULL,         -- sum of weight
-    CONSTRAINT resumo_quarteio_dia_chave UNIQUE NULLS NOT DISTINCT
-        (id_linha_producao, dia, parte, id_tabela_pcp, sequencial_produto, codigo_almoxarifado)
-);
 
 -- Log of second copies of labels (no foreign keys: a log keeps its rows).
 CREATE TABLE zelta_pcp.segunda_via (
