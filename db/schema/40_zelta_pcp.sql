@@ -516,6 +516,7 @@ CREATE TABLE zelta_pcp.quarteio (
     usuario_estorno          varchar(30)
 );
 CREATE INDEX quarteio_data_movimentacao_idx ON zelta_pcp.quarteio (data_movimentacao);
+-- a line's pieces of a day (the launcher's day summary)
 CREATE INDEX quarteio_linha_data_idx ON zelta_pcp.quarteio (id_linha_producao, data_movimentacao);
 CREATE INDEX quarteio_tabela_pcp_data_idx ON zelta_pcp.quarteio (id_tabela_pcp, data_movimentacao);
 CREATE INDEX quarteio_codigo_almoxarifado_idx ON zelta_pcp.quarteio (codigo_almoxarifado);
@@ -523,7 +524,9 @@ CREATE INDEX quarteio_id_endereco_almoxarifado_idx ON zelta_pcp.quarteio (id_end
 CREATE INDEX quarteio_sequencial_produto_idx ON zelta_pcp.quarteio (sequencial_produto);
 CREATE INDEX quarteio_id_carcaca_pesagem_idx ON zelta_pcp.quarteio (id_carcaca_pesagem);
 CREATE INDEX quarteio_id_registro_abate_idx ON zelta_pcp.quarteio (id_registro_abate);
-CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet);
+-- a pallet's pieces of one line: the launcher's day summary reaches the pieces of the pallets allocated
+-- that day through it, and passes over the other lines' pieces without reading them
+CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet, id_linha_producao);
 CREATE INDEX quarteio_id_lote_entrada_idx ON zelta_pcp.quarteio (id_lote_entrada);
 CREATE INDEX quarteio_id_lote_anterior_idx ON zelta_pcp.quarteio (id_lote_anterior);
 
