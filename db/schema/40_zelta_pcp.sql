@@ -188,7 +188,8 @@ CREATE TABLE zelta_pcp.lote_entrada (
     cancelado                integer       NOT NULL DEFAULT 0,          -- 1 cancelled
     liberado                 integer       NOT NULL DEFAULT 0,          -- 1 released for exit
     id_item_pedido_lote      bigint,                                    -- tied to a sale-order item
-    PRIMARY KEY (id_lote_entrada)
+    -- the launcher's day summary reads each piece's order and count from the key alone
+    PRIMARY KEY (id_lote_entrada) INCLUDE (id_tabela_pcp, quantidade)
 );
 CREATE INDEX lote_entrada_numero_caixa_idx ON zelta_pcp.lote_entrada (numero_caixa);
 CREATE INDEX lote_entrada_data_producao_idx ON zelta_pcp.lote_entrada (data_producao);
@@ -251,7 +252,8 @@ CREATE TABLE zelta_pcp.pallet (
     desmontar_automatico     integer       DEFAULT 0,
     tipo                     varchar(1),              -- 'N' normal, other mixed
     nome_terminal            varchar(50),
-    PRIMARY KEY (id_pallet)
+    -- the launcher's day summary asks each piece's pallet whether it is allocated from the key alone
+    PRIMARY KEY (id_pallet) INCLUDE (data_alocacao)
 );
 CREATE INDEX pallet_data_abertura_idx ON zelta_pcp.pallet (data_abertura);
 CREATE INDEX pallet_data_alocacao_idx ON zelta_pcp.pallet (data_alocacao);
@@ -516,8 +518,10 @@ CREATE TABLE zelta_pcp.quarteio (
     usuario_estorno          varchar(30)
 );
 CREATE INDEX quarteio_data_movimentacao_idx ON zelta_pcp.quarteio (data_movimentacao);
--- a line's pieces of a day (the launcher's day summary)
-CREATE INDEX quarteio_linha_data_idx ON zelta_pcp.quarteio (id_linha_producao, data_movimentacao);
+-- a line's pieces of a day; carries what the launcher's day summary reads of them, so that it reads
+-- no table rows (days whose pages autovacuum has marked all-visible)
+CREATE INDEX quarteio_linha_data_idx ON zelta_pcp.quarteio (id_linha_producao, data_movimentacao)
+    INCLUDE (id_pallet, id_lote_entrada, sequencial_produto, codigo_almoxarifado, peso, tara, origem, data_estorno);
 CREATE INDEX quarteio_tabela_pcp_data_idx ON zelta_pcp.quarteio (id_tabela_pcp, data_movimentacao);
 CREATE INDEX quarteio_codigo_almoxarifado_idx ON zelta_pcp.quarteio (codigo_almoxarifado);
 CREATE INDEX quarteio_id_endereco_almoxarifado_idx ON zelta_pcp.quarteio (id_endereco_almoxarifado);
@@ -525,8 +529,9 @@ CREATE INDEX quarteio_sequencial_produto_idx ON zelta_pcp.quarteio (sequencial_p
 CREATE INDEX quarteio_id_carcaca_pesagem_idx ON zelta_pcp.quarteio (id_carcaca_pesagem);
 CREATE INDEX quarteio_id_registro_abate_idx ON zelta_pcp.quarteio (id_registro_abate);
 -- a pallet's pieces of one line: the launcher's day summary reaches the pieces of the pallets allocated
--- that day through it, and passes over the other lines' pieces without reading them
-CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet, id_linha_producao);
+-- that day through it, passing over the other lines' pieces, and reads what it needs of them from it
+CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet, id_linha_producao)
+    INCLUDE (id_lote_entrada, sequencial_produto, codigo_almoxarifado, peso, tara, origem, data_estorno);
 CREATE INDEX quarteio_id_lote_entrada_idx ON zelta_pcp.quarteio (id_lote_entrada);
 CREATE INDEX quarteio_id_lote_anterior_idx ON zelta_pcp.quarteio (id_lote_anterior);
 
