@@ -1,7 +1,9 @@
--- Fills a scratch copy of the plant database with :pesagens weighings spread over the last
--- :dias days, on four lines, each piece with its stock lot and its pallet (20 pieces a pallet,
--- six pallets in seven allocated to an address a few hours after they opened, one weighing in
--- two hundred reversed). Run by scripts/bench.sh as the superuser; takes a few minutes.
+-- Fills a scratch copy of the plant database with :por_dia weighings a day over the last :dias
+-- days, on four lines, each piece with its stock lot and its pallet (20 pieces a pallet, six
+-- pallets in seven allocated to an address a few hours after they opened, one weighing in two
+-- hundred reversed). Every day is as busy as the others, so databases of different :dias differ
+-- only in the history they keep. Run by scripts/bench.sh as the superuser; about a minute and a
+-- half per million weighings on a busy two-core machine.
 \set ON_ERROR_STOP 1
 SET session_replication_role = replica;   -- the load is consistent by construction; no key checks
 SET maintenance_work_mem = '512MB';
@@ -25,8 +27,8 @@ BEGIN
 END $$;
 
 CREATE TEMP TABLE geracao AS
-SELECT :pesagens::bigint AS total, :dias::int AS dias, (CURRENT_DATE - :dias::int)::timestamp AS inicio,
-       (:pesagens::bigint / :dias::int) AS por_dia;
+SELECT :por_dia::bigint * :dias::int AS total, :dias::int AS dias, (CURRENT_DATE - :dias::int)::timestamp AS inicio,
+       :por_dia::bigint AS por_dia;
 
 -- piece n: day n / por_dia, line by n % 4; each block of 80 pieces fills four pallets of
 -- 20 pieces, one per line (pallet p holds the pieces of block p / 4 on line p % 4)
@@ -69,7 +71,3 @@ END $$;
 VACUUM ANALYZE zelta_pcp.pallet;
 VACUUM ANALYZE zelta_pcp.lote_entrada;
 VACUUM ANALYZE zelta_pcp.quarteio;
-
--- the day summary, which the triggers (off during this load) would have kept
-SELECT zelta_pcp.refaz_resumo_quarteio();
-VACUUM ANALYZE zelta_pcp.resumo_quarteio_dia;

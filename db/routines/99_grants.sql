@@ -36,13 +36,3 @@ GRANT EXECUTE ON FUNCTION zelta.habilitar_papel(text, text) TO PUBLIC;
 REVOKE ALL ON zelta.clausula_in_dados FROM "ZELTA_USER";
 -- Likewise the session hand-over, through the view zelta.zelta_session.
 REVOKE ALL ON zelta.zelta_session_dados FROM "ZELTA_USER";
-
--- The day summary of weighings is written only by its triggers, which run as their owner.
-REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON zelta_pcp.resumo_quarteio_dia FROM "ZELTA_USER";
-REVOKE EXECUTE ON FUNCTION
-    zelta_pcp.soma_resumo_quarteio(integer, bigint, date, smallint, bigint, bigint, bigint, numeric, numeric, numeric),
-    zelta_pcp.move_resumo_quarteio(zelta_pcp.quarteio, timestamp, bigint, numeric, zelta_pcp.quarteio, timestamp, bigint, numeric),
-    zelta_pcp.refaz_resumo_quarteio(),
-    zelta_pcp.resumo_quarteio_pesagem(), zelta_pcp.resumo_quarteio_pallet(), zelta_pcp.resumo_quarteio_lote(),
-    zelta_pcp.resumo_quarteio_truncate()
-FROM PUBLIC, "ZELTA_USER";

@@ -188,7 +188,8 @@ CREATE TABLE zelta_pcp.lote_entrada (
     cancelado                integer       NOT NULL DEFAULT 0,          -- 1 cancelled
     liberado                 integer       NOT NULL DEFAULT 0,          -- 1 released for exit
     id_item_pedido_lote      bigint,                                    -- tied to a sale-order item
-    PRIMARY KEY (id_lote_entrada)
+    -- the launcher's day summary reads each piece's order and count from the key alone
+    PRIMARY KEY (id_lote_entrada) INCLUDE (id_tabela_pcp, quantidade)
 );
 CREATE INDEX lote_entrada_numero_caixa_idx ON zelta_pcp.lote_entrada (numero_caixa);
 CREATE INDEX lote_entrada_data_producao_idx ON zelta_pcp.lote_entrada (data_producao);
@@ -251,7 +252,8 @@ CREATE TABLE zelta_pcp.pallet (
     desmontar_automatico     integer       DEFAULT 0,
     tipo                     varchar(1),              -- 'N' normal, other mixed
     nome_terminal            varchar(50),
-    PRIMARY KEY (id_pallet)
+    -- the launcher's day summary asks each piece's pallet whether it is allocated from the key alone
+    PRIMARY KEY (id_pallet) INCLUDE (data_alocacao)
 );
 CREATE INDEX pallet_data_abertura_idx ON zelta_pcp.pallet (data_abertura);
 CREATE INDEX pallet_data_alocacao_idx ON zelta_pcp.pallet (data_alocacao);
@@ -516,38 +518,22 @@ CREATE TABLE zelta_pcp.quarteio (
     usuario_estorno          varchar(30)
 );
 CREATE INDEX quarteio_data_movimentacao_idx ON zelta_pcp.quarteio (data_movimentacao);
-CREATE INDEX quarteio_linha_data_idx ON zelta_pcp.quarteio (id_linha_producao, data_movimentacao);
+-- a line's pieces of a day; carries what the launcher's day summary reads of them, so that it reads
+-- no table rows (days whose pages autovacuum has marked all-visible)
+CREATE INDEX quarteio_linha_data_idx ON zelta_pcp.quarteio (id_linha_producao, data_movimentacao)
+    INCLUDE (id_pallet, id_lote_entrada, sequencial_produto, codigo_almoxarifado, peso, tara, origem, data_estorno);
 CREATE INDEX quarteio_tabela_pcp_data_idx ON zelta_pcp.quarteio (id_tabela_pcp, data_movimentacao);
 CREATE INDEX quarteio_codigo_almoxarifado_idx ON zelta_pcp.quarteio (codigo_almoxarifado);
 CREATE INDEX quarteio_id_endereco_almoxarifado_idx ON zelta_pcp.quarteio (id_endereco_almoxarifado);
 CREATE INDEX quarteio_sequencial_produto_idx ON zelta_pcp.quarteio (sequencial_produto);
 CREATE INDEX quarteio_id_carcaca_pesagem_idx ON zelta_pcp.quarteio (id_carcaca_pesagem);
 CREATE INDEX quarteio_id_registro_abate_idx ON zelta_pcp.quarteio (id_registro_abate);
--- a pallet's pieces (the day summary follows a pallet's allocation to them)
-CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet);
+-- a pallet's pieces of one line: the launcher's day summary reaches the pieces of the pallets allocated
+-- that day through it, passing over the other lines' pieces, and reads what it needs of them from it
+CREATE INDEX quarteio_id_pallet_idx ON zelta_pcp.quarteio (id_pallet, id_linha_producao)
+    INCLUDE (id_lote_entrada, sequencial_produto, codigo_almoxarifado, peso, tara, origem, data_estorno);
 CREATE INDEX quarteio_id_lote_entrada_idx ON zelta_pcp.quarteio (id_lote_entrada);
 CREATE INDEX quarteio_id_lote_anterior_idx ON zelta_pcp.quarteio (id_lote_anterior);
-
--- The launcher's day summary of weighings, kept by the triggers of db/routines/45_resumo_quarteio.sql
--- so that showing a day reads a few rows instead of every piece with its lot and pallet. One row per
--- line, day, part, order (the lot's), product and warehouse:
---   part 1: pieces on pallets allocated that day (the day of the allocation);
---   part 2: pieces on no pallet or on a pallet not allocated (the day of the weighing).
--- Only unreversed weighings of origin 'G' or 'C' with a product and a warehouse are counted.
-CREATE TABLE zelta_pcp.resumo_quarteio_dia (
-    id_linha_producao   bigint   NOT NULL,
-    dia                 date     NOT NULL,
-    parte               smallint NOT NULL,
-    id_tabela_pcp       bigint,                    -- order of the pieces' lots; null: no lot
-    sequencial_produto  bigint   NOT NULL,
-    codigo_almoxarifado bigint   NOT NULL,
-    pecas               bigint   NOT NULL,         -- weighings counted
-    qtde_pecas          numeric  NOT NULL,         -- sum of the lots' quantities
-    peso_bruto          numeric  NOT NULL,         -- sum of weight + tare
-    peso_liquido        numeric  NOT NULL,         -- sum of weight
-    CONSTRAINT resumo_quarteio_dia_chave UNIQUE NULLS NOT DISTINCT
-        (id_linha_producao, dia, parte, id_tabela_pcp, sequencial_produto, codigo_almoxarifado)
-);
 
 -- Log of second copies of labels (no foreign keys: a log keeps its rows).
 CREATE TABLE zelta_pcp.segunda_via (

@@ -75,21 +75,44 @@ QString direitosEstorno()
 
 QString quarteio()
 {
-    // Read from the day summary the plant database keeps (zelta_pcp.resumo_quarteio_dia): part 1,
-    // pieces on pallets allocated that day, and part 2, pieces of that day on pallets not allocated
-    // (or on none). A part's rows of several warehouses of the company are summed; the two parts stay
-    // separate rows even when their sums are equal.
+    // Two grouped parts, kept apart (UNION ALL: equal sums of the two parts are two rows): pieces on
+    // pallets allocated that day, found from the allocation date through the pallet's pieces; and
+    // pieces weighed that day on pallets not allocated or on none, found through the line and date
+    // of the weighing. The cost follows the day's pieces, not the history the tables keep.
     return QStringLiteral(
-        "SELECT r.id_tabela_pcp AS op, p.codigo_produto, p.descricao,\n"
-        "       SUM(r.qtde_pecas) AS qtde_pecas, SUM(r.peso_bruto) AS peso_bruto, SUM(r.peso_liquido) AS peso_liquido\n"
-        "  FROM zelta_pcp.resumo_quarteio_dia r\n"
-        "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = r.codigo_almoxarifado\n"
-        "  JOIN zelta_ven.produto p ON p.sequencial_produto = r.sequencial_produto\n"
-        " WHERE r.id_linha_producao = :linha_producao\n"
-        "   AND r.dia >= :dia AND r.dia < :dia_seguinte\n"
+        "SELECT le.id_tabela_pcp AS op, p.codigo_produto, p.descricao,\n"
+        "       SUM(COALESCE(le.quantidade, 0)) AS qtde_pecas,\n"
+        "       SUM(COALESCE(q.peso, 0) + COALESCE(q.tara, 0)) AS peso_bruto,\n"
+        "       SUM(COALESCE(q.peso, 0)) AS peso_liquido\n"
+        "  FROM zelta_pcp.pallet pa\n"
+        "  JOIN zelta_pcp.quarteio q ON q.id_pallet = pa.id_pallet\n"
+        "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
+        "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado\n"
+        "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+        " WHERE pa.data_alocacao >= :dia AND pa.data_alocacao < :dia_seguinte\n"
+        "   AND q.data_estorno IS NULL\n"
         "   AND a.codigo_empresa = :codigo_empresa\n"
-        " GROUP BY r.parte, r.id_tabela_pcp, p.codigo_produto, p.descricao\n"
-        " ORDER BY op, p.descricao, r.parte");
+        "   AND q.id_linha_producao = :linha_producao\n"
+        "   AND q.origem IN ('G', 'C')\n"
+        " GROUP BY p.codigo_produto, p.descricao, le.id_tabela_pcp\n"
+        "UNION ALL\n"
+        "SELECT le.id_tabela_pcp, p.codigo_produto, p.descricao,\n"
+        "       SUM(COALESCE(le.quantidade, 0)),\n"
+        "       SUM(COALESCE(q.peso, 0) + COALESCE(q.tara, 0)),\n"
+        "       SUM(COALESCE(q.peso, 0))\n"
+        "  FROM zelta_pcp.quarteio q\n"
+        "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
+        "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado\n"
+        "  LEFT JOIN zelta_pcp.pallet pa ON pa.id_pallet = q.id_pallet\n"
+        "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+        " WHERE pa.data_alocacao IS NULL\n"
+        "   AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
+        "   AND q.data_estorno IS NULL\n"
+        "   AND a.codigo_empresa = :codigo_empresa\n"
+        "   AND q.id_linha_producao = :linha_producao\n"
+        "   AND q.origem IN ('G', 'C')\n"
+        " GROUP BY p.codigo_produto, p.descricao, le.id_tabela_pcp\n"
+        " ORDER BY op, descricao");
 }
 
 QString ordensAtivas()

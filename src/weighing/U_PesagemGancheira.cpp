@@ -73,6 +73,9 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(par
     Q_Quarteio = new Query(kDataBase, this);
     Q_Quarteio->setObjectName(QStringLiteral("Q_Quarteio"));
     Q_Quarteio->setSql(PesagemGancheiraSql::quarteio());
+    // planned for the day asked at every run: a plan shared by all days guesses a day's pieces as
+    // a share of the whole history, which grows with the years the tables keep
+    Q_Quarteio->setPlanPerRun(true);
 
     // line and date above the day's summary
     auto* corpo = new QVBoxLayout(AreaCliente);

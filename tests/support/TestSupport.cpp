@@ -86,10 +86,8 @@ QSqlDatabase TestDatabase::host(const QString& connectionName, const QString& us
     db.setPassword(password);
     if (!db.open())
         qFatal("host connection failed: %s", qPrintable(db.lastError().text()));
+    EnableApplicationRole(db);
     QSqlQuery q(db);
-    // the ERP sets the application role before anything else: its users have no rights without it
-    mustExec(q, QStringLiteral("SELECT zelta.habilitar_papel('ZELTA_USER', $1)"), {setting("role/zelta_user_password")});
-    mustExec(q, QStringLiteral("SET ROLE \"ZELTA_USER\""), {});
     mustExec(q, QStringLiteral("SELECT pkg_zelta.set_empresa($1)"), {company});
     mustExec(q, QStringLiteral("SELECT zelta.set_nls_parameters()"), {});
     if (!connections_.contains(connectionName))
@@ -132,6 +130,13 @@ void TestDatabase::useForOwnConnections(const QString& user, const QString& pass
     s.set(QStringLiteral("database/name"), name_);
     s.set(QStringLiteral("database/user"), user);
     s.set(QStringLiteral("database/password"), password);
+}
+
+void EnableApplicationRole(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    mustExec(q, QStringLiteral("SELECT zelta.habilitar_papel('ZELTA_USER', $1)"), {setting("role/zelta_user_password")});
+    mustExec(q, QStringLiteral("SET ROLE \"ZELTA_USER\""), {});
 }
 
 MessageRecorder::MessageRecorder()

@@ -36,6 +36,10 @@ private:
     QStringList connections_;
 };
 
+// Sets the application role on an ERP user's session, as the ERP does right after logging in
+// (its users have no rights on the plant without it); fails the test on error.
+void EnableApplicationRole(QSqlDatabase& db);
+
 // Answers every message of the library without a display and keeps what was asked.
 class MessageRecorder {
 public:

@@ -1,6 +1,7 @@
-// The day summary the plant database keeps for the launcher: after every kind of change to the
-// weighings, their pallets and their lots, the launcher's summary must say what the weighings
-// themselves say, and the kept rows must be what a rebuild from scratch gives.
+// The launcher's day summary against the weighings themselves: after every kind of change to the
+// weighings, their pallets and their lots, the launcher's statement must give, for each company,
+// line and day, the sums that a plain reading of the rows gives when they are classified and
+// added up here, piece by piece.
 #include "DataAccess.h"
 #include "PesagemGancheiraSql.h"
 #include "TestSupport.h"
@@ -9,44 +10,111 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include <thread>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
-// The summary as the two grouped selects over the weighings compute it, read straight from the
-// weighings, pallets and lots of the day.
-const QString kReferencia = QStringLiteral(
-    "SELECT le.id_tabela_pcp, p.codigo_produto, p.descricao, SUM(COALESCE(le.quantidade, 0)),\n"
-    "       SUM(COALESCE(q.peso, 0) + COALESCE(q.tara, 0)), SUM(COALESCE(q.peso, 0))\n"
-    "  FROM zelta_pcp.quarteio q\n"
-    "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
-    "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado\n"
-    "  JOIN zelta_pcp.pallet pa ON pa.id_pallet = q.id_pallet\n"
-    "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-    " WHERE q.data_estorno IS NULL AND a.codigo_empresa = :empresa AND q.id_linha_producao = :linha AND q.origem IN ('G', 'C')\n"
-    "   AND pa.data_alocacao >= CAST(:dia AS date) AND pa.data_alocacao < CAST(:dia AS date) + 1\n"
-    " GROUP BY p.codigo_produto, p.descricao, le.id_tabela_pcp\n"
-    "UNION ALL\n"
-    "SELECT le.id_tabela_pcp, p.codigo_produto, p.descricao, SUM(COALESCE(le.quantidade, 0)),\n"
-    "       SUM(COALESCE(q.peso, 0) + COALESCE(q.tara, 0)), SUM(COALESCE(q.peso, 0))\n"
-    "  FROM zelta_pcp.quarteio q\n"
-    "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
-    "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado\n"
-    "  LEFT JOIN zelta_pcp.pallet pa ON pa.id_pallet = q.id_pallet\n"
-    "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-    " WHERE q.data_estorno IS NULL AND a.codigo_empresa = :empresa AND q.id_linha_producao = :linha AND q.origem IN ('G', 'C')\n"
-    "   AND pa.data_alocacao IS NULL AND q.data_movimentacao >= CAST(:dia AS date) AND q.data_movimentacao < CAST(:dia AS date) + 1\n"
-    " GROUP BY p.codigo_produto, p.descricao, le.id_tabela_pcp");
+// Weights and counts have three decimals; they are added here in thousandths, exactly.
+qint64 milesimos(const QVariant& v) { return v.isNull() ? 0 : qRound64(v.toDouble() * 1000); }
+QString numero(qint64 milesimos) { return QString::number(milesimos / 1000.0, 'f', 3); }
+QString ordem(const QVariant& v) { return v.isNull() ? QStringLiteral("-") : QString::number(v.toLongLong()); }
 
-const QString kResumoGuardado = QStringLiteral(
-    "SELECT COALESCE(string_agg(r::text, ';' ORDER BY r::text), '') FROM zelta_pcp.resumo_quarteio_dia r");
+struct Peca {
+    QDateTime movimento;
+    std::optional<qint64> pallet, lote;
+    qint64 almoxarifado = 0, produto = 0, linha = 0;
+    qint64 peso = 0, tara = 0;
+    QString origem;
+    bool estornada = false;
+};
+struct Lote {
+    QVariant ordem;
+    qint64 quantidade = 0;
+};
+struct Produto {
+    QString codigo, descricao;
+};
 
-QString linhaDeTexto(const QVariantList& campos)
-{
-    QStringList partes;
-    for (const QVariant& v : campos)
-        partes << (v.isNull() ? QStringLiteral("-") : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 3) : v.toString());
-    return partes.join('|');
-}
+// The plant's rows, read plainly, table by table.
+struct Planta {
+    std::vector<Peca> pecas;
+    std::map<qint64, QDateTime> alocacao;  // every pallet, with its allocation (null: not allocated)
+    std::map<qint64, Lote> lotes;
+    std::map<qint64, Produto> produtos;
+    std::map<qint64, qint64> empresaDoAlmoxarifado;
+
+    static QSqlQuery ler(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("host")));
+        if (!q.exec(sql))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return q;
+    }
+    static std::optional<qint64> chave(const QVariant& v) { return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong()); }
+
+    Planta()
+    {
+        QSqlQuery q = ler("SELECT data_movimentacao, id_pallet, id_lote_entrada, codigo_almoxarifado, sequencial_produto, id_linha_producao, "
+                          "peso, tara, origem, data_estorno FROM zelta_pcp.quarteio");
+        while (q.next())
+            pecas.push_back({q.value(0).toDateTime(), chave(q.value(1)), chave(q.value(2)), q.value(3).toLongLong(), q.value(4).toLongLong(),
+                             q.value(5).toLongLong(), milesimos(q.value(6)), milesimos(q.value(7)), q.value(8).toString(), !q.value(9).isNull()});
+        q = ler("SELECT id_pallet, data_alocacao FROM zelta_pcp.pallet");
+        while (q.next())
+            alocacao[q.value(0).toLongLong()] = q.value(1).toDateTime();
+        q = ler("SELECT id_lote_entrada, id_tabela_pcp, quantidade FROM zelta_pcp.lote_entrada");
+        while (q.next())
+            lotes[q.value(0).toLongLong()] = {q.value(1), milesimos(q.value(2))};
+        q = ler("SELECT sequencial_produto, codigo_produto, descricao FROM zelta_ven.produto");
+        while (q.next())
+            produtos[q.value(0).toLongLong()] = {q.value(1).toString(), q.value(2).toString()};
+        q = ler("SELECT codigo_almoxarifado, codigo_empresa FROM zelta_mat.almoxarifado");
+        while (q.next())
+            empresaDoAlmoxarifado[q.value(0).toLongLong()] = q.value(1).toLongLong();
+    }
+
+    // What the launcher must show for one company, line and day: each unreversed piece of the line
+    // (origin G or C, a known product, a warehouse of the company) counts on the day its pallet was
+    // allocated, or, when its pallet is not allocated or it has none, on the day it was weighed; one
+    // row per part, order of its lot, and product.
+    QStringList resumo(qint64 empresa, qint64 linha, const QDate& dia) const
+    {
+        const QDateTime inicio = dia.startOfDay(), fim = dia.addDays(1).startOfDay();
+        const auto noDia = [&](const QDateTime& t) { return t.isValid() && t >= inicio && t < fim; };
+        struct Soma {
+            qint64 quantidade = 0, bruto = 0, liquido = 0;
+        };
+        std::map<std::tuple<int, QString, QString, QString>, Soma> grupos;
+        for (const Peca& p : pecas) {
+            const auto produto = produtos.find(p.produto);
+            const auto almoxarifado = empresaDoAlmoxarifado.find(p.almoxarifado);
+            if (p.estornada || p.linha != linha || (p.origem != "G" && p.origem != "C") || produto == produtos.end()
+                || almoxarifado == empresaDoAlmoxarifado.end() || almoxarifado->second != empresa)
+                continue;
+            const auto pallet = p.pallet ? alocacao.find(*p.pallet) : alocacao.end();
+            const QDateTime alocadoEm = pallet != alocacao.end() ? pallet->second : QDateTime();
+            int parte = 0;
+            if (alocadoEm.isValid())
+                parte = noDia(alocadoEm) ? 1 : 0;
+            else
+                parte = noDia(p.movimento) ? 2 : 0;
+            if (parte == 0)
+                continue;
+            const auto lote = p.lote ? lotes.find(*p.lote) : lotes.end();
+            const bool temLote = lote != lotes.end();
+            Soma& s = grupos[{parte, temLote ? ordem(lote->second.ordem) : QStringLiteral("-"), produto->second.codigo, produto->second.descricao}];
+            s.quantidade += temLote ? lote->second.quantidade : 0;
+            s.bruto += p.peso + p.tara;
+            s.liquido += p.peso;
+        }
+        QStringList linhas;
+        for (const auto& [chave, s] : grupos)
+            linhas << QStringList{std::get<1>(chave), std::get<2>(chave), std::get<3>(chave), numero(s.quantidade), numero(s.bruto), numero(s.liquido)}.join('|');
+        linhas.sort();
+        return linhas;
+    }
+};
 }
 
 class TestResumoQuarteio : public QObject {
@@ -54,87 +122,43 @@ class TestResumoQuarteio : public QObject {
     TestDatabase db;
     std::unique_ptr<Connection> conn;
 
-    // Both the launcher's summary and the reference, for one company, line and day, as sorted text.
-    QStringList launcher(int empresa, int linha, const QDate& dia)
+    // The launcher's statement for one company, line and day, bound as the launcher binds it.
+    static QStringList launcher(Query& q, int empresa, int linha, const QDate& dia)
     {
-        Query q;
-        q.setSql(PesagemGancheiraSql::quarteio());
-        q.paramByName("codigo_empresa").setAsInteger(empresa);
-        q.paramByName("linha_producao").setAsInteger(linha);
-        q.paramByName("dia").setAsDateTime(dia.startOfDay());
-        q.paramByName("dia_seguinte").setAsDateTime(dia.addDays(1).startOfDay());
+        q.paramByName("codigo_empresa").setAsFloat(empresa);
+        q.paramByName("linha_producao").setAsFloat(linha);
+        q.paramByName("dia").setAsDate(dia);
+        q.paramByName("dia_seguinte").setAsDate(dia.addDays(1));
         q.open();
         QStringList out;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QVariantList campos;
-            for (int c = 0; c < q.fieldCount(); ++c)
-                campos << q.valueAt(r, c);
-            out << linhaDeTexto(campos);
-        }
-        out.sort();
-        return out;
-    }
-    QStringList reference(int empresa, int linha, const QDate& dia)
-    {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("host")));
-        q.prepare(kReferencia);
-        q.bindValue(QStringLiteral(":empresa"), empresa);
-        q.bindValue(QStringLiteral(":linha"), linha);
-        q.bindValue(QStringLiteral(":dia"), dia);
-        if (!q.exec())
-            qFatal("reference: %s", qPrintable(q.lastError().text()));
-        QStringList out;
-        while (q.next()) {
-            QVariantList campos;
-            for (int c = 0; c < 6; ++c)
-                campos << (c >= 3 ? QVariant(q.value(c).toDouble()) : q.value(c));
-            out << linhaDeTexto(campos);
-        }
+        for (q.first(); !q.eof(); q.next())
+            out << QStringList{ordem(q.fieldByName("op").value()), q.fieldByName("codigo_produto").asString(), q.fieldByName("descricao").asString(),
+                               numero(milesimos(q.fieldByName("qtde_pecas").value())), numero(milesimos(q.fieldByName("peso_bruto").value())),
+                               numero(milesimos(q.fieldByName("peso_liquido").value()))}
+                       .join('|');
         out.sort();
         return out;
     }
 
-    // The summary agrees with the weighings on the days around today, for both companies and
-    // the demo lines, and the kept rows are the ones a rebuild gives.
+    // The launcher agrees with the rows on the days around today, for both companies and the
+    // demo lines.
     void confere(const char* passo)
     {
+        Query q;
+        q.setSql(PesagemGancheiraSql::quarteio());
+        const Planta planta;
         const QDate hoje = QDate::currentDate();
         for (int empresa : {1, 2})
             for (int linha : {1, 2})
                 for (int d = -2; d <= 2; ++d) {
                     const QDate dia = hoje.addDays(d);
-                    const QStringList esperado = reference(empresa, linha, dia);
-                    const QStringList obtido = launcher(empresa, linha, dia);
+                    const QStringList esperado = planta.resumo(empresa, linha, dia);
+                    const QStringList obtido = launcher(q, empresa, linha, dia);
                     if (obtido != esperado)
                         QFAIL(qPrintable(QStringLiteral("%1: company %2, line %3, %4\n  expected %5\n  got      %6")
                                              .arg(passo).arg(empresa).arg(linha).arg(dia.toString(Qt::ISODate),
                                                   esperado.join(QStringLiteral(" / ")), obtido.join(QStringLiteral(" / ")))));
                 }
-        const QString guardado = db.adminValue(kResumoGuardado).toString();
-        db.admin("SELECT zelta_pcp.refaz_resumo_quarteio()");
-        QCOMPARE(guardado, db.adminValue(kResumoGuardado).toString());
-    }
-
-    // Runs a statement on its own connection in another thread, as a second workstation would.
-    static std::thread emOutraEstacao(const QString& sql, bool* ok)
-    {
-        return std::thread([sql, ok] {
-            const QString nome = QStringLiteral("outra_estacao");
-            {
-                QSqlDatabase outra = QSqlDatabase::cloneDatabase(QStringLiteral("host"), nome);
-                *ok = outra.open() && QSqlQuery(outra).exec(sql);
-            }
-            QSqlDatabase::removeDatabase(nome);
-        });
-    }
-    bool alguemEsperaPorTrava()
-    {
-        for (int i = 0; i < 100; ++i) {
-            if (db.adminValue("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'").toInt() > 0)
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
     }
 
 private slots:
@@ -148,6 +172,7 @@ private slots:
     void followsEveryChange()
     {
         confere("demo plant as loaded");
+        QVERIFY2(!Planta().resumo(1, 1, QDate::currentDate()).isEmpty(), "the demo plant has weighings today");
         const struct {
             const char* passo;
             QStringList sql;
@@ -158,14 +183,25 @@ private slots:
               "INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, sequencial_produto, quantidade, id_tabela_pcp, id_pallet, id_linha_producao) "
               "VALUES (9001, 1003, 1, 7002, 4, 1)",
               "UPDATE zelta_pcp.quarteio SET id_lote_entrada = 9001 WHERE id_quarteio = 9001"}},
+            {"the same sums in both parts, which stay two rows",
+             {"INSERT INTO zelta_pcp.quarteio (id_quarteio, codigo_almoxarifado, sequencial_produto, data_movimentacao, peso, tara, "
+              "id_linha_producao, origem, id_pallet, id_lote_entrada) VALUES (9002, 10, 2002, LOCALTIMESTAMP(0), 3.5, 0.32, 2, 'C', 1, NULL), "
+              "(9003, 10, 2002, LOCALTIMESTAMP(0), 3.5, 0.32, 2, 'C', 5, NULL)"}},
             {"an open pallet allocated today", {"UPDATE zelta_pcp.pallet SET data_alocacao = LOCALTIMESTAMP(0) WHERE id_pallet = 4"}},
             {"the allocation undone", {"UPDATE zelta_pcp.pallet SET data_alocacao = NULL WHERE id_pallet = 4"}},
             {"an allocation moved to tomorrow", {"UPDATE zelta_pcp.pallet SET data_alocacao = CURRENT_DATE + 1 + time '05:00' WHERE id_pallet = 1"}},
             {"an allocation moved within its day", {"UPDATE zelta_pcp.pallet SET data_alocacao = CURRENT_DATE + time '23:59:59' WHERE id_pallet = 2"}},
+            {"an allocation at the first second of today", {"UPDATE zelta_pcp.pallet SET data_alocacao = CURRENT_DATE WHERE id_pallet = 7"}},
+            {"pieces weighed at midnight, ending today and starting tomorrow",
+             {"UPDATE zelta_pcp.quarteio SET data_movimentacao = CURRENT_DATE WHERE id_quarteio = 25",
+              "UPDATE zelta_pcp.quarteio SET data_movimentacao = CURRENT_DATE + 1 WHERE id_quarteio = 26"}},
+            {"a piece taken off its pallet", {"UPDATE zelta_pcp.quarteio SET id_pallet = NULL WHERE id_quarteio = 27"}},
             {"a piece reversed", {"UPDATE zelta_pcp.quarteio SET data_estorno = LOCALTIMESTAMP(0) WHERE id_quarteio = 14"}},
             {"a lot given another order and count", {"UPDATE zelta_pcp.lote_entrada SET id_tabela_pcp = 7001, quantidade = 2 WHERE id_lote_entrada = 15"}},
+            {"a lot without a count", {"UPDATE zelta_pcp.lote_entrada SET quantidade = NULL WHERE id_lote_entrada = 13"}},
             {"a piece moved to another pallet and weighed again",
              {"UPDATE zelta_pcp.quarteio SET id_pallet = 7, peso = peso + 1.5, tara = NULL WHERE id_quarteio = 16"}},
+            {"a piece without a weight", {"UPDATE zelta_pcp.quarteio SET peso = NULL WHERE id_quarteio = 28"}},
             {"a piece moved to another company's warehouse", {"UPDATE zelta_pcp.quarteio SET codigo_almoxarifado = 30 WHERE id_quarteio = 17"}},
             {"a piece of another origin, then of origin C",
              {"UPDATE zelta_pcp.quarteio SET origem = 'X' WHERE id_quarteio = 18", "UPDATE zelta_pcp.quarteio SET origem = 'C' WHERE id_quarteio = 18"}},
@@ -186,49 +222,6 @@ private slots:
                 db.admin(sql);
             confere(p.passo);
         }
-    }
-
-    // A pallet allocated on one workstation while another weighs a piece onto it: whichever
-    // commits first, the piece ends up counted where the other's commit leaves it.
-    void allocationAndWeighingAtTheSameTime_data()
-    {
-        QTest::addColumn<bool>("alocacaoPrimeiro");
-        QTest::newRow("allocation first") << true;
-        QTest::newRow("weighing first") << false;
-    }
-    void allocationAndWeighingAtTheSameTime()
-    {
-        QFETCH(bool, alocacaoPrimeiro);
-        const int pallet = alocacaoPrimeiro ? 5 : 6;
-        const int peca = 9100 + pallet;
-        const QString alocacao = QStringLiteral("UPDATE zelta_pcp.pallet SET data_alocacao = LOCALTIMESTAMP(0) WHERE id_pallet = %1").arg(pallet);
-        const QString pesagem = QStringLiteral(
-            "INSERT INTO zelta_pcp.quarteio (id_quarteio, codigo_almoxarifado, sequencial_produto, data_movimentacao, peso, tara, "
-            "id_linha_producao, origem, id_pallet) VALUES (%1, 10, 2001, LOCALTIMESTAMP(0), 1.5, 0.32, 2, 'C', %2)").arg(peca).arg(pallet);
-        db.admin(QStringLiteral("UPDATE zelta_pcp.pallet SET data_alocacao = NULL WHERE id_pallet = %1").arg(pallet));
-        db.admin("SELECT zelta_pcp.refaz_resumo_quarteio()");
-
-        QSqlDatabase primeira = QSqlDatabase::database(QStringLiteral("host"));
-        QVERIFY(primeira.transaction());
-        QVERIFY(QSqlQuery(primeira).exec(alocacaoPrimeiro ? alocacao : pesagem));
-        bool ok = false;
-        std::thread segunda = emOutraEstacao(alocacaoPrimeiro ? pesagem : alocacao, &ok);
-        const bool esperou = alguemEsperaPorTrava();
-        QVERIFY(primeira.commit());
-        segunda.join();
-        QVERIFY(ok);
-        confere(alocacaoPrimeiro ? "allocation first" : "weighing first");
-        QVERIFY2(esperou, "the second workstation did not wait for the first");
-    }
-
-    void theErpUsersOnlyReadTheSummary()
-    {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("host")));
-        QVERIFY(q.exec("SELECT count(*) FROM zelta_pcp.resumo_quarteio_dia"));
-        QVERIFY(!q.exec("DELETE FROM zelta_pcp.resumo_quarteio_dia"));
-        QVERIFY(q.lastError().text().contains("permission denied"));
-        QVERIFY(!q.exec("SELECT zelta_pcp.refaz_resumo_quarteio()"));
-        QVERIFY(q.lastError().text().contains("permission denied"));
     }
 };
 
