@@ -113,6 +113,25 @@ QString MessageService::soundFolder()
     return Settings::instance().value(QStringLiteral("sounds/folder"), fallback);
 }
 
+namespace {
+QHash<QString, QPointer<QSoundEffect>>& soundPlayers()
+{
+    static QHash<QString, QPointer<QSoundEffect>> players;
+    return players;
+}
+}
+
+void MessageService::releaseSounds()
+{
+    for (QPointer<QSoundEffect>& player : soundPlayers()) {
+        if (player) {
+            player->stop();
+            delete player.data();
+        }
+    }
+    soundPlayers().clear();
+}
+
 void MessageService::playSound(const QString& fileName)
 {
     const QString file = QDir(soundFolder()).filePath(fileName);
@@ -126,9 +145,8 @@ void MessageService::playSound(const QString& fileName)
         return;
     }
     try {
-        // one player per file, kept for the life of the application so a sound plays to its end
-        static QHash<QString, QPointer<QSoundEffect>> players;
-        QPointer<QSoundEffect>& player = players[file];
+        // one player per file, kept until the library goes so a sound plays to its end
+        QPointer<QSoundEffect>& player = soundPlayers()[file];
         if (!player) {
             player = new QSoundEffect(qApp);
             player->setSource(QUrl::fromLocalFile(file));

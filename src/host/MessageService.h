@@ -48,6 +48,9 @@ public:
     // played without waiting; otherwise the system beep. Player failures are ignored.
     static void playSound(const QString& fileName);
     static void playErrorSound() { playSound(QStringLiteral("Erro.wav")); }
+    // Stops and frees the players made so far (LibExit: the audio code must not outlive the
+    // library, nor be torn down with the application after it is gone).
+    static void releaseSounds();
     static QString soundFolder();
     // Replaces the playing (tests): the listener gets the file that would play, or an empty text
     // for the beep. Returns the previous listener.

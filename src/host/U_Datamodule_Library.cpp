@@ -198,6 +198,7 @@ void LibraryExit()
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     delete dm;
+    MessageService::releaseSounds();
     SetUncaughtErrorHandler({});
     g_loaded = false;
 }

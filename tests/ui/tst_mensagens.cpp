@@ -236,6 +236,9 @@ private slots:
         const int antes = int(qApp->findChildren<QSoundEffect*>().size());
         MessageService::playErrorSound();  // the beep
         QCOMPARE(int(qApp->findChildren<QSoundEffect*>().size()), antes);
+        // the players go with the library, not with the application
+        MessageService::releaseSounds();
+        QVERIFY(qApp->findChildren<QSoundEffect*>().isEmpty());
     }
 
 private:
