@@ -117,6 +117,14 @@ class TestMontagemPallet : public QObject {
             out << q->valueAt(r, q->fieldIndex("NUMERO_CAIXA")).toString();
         return out;
     }
+    // No transaction is left open on the screen's connection: a transaction's clock stands still.
+    static bool semTransacao()
+    {
+        Query q;
+        q.setSql("SELECT now() = statement_timestamp() AS fora");
+        q.open();
+        return q.field(0).value().toBool();
+    }
     QVariant valor(const QString& sql) { return db.adminValue(sql); }
     void escreveIniPorta(const QString& porta)
     {
@@ -289,7 +297,7 @@ private slots:
         QVERIFY(t->Q_EnderecamentoPallet->isActive());
         QVERIFY(t->edtPallet->text().isEmpty());
         QCOMPARE(t->v_id_pallet, 21.0);
-        QVERIFY(!Connection::named(kDataBase).inTransaction());
+        QVERIFY(semTransacao());
     }
 
     // The server refuses the third box: nothing stays written, the composed message reaches the
@@ -316,7 +324,7 @@ private slots:
         QCOMPARE(caixasDaLista(*t), (QStringList{NumeroCaixa(102), NumeroCaixa(104), NumeroCaixa(106)}));
         QCOMPARE(t->edtPallet->text(), QString("P22"));
         QCOMPARE(t->nEdtEndereco->Value(), 208.0);
-        QVERIFY(!Connection::named(kDataBase).inTransaction());
+        QVERIFY(semTransacao());
     }
 
     void addresses_data()
@@ -403,8 +411,8 @@ private slots:
             QTRY_VERIFY(F_PesquisaGlobal5->isVisible());
             F_PesquisaGlobal5->ComboBox1->setCurrentIndex(1);
             F_PesquisaGlobal5->ComboBox2->setCurrentIndex(2);  // Contendo
-            QTest::keyClicks(F_PesquisaGlobal5->Word_Search, "congel");
-            QTest::keyClick(F_PesquisaGlobal5->Word_Search, Qt::Key_Return);
+            F_PesquisaGlobal5->Word_Search->setText("congel");
+            QTest::mouseClick(F_PesquisaGlobal5->B_Localiza, Qt::LeftButton);
         });
         t->nEdtCamara->setFocus();
         QTest::keyClick(t->nEdtCamara, Qt::Key_F3);
@@ -416,15 +424,17 @@ private slots:
 
         // the address lookup lists the chamber's free and shared addresses only
         QStringList listados;
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
+        t->nEdtEndereco->setFocus();
         QTimer::singleShot(0, this, [&listados] {
             QTRY_VERIFY(F_PesquisaGlobal5->isVisible());
             Query* q = F_PesquisaGlobal5->Query;
             for (int r = 0; r < q->recordCount(); ++r)
                 listados << q->valueAt(r, 0).toString();
             q->locate(q->fieldNames().at(0), 210);
-            QTest::keyClick(F_PesquisaGlobal5->DBGrid1, Qt::Key_Return);
+            QTest::mouseClick(F_PesquisaGlobal5->B_OK, Qt::LeftButton);
         });
-        t->nEdtEndereco->setFocus();
         QTest::keyClick(t->nEdtEndereco, Qt::Key_F3);
         listados.sort();
         QCOMPARE(listados, (QStringList{"205", "210", "211"}));  // 205 is blocked: the server refuses it
@@ -432,6 +442,8 @@ private slots:
         QCOMPARE(t->lblEndereco->text(), QString("CAMARA 02 RUA C POSICAO 01"));
 
         // an unknown chamber
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.get()));
         digita(t->nEdtCamara, "77");
         QCOMPARE(mensagens.texts(), QStringList{"Câmara Inexistente"});
         QVERIFY(t->lblCamara->text() != "");  // the previous description stays
