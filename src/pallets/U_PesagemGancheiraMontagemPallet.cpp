@@ -121,6 +121,7 @@ QLabel* Rotulo(const QString& tecla, const QString& texto, QWidget* pai)
     f.setBold(true);
     f.setPointSize(11);
     l->setFont(f);
+    l->setFixedWidth(190);  // the fields of the rows line up
     return l;
 }
 
@@ -163,7 +164,7 @@ public:
         coluna->addWidget(texto);
         auto* botoes = new QDialogButtonBox(this);
         ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-        cancela = botoes->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        cancela = botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
         ok->setDefault(true);
         connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -298,7 +299,7 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
     }
 
     Query pesagens(conexao);
-    pesagens.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET id_pallet = :id_pallet WHERE id_pallet = :id_pallet"));
+    pesagens.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET id_pallet = :id_pallet WHERE id_pallet = :id_pallet FOR UPDATE"));
     pesagens.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
     pesagens.execSql();
 

@@ -136,6 +136,62 @@ class TestMontagemPallet : public QObject {
         ini.sync();
     }
 
+    // A second workstation: confirms an assembly on its own connection in another thread and holds
+    // its transaction open while the screen acts here, until the screen waits for one of its locks.
+    // Returns the second workstation's error, empty when it committed.
+    QString outraEstacaoDuranteTela(const MontagemPallet& montagem, const std::function<void()>& naTela, bool* esperou)
+    {
+        std::promise<void> segurando;
+        std::atomic<bool> alguemEspera{false};
+        QString erroOutra;
+        const QString senhaPapel = Settings::instance().value("role/zelta_user_password");
+        std::thread outra([&] {
+            const QString nome = QStringLiteral("estacao2");
+            {
+                QSqlDatabase sessao = QSqlDatabase::cloneDatabase(QStringLiteral("host"), nome);
+                QSqlDatabase observador = QSqlDatabase::cloneDatabase(QStringLiteral("host"), nome + "_obs");
+                if (sessao.open() && observador.open()) {
+                    QSqlQuery prepara(sessao);
+                    prepara.prepare("SELECT zelta.habilitar_papel('ZELTA_USER', ?)");
+                    prepara.addBindValue(senhaPapel);
+                    prepara.exec();
+                    prepara.exec("SET ROLE \"ZELTA_USER\"");
+                    prepara.exec("SELECT pkg_zelta.set_empresa(1)");
+                    Connection conexao(nome);
+                    conexao.attach(sessao);
+                    try {
+                        conexao.startTransaction();
+                        GravaMontagemPallet(nome, montagem);
+                    } catch (const std::exception& e) {
+                        erroOutra = QString::fromUtf8(e.what());
+                    }
+                    segurando.set_value();
+                    QSqlQuery espera(observador);
+                    for (int i = 0; i < 600 && !alguemEspera; ++i) {
+                        espera.exec("SELECT count(*) FROM pg_locks WHERE NOT granted");
+                        alguemEspera = espera.next() && espera.value(0).toInt() > 0;
+                        if (!alguemEspera)
+                            QThread::msleep(50);
+                    }
+                    conexao.commit();
+                    conexao.detach();
+                } else {
+                    erroOutra = QStringLiteral("no connection");
+                    segurando.set_value();
+                }
+                sessao.close();
+                observador.close();
+            }
+            QSqlDatabase::removeDatabase(nome);
+            QSqlDatabase::removeDatabase(nome + "_obs");
+        });
+        segurando.get_future().wait();
+        naTela();
+        outra.join();
+        *esperou = alguemEspera;
+        return erroOutra;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -537,59 +593,10 @@ private slots:
         leCaixa(*t, Caixa(101));
         digita(t->nEdtCamara, "1");
         digita(t->nEdtEndereco, "207");
-
-        std::promise<void> segurando;
-        std::atomic<bool> alguemEspera{false};
-        QString erroOutra;
-        const QString senhaPapel = Settings::instance().value("role/zelta_user_password");
-        std::thread outra([&] {
-            const QString nome = QStringLiteral("estacao2");
-            {
-                QSqlDatabase sessao = QSqlDatabase::cloneDatabase(QStringLiteral("host"), nome);
-                QSqlDatabase observador = QSqlDatabase::cloneDatabase(QStringLiteral("host"), nome + "_obs");
-                if (!sessao.open() || !observador.open()) {
-                    erroOutra = "no connection";
-                    segurando.set_value();
-                    return;
-                }
-                QSqlQuery prepara(sessao);
-                prepara.prepare("SELECT zelta.habilitar_papel('ZELTA_USER', ?)");
-                prepara.addBindValue(senhaPapel);
-                prepara.exec();
-                prepara.exec("SET ROLE \"ZELTA_USER\"");
-                prepara.exec("SELECT pkg_zelta.set_empresa(1)");
-                {
-                    Connection conexao(nome);
-                    conexao.attach(sessao);
-                    try {
-                        conexao.startTransaction();
-                        GravaMontagemPallet(nome, {palletOutra, enderecoOutra, QVariant(1.0), {loteOutra}});
-                    } catch (const std::exception& e) {
-                        erroOutra = QString::fromUtf8(e.what());
-                    }
-                    segurando.set_value();
-                    // hold the transaction until the screen waits for one of its locks
-                    QSqlQuery espera(observador);
-                    for (int i = 0; i < 600 && !alguemEspera; ++i) {
-                        espera.exec("SELECT count(*) FROM pg_locks WHERE NOT granted");
-                        alguemEspera = espera.next() && espera.value(0).toInt() > 0;
-                        if (!alguemEspera)
-                            QThread::msleep(50);
-                    }
-                    conexao.commit();
-                    conexao.detach();
-                }
-                sessao.close();
-                observador.close();
-            }
-            QSqlDatabase::removeDatabase(nome);
-            QSqlDatabase::removeDatabase(nome + "_obs");
-        });
-        segurando.get_future().wait();
-        tecla(Qt::Key_F5);
-        outra.join();
-        QCOMPARE(erroOutra, QString());
-        QVERIFY(alguemEspera);
+        bool esperou = false;
+        QCOMPARE(outraEstacaoDuranteTela({palletOutra, enderecoOutra, QVariant(1.0), {loteOutra}}, [] { tecla(Qt::Key_F5); }, &esperou),
+                 QString());
+        QVERIFY(esperou);
         QCOMPARE(mensagens.texts(), (QStringList{"Deseja realmente Confirmar o processo?", mensagem}));
         // the other workstation's assembly stands, the screen's is wholly undone
         QCOMPARE(valor("SELECT string_agg(id_lote_entrada::text, ',') FROM zelta_pcp.lote_entrada WHERE id_pallet IN (21, 22)").toString(),
@@ -598,6 +605,28 @@ private slots:
         QCOMPARE(valor("SELECT count(*) FROM zelta_pcp.pallet WHERE id_endereco_almoxarifado = 207 AND data_alocacao IS NOT NULL").toInt(),
                  enderecoOutra == 207 ? 1 : 0);
         QCOMPARE(caixasDaLista(*t), QStringList{NumeroCaixa(101)});
+    }
+
+    // The same pallet assembled on two workstations: the later one waits, moves the pallet and
+    // frees the address the first one had taken, so no unique address stays marked occupied.
+    void samePalletOnTwoWorkstations()
+    {
+        MessageRecorder mensagens;
+        auto t = abre();
+        lePallet(*t, "P21");
+        leCaixa(*t, Caixa(101));
+        digita(t->nEdtCamara, "1");
+        digita(t->nEdtEndereco, "207");
+        bool esperou = false;
+        QCOMPARE(outraEstacaoDuranteTela({21, 208, QVariant(1.0), {102}}, [] { tecla(Qt::Key_F5); }, &esperou), QString());
+        QVERIFY(esperou);
+        QCOMPARE(mensagens.texts().last(), QString("Processo de Entrada Concluído!"));
+        QCOMPARE(valor("SELECT string_agg(id_lote_entrada || ':' || id_endereco_almoxarifado, ',' ORDER BY id_lote_entrada) "
+                       "FROM zelta_pcp.lote_entrada WHERE id_pallet = 21").toString(),
+                 QString("101:207,102:207"));
+        QCOMPARE(valor("SELECT string_agg(id_endereco_almoxarifado || ':' || alocado, ',' ORDER BY id_endereco_almoxarifado) FROM zelta_mat.endereco_almoxarifado "
+                       "WHERE id_endereco_almoxarifado IN (207, 208)").toString(),
+                 QString("207:1,208:0"));
     }
 
     // The launcher's "&Montar Gancheira" opens the screen modally and frees it when it closes.
