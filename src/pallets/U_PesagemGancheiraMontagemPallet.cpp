@@ -299,7 +299,7 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
     }
 
     Query pesagens(conexao);
-    pesagens.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET id_pallet = :id_pallet WHERE id_pallet = :id_pallet FOR UPDATE"));
+    pesagens.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET id_pallet = :id_pallet WHERE id_pallet = :id_pallet"));
     pesagens.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
     pesagens.execSql();
 
