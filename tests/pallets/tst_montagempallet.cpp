@@ -587,6 +587,9 @@ private slots:
         QFETCH(double, enderecoOutra);
         QFETCH(double, loteOutra);
         QFETCH(QString, mensagem);
+        // the two pallets wait at different addresses, so the screen meets the other workstation
+        // only at the box or the address in question
+        db.admin("UPDATE zelta_pcp.pallet SET id_endereco_almoxarifado = 102 WHERE id_pallet = 22");
         MessageRecorder mensagens;
         auto t = abre();
         lePallet(*t, "P21");
