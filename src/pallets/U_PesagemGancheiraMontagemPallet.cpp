@@ -121,7 +121,7 @@ QLabel* Rotulo(const QString& tecla, const QString& texto, QWidget* pai)
     f.setBold(true);
     f.setPointSize(11);
     l->setFont(f);
-    l->setFixedWidth(190);  // the fields of the rows line up
+    l->setFixedWidth(230);  // the fields of the rows line up
     return l;
 }
 
