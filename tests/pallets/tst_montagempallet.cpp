@@ -556,6 +556,32 @@ private slots:
         QVERIFY(!t->ComPort3->ativo());
     }
 
+    // After a box the server refused, NUL characters from the reader are discarded until the next
+    // packet has been handled.
+    void readerDiscardsNulsAfterARefusedBox()
+    {
+        Pty leitor;
+        escreveIniPorta(leitor.caminho);
+        MessageRecorder mensagens;
+        auto t = abre(kSerial);
+        leitor.escrever("P22\r\n");
+        QTRY_COMPARE(t->v_id_pallet, 22.0);
+        leitor.escrever(Caixa(102).toLatin1() + "\r\n");
+        QTRY_COMPARE(caixasDaLista(*t).size(), 1);
+        t->nEdtCamara->setValue(1);
+        t->nEdtEndereco->setValue(208);
+        db.admin("UPDATE zelta_pcp.lote_entrada SET expedido = 1 WHERE id_lote_entrada = 102");
+        tecla(Qt::Key_F5);
+        QCOMPARE(mensagens.texts().size(), 2);
+        leitor.escrever(QByteArray("\0P2", 3) + QByteArray("\0" "1\r\n", 4));
+        QTRY_COMPARE(t->v_id_pallet, 21.0);
+        QCOMPARE(t->edtPallet->text(), QString("P21"));
+        // the packet's handling ended the discarding: a NUL now reaches the label
+        leitor.escrever(QByteArray("\0P23\r\n", 7));
+        QTRY_COMPARE(mensagens.texts().size(), 3);
+        QCOMPARE(mensagens.texts().last(), QString("A etiqueta lida não é uma Etiqueta Garrão!"));
+    }
+
     void readerPortThatCannotOpen()
     {
         escreveIniPorta("/nonexistent/leitor");
