@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "LigaPesagem.h"
 #include "TelasGlobais.h"
+#include "U_PesagemGancheiraMontagemPallet.h"
 #include "U_Datamodule_Library.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ void ligaModulos()
     // Modules that hang screens on the life cycle fill Hooks() here.
     LigaTelasGlobais(Hooks());
     LigaPesagem(Hooks());
+    LigaMontagemPallet();
 }
 }
 

@@ -1,0 +1,1065 @@
+#include "U_PesagemGancheiraMontagemPallet.h"
+
+#include "C_PesquisaGlobal5.h"
+#include "DBGrid.h"
+#include "FuncoesBanco.h"
+#include "MessageService.h"
+#include "NumEdit.h"
+#include "SqlDialect.h"
+#include "U_Mensagem.h"
+#include "U_PesagemGancheira.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSerialPortInfo>
+#include <QSettings>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kFimPacote = QStringLiteral("\r\n");
+constexpr int kTamanhoProduto = 33;
+
+// --- statements
+const QString kSqlParametros = QStringLiteral(
+    "SELECT mensagem_automatica, imp_etiqueta_montagem_pallet, informa_camara_enderecamento\n"
+    "  FROM zelta_pcp.parametros\n"
+    " WHERE codigo_empresa = :codigo_empresa");
+
+// SITUACAO_PALLET is 1 when at least one box already sits on the pallet.
+const QString kSqlBuscaPallet = QStringLiteral(
+    "SELECT p.*,\n"
+    "       (SELECT max(1) FROM zelta_pcp.lote_entrada l WHERE l.id_pallet = p.id_pallet) AS situacao_pallet,\n"
+    "       CASE WHEN p.tipo = 'N' THEN 'Normal' ELSE 'Misto' END AS descricao_tipo\n"
+    "  FROM zelta_pcp.pallet p\n"
+    " WHERE p.id_pallet = :id_pallet");
+
+// Boxes already tied to an order item (shipped) come last: a descending order puts nulls first.
+const QString kSqlLoteEntrada = QStringLiteral(
+    "SELECT l.numero_caixa, l.data_producao, lpad(p.codigo_produto::text, 8, '0') AS codigo_produto,\n"
+    "       btrim(p.codigo_produto::text) AS codigo_produto_trim, p.descricao, p.sequencial_produto, l.id_lote_entrada,\n"
+    "       l.id_pallet, t.id_ordem_venda, coalesce(l.cancelado, 0) AS cancelado, l.liberado, l.id_item_pedido_lote,\n"
+    "       l.expedido, ov.id_destino_abate, l.quantidade, l.peso\n"
+    "  FROM zelta_pcp.lote_entrada l\n"
+    "  JOIN zelta_ven.produto p ON p.sequencial_produto = l.sequencial_produto\n"
+    "  LEFT JOIN zelta_pcp.tabela_pcp t ON t.id_tabela_pcp = l.id_tabela_pcp\n"
+    "  LEFT JOIN zelta_ven.ordem_venda ov ON ov.id_ordem_venda = t.id_ordem_venda\n"
+    " WHERE l.numero_caixa = :numero_caixa\n"
+    " ORDER BY l.id_item_pedido_lote DESC");
+
+const QString kSqlParametroCodigoBarras = QStringLiteral(
+    "SELECT i.*, p.campo_chave\n"
+    "  FROM zelta_pcp.item_parametro_codigo_barras i\n"
+    "  JOIN zelta_pcp.parametro_codigo_barras p ON p.id_parametro_codigo_barras = i.id_parametro_codigo_barras\n"
+    " WHERE p.campo_chave = :campo_chave\n"
+    "   AND (i.coluna_relacionada = :coluna_relacionada OR :coluna_relacionada IS NULL)\n"
+    " ORDER BY i.id_item_parametro_codigo_barras");
+
+// An address may take a pallet when it is free (unique and not allocated) or shared.
+const QString kEnderecoLivreOuCompartilhado = QStringLiteral("((E.UNICO = 1 AND E.ALOCADO = 0) OR E.UNICO = 0)");
+
+const QString kSqlEnderecosDaCamara = QStringLiteral(
+    "SELECT E.ID_ENDERECO_ALMOXARIFADO, E.DESCRICAO\n"
+    "  FROM ZELTA_MAT.ALMOXARIFADO A, ZELTA_MAT.CAMARA C, ZELTA_MAT.ENDERECO_ALMOXARIFADO E\n"
+    " WHERE E.ID_CAMARA = C.ID_CAMARA\n"
+    "   AND E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    "   AND %1\n"
+    "   AND C.CODIGO_CAMARA = :CODIGO_CAMARA\n"
+    "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY E.DESCRICAO").arg(kEnderecoLivreOuCompartilhado);
+
+const QString kSqlPesquisaCamara = QStringLiteral(
+    "SELECT C.CODIGO_CAMARA \"Código\", C.DESCRICAO \"Descrição\", c.numero_camara \"Número Câmara\"\n"
+    "  FROM ZELTA_MAT.CAMARA C");
+
+const QString kSqlEnderecoEscolhido = QStringLiteral(
+    "SELECT E.ID_ENDERECO_ALMOXARIFADO, E.DESCRICAO, C.CODIGO_CAMARA\n"
+    "  FROM ZELTA_MAT.ALMOXARIFADO A, ZELTA_MAT.CAMARA C, ZELTA_MAT.ENDERECO_ALMOXARIFADO E\n"
+    " WHERE E.ID_CAMARA = C.ID_CAMARA\n"
+    "   AND E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    "   AND E.ATIVO = 1\n"
+    "   AND %1\n"
+    "   AND A.CODIGO_EMPRESA           = :CODIGO_EMPRESA\n"
+    "   AND C.CODIGO_CAMARA            = CASE WHEN :CODIGO_CAMARA = 0 THEN C.CODIGO_CAMARA ELSE :CODIGO_CAMARA END\n"
+    "   AND E.ID_ENDERECO_ALMOXARIFADO = :ID_ENDERECO_ALMOXARIFADO").arg(kEnderecoLivreOuCompartilhado);
+
+const QString kSqlValidaEndereco = QStringLiteral(
+    "SELECT E.ID_ENDERECO_ALMOXARIFADO, E.CODIGO_ALMOXARIFADO, E.DESCRICAO, E.ALOCADO, E.UNICO, A.CODIGO_EMPRESA, E.ID_DESTINO_ABATE\n"
+    "  FROM ZELTA_MAT.ENDERECO_ALMOXARIFADO E, ZELTA_MAT.ALMOXARIFADO A\n"
+    " WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+    "   AND E.ATIVO = 1\n"
+    "   AND E.ID_CAMARA                = :ID_CAMARA\n"
+    "   AND E.ID_ENDERECO_ALMOXARIFADO = :ID_ENDERECO_ALMOXARIFADO");
+
+// The box list: no rows, only the columns and their types.
+const QString kSqlListaCaixas = QStringLiteral(
+    "SELECT CAST(NULL AS numeric) AS ID_PALLET, CAST(NULL AS varchar(9)) AS TIPO, CAST(NULL AS varchar(33)) AS PRODUTO,\n"
+    "       CAST(NULL AS numeric) AS QTDE_PALLET, CAST(NULL AS numeric) AS PESO, CAST(NULL AS numeric) AS QUANTIDADE,\n"
+    "       CAST(NULL AS varchar(16)) AS NUMERO_CAIXA, CAST(NULL AS numeric) AS ID_LOTE_ENTRADA\n"
+    " WHERE 1 = 0");
+
+QString TextoNumero(double v) { return DataText::number(v); }
+
+QLabel* Rotulo(const QString& tecla, const QString& texto, QWidget* pai)
+{
+    auto* l = new QLabel(QStringLiteral("<span style='color:#000080'>%1</span> %2").arg(tecla.toHtmlEscaped(), texto.toHtmlEscaped()), pai);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(11);
+    l->setFont(f);
+    l->setFixedWidth(230);  // the fields of the rows line up
+    return l;
+}
+
+QToolButton* BotaoConsulta(const QString& nome, QWidget* pai)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("F4-Consulta"));
+    b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+TNumEdit* CampoCodigo(const QString& nome, QWidget* pai)
+{
+    auto* e = new TNumEdit(pai);
+    e->setObjectName(nome);
+    e->setDecimals(0);
+    e->setShowSeparator(false);
+    e->setFixedWidth(110);
+    QFont f = e->font();
+    f.setPointSize(12);
+    e->setFont(f);
+    return e;
+}
+
+// The input box of a typed code: a caption, a prompt, a text and OK / Cancel.
+class CaixaEntrada : public QDialog {
+public:
+    CaixaEntrada(const QString& titulo, const QString& rotulo, QWidget* pai) : QDialog(pai)
+    {
+        setObjectName(QStringLiteral("CaixaEntrada"));
+        setWindowTitle(titulo);
+        auto* coluna = new QVBoxLayout(this);
+        coluna->addWidget(new QLabel(rotulo, this));
+        texto = new QLineEdit(this);
+        texto->setObjectName(QStringLiteral("Texto"));
+        texto->setMinimumWidth(320);
+        coluna->addWidget(texto);
+        auto* botoes = new QDialogButtonBox(this);
+        ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        cancela = botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+        ok->setDefault(true);
+        connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        coluna->addWidget(botoes);
+    }
+    QLineEdit* texto;
+    QPushButton* ok;
+    QPushButton* cancela;
+};
+
+// The basic settings of a serial port: name, speed, data bits, stop bits, parity, flow control.
+class ConfiguracaoPortaSerial : public QDialog {
+public:
+    ConfiguracaoPortaSerial(PortaSerial& porta, QWidget* pai) : QDialog(pai), porta_(porta)
+    {
+        setObjectName(QStringLiteral("ConfiguracaoPortaSerial"));
+        setWindowTitle(QStringLiteral("Configuração da Porta Serial"));
+        auto* formulario = new QFormLayout(this);
+        Porta = new QComboBox(this);
+        Porta->setObjectName(QStringLiteral("Porta"));
+        Porta->setEditable(true);
+        for (int n = 1; n <= 20; ++n)
+            Porta->addItem(QStringLiteral("COM%1").arg(n));
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            Porta->addItem(info.systemLocation());
+        Porta->setCurrentText(porta.porta());
+        Velocidade = combo(QStringLiteral("Velocidade"), {1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200}, porta.baudRate());
+        BitsDados = combo(QStringLiteral("BitsDados"), {5, 6, 7, 8}, int(porta.dataBits()));
+        BitsParada = new QComboBox(this);
+        BitsParada->setObjectName(QStringLiteral("BitsParada"));
+        BitsParada->addItem(QStringLiteral("1"), int(QSerialPort::OneStop));
+        BitsParada->addItem(QStringLiteral("1.5"), int(QSerialPort::OneAndHalfStop));
+        BitsParada->addItem(QStringLiteral("2"), int(QSerialPort::TwoStop));
+        BitsParada->setCurrentIndex(BitsParada->findData(int(porta.stopBits())));
+        Paridade = new QComboBox(this);
+        Paridade->setObjectName(QStringLiteral("Paridade"));
+        const QList<QPair<QString, QSerialPort::Parity>> paridades = {
+            {QStringLiteral("Nenhuma"), QSerialPort::NoParity}, {QStringLiteral("Par"), QSerialPort::EvenParity},
+            {QStringLiteral("Ímpar"), QSerialPort::OddParity},  {QStringLiteral("Marca"), QSerialPort::MarkParity},
+            {QStringLiteral("Espaço"), QSerialPort::SpaceParity}};
+        for (const auto& [nome, valor] : paridades)
+            Paridade->addItem(nome, int(valor));
+        Paridade->setCurrentIndex(Paridade->findData(int(porta.parity())));
+        ControleFluxo = new QComboBox(this);
+        ControleFluxo->setObjectName(QStringLiteral("ControleFluxo"));
+        ControleFluxo->addItem(QStringLiteral("Nenhum"), int(QSerialPort::NoFlowControl));
+        ControleFluxo->addItem(QStringLiteral("Hardware (RTS/CTS)"), int(QSerialPort::HardwareControl));
+        ControleFluxo->addItem(QStringLiteral("Software (XON/XOFF)"), int(QSerialPort::SoftwareControl));
+        ControleFluxo->setCurrentIndex(ControleFluxo->findData(int(porta.flowControl())));
+        formulario->addRow(QStringLiteral("Porta"), Porta);
+        formulario->addRow(QStringLiteral("Velocidade"), Velocidade);
+        formulario->addRow(QStringLiteral("Bits de dados"), BitsDados);
+        formulario->addRow(QStringLiteral("Bits de parada"), BitsParada);
+        formulario->addRow(QStringLiteral("Paridade"), Paridade);
+        formulario->addRow(QStringLiteral("Controle de fluxo"), ControleFluxo);
+        auto* botoes = new QDialogButtonBox(this);
+        ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        cancela = botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+        connect(botoes, &QDialogButtonBox::accepted, this, [this] {
+            aplica();
+            accept();
+        });
+        connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        formulario->addRow(botoes);
+    }
+
+    QComboBox* Porta;
+    QComboBox* Velocidade;
+    QComboBox* BitsDados;
+    QComboBox* BitsParada;
+    QComboBox* Paridade;
+    QComboBox* ControleFluxo;
+    QPushButton* ok;
+    QPushButton* cancela;
+
+private:
+    QComboBox* combo(const QString& nome, const QList<int>& valores, int atual)
+    {
+        auto* c = new QComboBox(this);
+        c->setObjectName(nome);
+        for (int v : valores)
+            c->addItem(QString::number(v), v);
+        if (c->findData(atual) < 0)
+            c->addItem(QString::number(atual), atual);
+        c->setCurrentIndex(c->findData(atual));
+        return c;
+    }
+    void aplica()
+    {
+        porta_.setPorta(Porta->currentText().trimmed());
+        porta_.setBaudRate(Velocidade->currentData().toInt());
+        porta_.setDataBits(QSerialPort::DataBits(BitsDados->currentData().toInt()));
+        porta_.setStopBits(QSerialPort::StopBits(BitsParada->currentData().toInt()));
+        porta_.setParity(QSerialPort::Parity(Paridade->currentData().toInt()));
+        porta_.setFlowControl(QSerialPort::FlowControl(ControleFluxo->currentData().toInt()));
+    }
+    PortaSerial& porta_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the confirmation's writes
+
+void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
+{
+    // Locked as it is read: a workstation assembling the same pallet meanwhile is waited for, and
+    // the address it allocated is the previous one released below.
+    Query anterior(conexao);
+    anterior.setSql(QStringLiteral("SELECT id_endereco_almoxarifado FROM zelta_pcp.pallet WHERE id_pallet = :id_pallet FOR UPDATE"));
+    anterior.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
+    anterior.open();
+    const QVariant enderecoAnterior = anterior.isEmpty() ? QVariant() : anterior.field(0).value();
+
+    Query alocar(conexao);
+    alocar.setSql(SqlDialect::call(QStringLiteral("pkg_pallet.alocar_pallet"),
+                                   {QStringLiteral("CAST(:p_id_pallet AS NUMERIC)"), QStringLiteral("CAST(:p_id_endereco_almoxarifado AS NUMERIC)"),
+                                    QStringLiteral("CAST(:p_id_camara AS NUMERIC)")}));
+    alocar.paramByName(QStringLiteral("p_id_pallet")).setAsFloat(m.idPallet);
+    alocar.paramByName(QStringLiteral("p_id_endereco_almoxarifado")).setAsFloat(m.idEndereco);
+    Param& camara = alocar.paramByName(QStringLiteral("p_id_camara"));
+    camara.setDataType(FieldType::Float);
+    camara.setValue(m.idCamara.isNull() ? QVariant() : QVariant(m.idCamara.toDouble()));
+    alocar.execSql();
+
+    // The previous address is freed; not when it is the one just allocated, which would leave an
+    // occupied address marked free.
+    if (!enderecoAnterior.isNull() && enderecoAnterior.toDouble() != m.idEndereco) {
+        Query libera(conexao);
+        libera.setSql(QStringLiteral("UPDATE zelta_mat.endereco_almoxarifado SET alocado = 0 WHERE id_endereco_almoxarifado = :endereco"));
+        libera.paramByName(QStringLiteral("endereco")).setAsFloat(enderecoAnterior.toDouble());
+        libera.execSql();
+    }
+
+    Query pesagens(conexao);
+    pesagens.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET id_pallet = :id_pallet WHERE id_pallet = :id_pallet"));
+    pesagens.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
+    pesagens.execSql();
+
+    Query caixa(conexao);
+    caixa.setSql(SqlDialect::call(QStringLiteral("pkg_pallet.adiciona_caixa_pallet"),
+                                  {QStringLiteral("CAST(:id_pallet AS NUMERIC)"), QStringLiteral("CAST(:id_camara AS NUMERIC)"),
+                                   QStringLiteral("CAST(:id_lote_entrada AS NUMERIC)")}));
+    for (double lote : m.lotes) {
+        caixa.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
+        Param& p = caixa.paramByName(QStringLiteral("id_camara"));
+        p.setDataType(FieldType::Float);
+        p.setValue(m.idCamara.isNull() ? QVariant() : QVariant(m.idCamara.toDouble()));
+        caixa.paramByName(QStringLiteral("id_lote_entrada")).setAsFloat(lote);
+        try {
+            caixa.execSql();
+        } catch (const AppError& e) {
+            throw AppError(e.message() + QStringLiteral("\rProblemas na inserção da Etiqueta.\rProcesso Cancelado!"));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the screen
+
+TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* parent) : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_PesagemGancheiraMontagemPallet"));
+    setWindowTitle(QStringLiteral("Montagem Pallet Gancheira"));
+    resize(900, 620);
+
+    B_Sair->setText(QStringLiteral("<F1> &Sair"));
+    AdicionaDivisor();
+    b_confirma = AdicionaBotao(QStringLiteral("b_confirma"), QStringLiteral("<F5> Confirma"), QStringLiteral("Confirma a montagem do pallet"),
+                               QStyle::SP_DialogApplyButton);
+    SpeedButton3 = AdicionaBotao(QStringLiteral("SpeedButton3"), QStringLiteral("<F8> Configurar"),
+                                 QStringLiteral("Configurar a porta serial do leitor"), QStyle::SP_ComputerIcon);
+    B_CodBarManual = AdicionaBotao(QStringLiteral("B_CodBarManual"), QStringLiteral("CodBar &Manual"),
+                                   QStringLiteral("Digitar um código de barras"), QStyle::SP_FileDialogDetailedView);
+
+    auto nova = [this](const QString& nome, const QString& sql) {
+        auto* q = new Query(kDataBase, this);
+        q->setObjectName(nome);
+        q->setSql(sql);
+        return q;
+    };
+    Q_EnderecamentoPallet = nova(QStringLiteral("Q_EnderecamentoPallet"), kSqlListaCaixas);
+    Q_Parametros = nova(QStringLiteral("Q_Parametros"), kSqlParametros);
+    Q_BuscaPallet = nova(QStringLiteral("Q_BuscaPallet"), kSqlBuscaPallet);
+    Q_LoteEntrada = nova(QStringLiteral("Q_LoteEntrada"), kSqlLoteEntrada);
+    Q_ParametoCodigoBarras = nova(QStringLiteral("Q_ParametoCodigoBarras"), kSqlParametroCodigoBarras);
+    Q_Endereco = nova(QStringLiteral("Q_Endereco"), kSqlEnderecosDaCamara);
+
+    ComPort3 = new PortaSerial(QStringLiteral("ComPort3"), QStringLiteral("COM1"), 9600, this);
+    ComPort3->setFlowControl(QSerialPort::HardwareControl);
+    ComDataPacketLeitor = new EnquadradorPacotes(this);
+    ComDataPacketLeitor->setIncluirStrings(false);
+    // the screen reads the port itself, to discard NUL characters and to leave alone what arrives
+    // while a packet is being handled (the buffers are cleared afterwards)
+    connect(ComPort3, &TransporteDispositivo::dadosDisponiveis, this, [this] { GuardedCall([this] { lePorta(); }); });
+    connect(ComDataPacketLeitor, &EnquadradorPacotes::pacoteRecebido, this,
+            Guarded<QString>([this](const QString& pacote) { ComDataPacketLeitorPacket(pacote); }));
+
+    auto* corpo = new QVBoxLayout(AreaCliente);
+    corpo->setContentsMargins(10, 8, 10, 8);
+    corpo->setSpacing(6);
+
+    auto* linhaPallet = new QHBoxLayout;
+    linhaPallet->addWidget(Rotulo(QStringLiteral("<F2>"), QStringLiteral("Pallet"), AreaCliente));
+    edtPallet = new QLineEdit(AreaCliente);
+    edtPallet->setObjectName(QStringLiteral("edtPallet"));
+    QFont grande = edtPallet->font();
+    grande.setPointSize(18);
+    grande.setBold(true);
+    edtPallet->setFont(grande);
+    edtPallet->setMinimumWidth(300);
+    linhaPallet->addWidget(edtPallet);
+    linhaPallet->addStretch(1);
+    corpo->addLayout(linhaPallet);
+
+    pnlCamara = new QFrame(AreaCliente);
+    pnlCamara->setObjectName(QStringLiteral("pnlCamara"));
+    auto* linhaCamara = new QHBoxLayout(pnlCamara);
+    linhaCamara->setContentsMargins(0, 0, 0, 0);
+    linhaCamara->addWidget(Rotulo(QStringLiteral("<F4>"), QStringLiteral("Câmara"), pnlCamara));
+    nEdtCamara = CampoCodigo(QStringLiteral("nEdtCamara"), pnlCamara);
+    b_Camara = BotaoConsulta(QStringLiteral("b_Camara"), pnlCamara);
+    lblCamara = new QLabel(pnlCamara);
+    lblCamara->setObjectName(QStringLiteral("lblCamara"));
+    linhaCamara->addWidget(nEdtCamara);
+    linhaCamara->addWidget(b_Camara);
+    linhaCamara->addWidget(lblCamara, 1);
+    corpo->addWidget(pnlCamara);
+
+    auto* linhaEndereco = new QHBoxLayout;
+    linhaEndereco->addWidget(Rotulo(QStringLiteral("<F6>"), QStringLiteral("Endereço"), AreaCliente));
+    nEdtEndereco = CampoCodigo(QStringLiteral("nEdtEndereco"), AreaCliente);
+    b_endereco = BotaoConsulta(QStringLiteral("b_endereco"), AreaCliente);
+    lblEndereco = new QLabel(AreaCliente);
+    lblEndereco->setObjectName(QStringLiteral("lblEndereco"));
+    linhaEndereco->addWidget(nEdtEndereco);
+    linhaEndereco->addWidget(b_endereco);
+    linhaEndereco->addWidget(lblEndereco, 1);
+    corpo->addLayout(linhaEndereco);
+
+    auto* linhaCaixa = new QHBoxLayout;
+    linhaCaixa->addWidget(Rotulo(QStringLiteral("<F7>"), QStringLiteral("Código de Barras"), AreaCliente));
+    EdtCodBar = new QLineEdit(AreaCliente);
+    EdtCodBar->setObjectName(QStringLiteral("EdtCodBar"));
+    QFont media = EdtCodBar->font();
+    media.setPointSize(14);
+    EdtCodBar->setFont(media);
+    linhaCaixa->addWidget(EdtCodBar, 1);
+    corpo->addLayout(linhaCaixa);
+
+    grdEndPallet = new TDBGrid(AreaCliente);
+    grdEndPallet->setObjectName(QStringLiteral("grdEndPallet"));
+    TDBGridModel* modelo = grdEndPallet->setQuery(Q_EnderecamentoPallet);
+    modelo->setCampos({QStringLiteral("ID_PALLET"), QStringLiteral("NUMERO_CAIXA"), QStringLiteral("TIPO"), QStringLiteral("PRODUTO"),
+                       QStringLiteral("QUANTIDADE"), QStringLiteral("PESO")});
+    modelo->setTitulo(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"));
+    modelo->setTitulo(QStringLiteral("NUMERO_CAIXA"), QStringLiteral("Etiqueta"));
+    modelo->setTitulo(QStringLiteral("TIPO"), QStringLiteral("Tipo"));
+    modelo->setTitulo(QStringLiteral("PRODUTO"), QStringLiteral("Produto"));
+    modelo->setTitulo(QStringLiteral("QUANTIDADE"), QStringLiteral("Peças"));
+    modelo->setTitulo(QStringLiteral("PESO"), QStringLiteral("Peso Líquido"));
+    modelo->setFormato(QStringLiteral("QUANTIDADE"), QStringLiteral(",0"));
+    modelo->setFormato(QStringLiteral("PESO"), QStringLiteral(",0.000"));
+    modelo->setRodape(QStringLiteral("QUANTIDADE"), TDBGridModel::Rodape::Soma, QStringLiteral(",0"));
+    modelo->setRodape(QStringLiteral("PESO"), TDBGridModel::Rodape::Soma, QStringLiteral(",0.000"));
+    grdEndPallet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdEndPallet->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    corpo->addWidget(grdEndPallet, 1);
+
+    setTabOrder(edtPallet, nEdtCamara);
+    setTabOrder(nEdtCamara, nEdtEndereco);
+    setTabOrder(nEdtEndereco, EdtCodBar);
+    setTabOrder(EdtCodBar, grdEndPallet);
+
+    connect(b_confirma, &QToolButton::clicked, this, Guarded([this] { b_confirmaClick(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, Guarded([this] { SpeedButton3Click(); }));
+    connect(B_CodBarManual, &QToolButton::clicked, this, Guarded([this] { B_CodBarManualClick(); }));
+    connect(b_Camara, &QToolButton::clicked, this, Guarded([this] { b_CamaraClick(); }));
+    connect(b_endereco, &QToolButton::clicked, this, Guarded([this] { b_enderecoClick(); }));
+    connect(nEdtCamara, &TNumEdit::OnExit, this, Guarded([this] { nEdtCamaraExit(); }));
+    connect(nEdtEndereco, &TNumEdit::OnExit, this, Guarded([this] { nEdtEnderecoExit(); }));
+
+    // FormCreate
+    if (!F_ImpressaoEtiquetasMensagem) {
+        F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
+        criouMensagem_ = true;
+    }
+}
+
+TF_PesagemGancheiraMontagemPallet::~TF_PesagemGancheiraMontagemPallet()
+{
+    if (criouMensagem_) {
+        delete F_ImpressaoEtiquetasMensagem;
+        F_ImpressaoEtiquetasMensagem = nullptr;
+    }
+}
+
+bool TF_PesagemGancheiraMontagemPallet::informaCamara() const
+{
+    return Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+        && Q_Parametros->fieldByName(QStringLiteral("informa_camara_enderecamento")).asInteger() != 0;
+}
+
+void TF_PesagemGancheiraMontagemPallet::showEvent(QShowEvent* event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (mostrada_ || event->spontaneous())
+        return;
+    mostrada_ = true;
+    GuardedCall([this] { FormShow(); });
+}
+
+void TF_PesagemGancheiraMontagemPallet::FormShow()
+{
+    const QVariant empresa = EmpresaAtual();
+    parametroPeriferico = CarregaParametrizacaoPeriferico(empresa.toLongLong(), NomeTerminal());
+    Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa.toDouble());
+    Q_Parametros->open();
+
+    if (!leitorSerial()) {
+        EdtCodBar->setReadOnly(false);
+        EdtCodBar->setPalette(QPalette());
+        B_CodBarManual->hide();
+        SpeedButton3->hide();
+        EdtCodBar->clear();
+    } else {
+        if (ComPort3->ativo())
+            ComPort3->fechar();
+        {
+            QSettings ini(PastaConfiguracaoPortas() + kArquivoConfiguracaoPortas, QSettings::IniFormat);
+            ComPort3->carregarConfiguracao(ini);
+        }
+        ComDataPacketLeitor->setStringInicio(QString());
+        ComDataPacketLeitor->setStringFim(kFimPacote);
+        ComDataPacketLeitor->limpar();
+        if (ComPort3->abrir()) {
+            EdtCodBar->setReadOnly(true);
+            QPalette cinza = EdtCodBar->palette();
+            cinza.setColor(QPalette::Base, palette().color(QPalette::Button));
+            EdtCodBar->setPalette(cinza);
+        } else {
+            // the screen stays usable with typed codes
+            MensagemPainel(QStringLiteral("Não foi possível iniciar o leitor na porta: ") + ComPort3->porta());
+        }
+        B_CodBarManual->show();
+        SpeedButton3->show();
+    }
+
+    edtPallet->setFocus();
+    DadosEntrada.clear();
+    if (!informaCamara())
+        pnlCamara->hide();
+    LimpaClausulaIn(1);
+}
+
+void TF_PesagemGancheiraMontagemPallet::done(int resultado)
+{
+    GuardedCall([this] {
+        if (ComPort3->ativo()) {
+            ComPort3->limparBuffers();
+            ComPort3->fechar();
+        }
+        guardaConfiguracaoPorta();
+    });
+    TF_Single_Form5::done(resultado);
+}
+
+void TF_PesagemGancheiraMontagemPallet::guardaConfiguracaoPorta()
+{
+    GravaConfiguracaoPorta(ComPort3, PastaConfiguracaoPortas(), kArquivoConfiguracaoPortas);
+}
+
+// ---------------------------------------------------------------- messages
+
+void TF_PesagemGancheiraMontagemPallet::MensagemPainel(const QString& texto)
+{
+    TF_ImpressaoEtiquetasMensagem* m = F_ImpressaoEtiquetasMensagem;
+    m->Label1->clear();
+    m->Panel1->setCaption(texto);
+    m->SpeedButton1->show();
+    m->SpeedButton2->hide();
+    m->SpeedButton3->hide();
+    m->Exibe();
+}
+
+void TF_PesagemGancheiraMontagemPallet::MensagemRotulo(const QString& texto)
+{
+    TF_ImpressaoEtiquetasMensagem* m = F_ImpressaoEtiquetasMensagem;
+    m->Panel1->setCaption(QString());
+    m->Label1->setText(texto);
+    m->SpeedButton1->show();
+    m->SpeedButton2->hide();
+    m->SpeedButton3->hide();
+    m->Exibe();
+}
+
+// ---------------------------------------------------------------- reader and typed codes
+
+void TF_PesagemGancheiraMontagemPallet::lePorta()
+{
+    if (tratandoPacote_)
+        return;
+    for (;;) {
+        QByteArray pedaco = ComPort3->lerDisponivel(EnquadradorPacotes::kTamanhoMaximo);
+        if (pedaco.isEmpty())
+            break;
+        if (descartaNulos_)
+            pedaco.replace('\0', QByteArray());
+        ComDataPacketLeitor->receber(QString::fromLatin1(pedaco));
+        if (tratandoPacote_ || !ComPort3->ativo())
+            break;
+    }
+}
+
+void TF_PesagemGancheiraMontagemPallet::AtivaDescarteNulos()
+{
+    if (leitorSerial())
+        descartaNulos_ = true;
+}
+
+void TF_PesagemGancheiraMontagemPallet::LimpaBufferLeitor()
+{
+    if (!leitorSerial())
+        return;
+    ComPort3->limparBuffers();
+    ComDataPacketLeitor->limpar();
+    descartaNulos_ = false;
+}
+
+void TF_PesagemGancheiraMontagemPallet::ComDataPacketLeitorPacket(const QString& pacote)
+{
+    tratandoPacote_ = true;
+    struct Fim {
+        TF_PesagemGancheiraMontagemPallet* tela;
+        ~Fim()
+        {
+            tela->LimpaBufferLeitor();
+            tela->DadosEntrada.clear();
+            tela->tratandoPacote_ = false;
+        }
+    } fim{this};
+    trataTextoLido(pacote);
+}
+
+void TF_PesagemGancheiraMontagemPallet::trataTextoLido(const QString& texto)
+{
+    DadosEntrada = texto.trimmed().toUpper();
+    AtivaDescarteNulos();
+    if (DadosEntrada.startsWith(QLatin1Char('P'))) {
+        edtPallet->setText(DadosEntrada);
+        edtPalletExit();
+    } else {
+        EdtCodBar->setText(DadosEntrada);
+        EdtCodBarExit();
+    }
+}
+
+QString TF_PesagemGancheiraMontagemPallet::perguntaCodigo(const QString& titulo, const QString& rotulo)
+{
+    CaixaEntrada caixa(titulo, rotulo, this);
+    Message m{Message::Kind::Question, titulo, rotulo, {}, 0, false};
+    if (MessageService::exec(&caixa, m, {caixa.ok, caixa.cancela}) != QDialog::Accepted)
+        return {};
+    return caixa.texto->text();
+}
+
+void TF_PesagemGancheiraMontagemPallet::B_CodBarManualClick()
+{
+    const QString codigo = perguntaCodigo(QStringLiteral("Código de Barras - Manual"), QStringLiteral("Código de Barras"));
+    if (!codigo.trimmed().isEmpty())
+        ComDataPacketLeitorPacket(codigo);
+}
+
+void TF_PesagemGancheiraMontagemPallet::CodBarManualTeclado()
+{
+    const QString codigo = perguntaCodigo(QStringLiteral("CodBar Manual - Código de Barras"), QStringLiteral("Código de Barras:"));
+    if (!codigo.trimmed().isEmpty())
+        ComDataPacketLeitorPacket(codigo);
+}
+
+void TF_PesagemGancheiraMontagemPallet::SpeedButton3Click()
+{
+    if (!leitorSerial())
+        return;
+    ComPort3->fechar();
+    ConfiguracaoPortaSerial dialogo(*ComPort3, this);
+    MessageService::exec(&dialogo, {Message::Kind::Question, dialogo.windowTitle(), ComPort3->porta(), {}, 0, false},
+                         {dialogo.ok, dialogo.cancela});
+    guardaConfiguracaoPorta();
+    ComPort3->abrir();
+    LimpaBufferLeitor();
+}
+
+// ---------------------------------------------------------------- pallet label
+
+void TF_PesagemGancheiraMontagemPallet::edtPalletExit()
+{
+    v_id_pallet = 0;
+    DadosEntrada = edtPallet->text().trimmed().toUpper();
+    LeEtiquetaPallet();
+}
+
+void TF_PesagemGancheiraMontagemPallet::recusaPallet(const QString& texto, bool noRotulo)
+{
+    // A refused label leaves no pallet to assemble: box reading and the confirmation wait for a
+    // valid pallet label.
+    v_id_pallet = 0;
+    Q_BuscaPallet->close();
+    if (noRotulo)
+        MensagemRotulo(texto);
+    else
+        MensagemPainel(texto);
+    edtPallet->setFocus();
+    edtPallet->clear();
+}
+
+void TF_PesagemGancheiraMontagemPallet::LeEtiquetaPallet()
+{
+    if (DadosEntrada.isEmpty())
+        return;
+    LimpaClausulaIn(1);
+    const QChar primeiro = DadosEntrada.at(0);
+    if (primeiro != QLatin1Char('P') && primeiro != QLatin1Char('E')) {
+        recusaPallet(QStringLiteral("Etiqueta fora do Padrão de Pallet!\nA 1° posição deve ser \"P\" e foi lido \"%1\"").arg(primeiro), true);
+        return;
+    }
+    const QString numero = DadosEntrada.mid(1).trimmed();
+    bool ok = false;
+    const double id = numero.toDouble(&ok);
+    if (!ok || !std::isfinite(id)) {
+        recusaPallet(QStringLiteral("Etiqueta fora do Padrão de Pallet!\nO N° do Pallet lido \"%1\" deve ser numérico!").arg(numero), true);
+        return;
+    }
+    v_id_pallet = id;
+    Q_BuscaPallet->paramByName(QStringLiteral("id_pallet")).setAsFloat(v_id_pallet);
+    try {
+        Q_BuscaPallet->open();
+    } catch (const std::exception&) {
+        Q_BuscaPallet->close();
+    }
+    if (!Q_BuscaPallet->isActive() || Q_BuscaPallet->isEmpty()) {
+        recusaPallet(QStringLiteral("Pallet \"%1\" não encontrado!").arg(numero), false);
+        return;
+    }
+    if (Q_BuscaPallet->fieldByName(QStringLiteral("SITUACAO_PALLET")).asInteger() == 1) {
+        recusaPallet(QStringLiteral("Operação não permitida! Etiqueta %1 já está montada!").arg(numero), false);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- box label
+
+void TF_PesagemGancheiraMontagemPallet::EdtCodBarExit()
+{
+    const QString texto = EdtCodBar->text().trimmed();
+    if (texto.isEmpty())
+        return;
+    DadosEntrada = texto;
+    LeEtiquetaCaixa();
+    EdtCodBar->clear();
+    EdtCodBar->setFocus();
+}
+
+void TF_PesagemGancheiraMontagemPallet::LocalizaParametros(const QString& coluna, int tamanhoCodigo)
+{
+    Q_ParametoCodigoBarras->close();
+    Q_ParametoCodigoBarras->paramByName(QStringLiteral("campo_chave")).setAsFloat(tamanhoCodigo);
+    Q_ParametoCodigoBarras->paramByName(QStringLiteral("coluna_relacionada")).setAsString(coluna);
+    Q_ParametoCodigoBarras->open();
+}
+
+void TF_PesagemGancheiraMontagemPallet::LeEtiquetaCaixa()
+{
+    if (DadosEntrada.isEmpty())
+        return;
+    const QString codigo = DadosEntrada.trimmed();
+    const int tamanho = int(DadosEntrada.size());
+    auto recusa = [this](const QString& texto) {
+        AtivaDescarteNulos();
+        MensagemPainel(texto);
+    };
+    auto item = [this](const char* campo) {
+        return Q_ParametoCodigoBarras->isEmpty() ? 0 : int(Q_ParametoCodigoBarras->fieldByName(QLatin1String(campo)).asInteger());
+    };
+
+    LocalizaParametros(QStringLiteral("NUMERO_CAIXA"), tamanho);
+    const int posicao = item("posicao");
+    int digitos = item("qtd_digitos");
+    LocalizaParametros(QStringLiteral("CODIGO_FABRICA"), tamanho);
+    const QVariant imprimeEmpresa = BuscaValor(QStringLiteral("zelta_pcp.parametro_numero_etiqueta"), QStringLiteral("imprime_empresa"),
+                                               QStringLiteral("codigo_empresa"), EmpresaAtual());
+    if (imprimeEmpresa.toInt() == 1)
+        digitos += item("qtd_digitos");
+
+    if (posicao < 0 || digitos < 0) {
+        recusa(QStringLiteral("Código de barra inválido !"));
+        return;
+    }
+    const QString numeroCaixa = codigo.mid(qMax(posicao, 1) - 1, digitos);
+    if (numeroCaixa.size() < digitos)
+        return;  // the code is too short for its parameters
+    if (!codigo.startsWith(QLatin1Char('R'))) {
+        recusa(QStringLiteral("A etiqueta lida não é uma Etiqueta Garrão!"));
+        return;
+    }
+    if (v_id_pallet == 0) {
+        recusa(QStringLiteral("É necessário primeiro indicar qual Etiqueta Pallet está sendo montada!"));
+        return;
+    }
+
+    Q_LoteEntrada->paramByName(QStringLiteral("numero_caixa")).setAsString(numeroCaixa.trimmed());
+    Q_LoteEntrada->open();
+    if (Q_LoteEntrada->isEmpty()) {
+        recusa(QStringLiteral("Etiqueta não localizada!"));
+        return;
+    }
+    const Field palletDaCaixa = Q_LoteEntrada->fieldByName(QStringLiteral("id_pallet"));
+    if (!palletDaCaixa.isNull()) {
+        const QString outro = TextoNumero(palletDaCaixa.asFloat());
+        AtivaDescarteNulos();
+        if (palletDaCaixa.asFloat() != v_id_pallet)
+            MensagemRotulo(QStringLiteral("Esta Etiqueta pertence ao Pallet \"%1\" que já esta montado!").arg(outro));
+        else
+            MensagemPainel(QStringLiteral("Esta Etiqueta já pertence ao Pallet %1!").arg(outro));
+        return;
+    }
+    if (Q_LoteEntrada->fieldByName(QStringLiteral("expedido")).asInteger() == 1) {
+        recusa(QStringLiteral("Esta etiqueta está expedida no sistema !"));
+        return;
+    }
+    if (Q_LoteEntrada->fieldByName(QStringLiteral("cancelado")).asInteger() == 1) {
+        recusa(QStringLiteral("Esta etiqueta está cancelada no sistema !"));
+        return;
+    }
+    const QString numero = Q_LoteEntrada->fieldByName(QStringLiteral("numero_caixa")).asString();
+    if (Q_EnderecamentoPallet->isActive() && Q_EnderecamentoPallet->locate(QStringLiteral("NUMERO_CAIXA"), numero)) {
+        recusa(QStringLiteral("Etiqueta já Lida neste Pallet!"));
+        return;
+    }
+
+    if (!Q_EnderecamentoPallet->isActive())
+        AbreListaCaixas();
+    Q_EnderecamentoPallet->append();
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("ID_PALLET")).setValue(Q_BuscaPallet->fieldByName(QStringLiteral("ID_PALLET")).value());
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("TIPO")).setValue(Q_BuscaPallet->fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString());
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).setValue(Q_LoteEntrada->fieldByName(QStringLiteral("id_lote_entrada")).value());
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("PRODUTO"))
+        .setValue(Q_LoteEntrada->fieldByName(QStringLiteral("descricao")).asString().left(kTamanhoProduto));
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("NUMERO_CAIXA")).setValue(numero);
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("QUANTIDADE")).setValue(Q_LoteEntrada->fieldByName(QStringLiteral("quantidade")).value());
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("PESO")).setValue(Q_LoteEntrada->fieldByName(QStringLiteral("peso")).value());
+    Q_EnderecamentoPallet->post();
+}
+
+void TF_PesagemGancheiraMontagemPallet::AbreListaCaixas()
+{
+    Q_EnderecamentoPallet->close();
+    Q_EnderecamentoPallet->open();
+}
+
+void TF_PesagemGancheiraMontagemPallet::CancelaMontagem()
+{
+    Connection& conexao = Connection::named(kDataBase);
+    if (conexao.inTransaction())
+        conexao.rollback();
+    if (Q_EnderecamentoPallet->isActive())
+        Q_EnderecamentoPallet->cancel();
+    Q_EnderecamentoPallet->close();
+    AbreListaCaixas();
+}
+
+// ---------------------------------------------------------------- chamber and address
+
+void TF_PesagemGancheiraMontagemPallet::b_CamaraClick()
+{
+    nEdtCamara->setFocus();
+    const QVariant codigo = F_PesquisaGlobal5->Open(kSqlPesquisaCamara, 1, 1, 1, pgWordSearch);
+    if (codigo.isNull())
+        return;
+    nEdtCamara->setValue(codigo.toDouble());
+    nEdtCamaraExit();
+}
+
+void TF_PesagemGancheiraMontagemPallet::nEdtCamaraExit()
+{
+    const double codigo = nEdtCamara->Value();
+    if (codigo == 0) {
+        lblCamara->clear();
+        return;
+    }
+    const QVariant descricao = BuscaValor(QStringLiteral("ZELTA_MAT.CAMARA"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_CAMARA"), codigo);
+    if (!descricao.isNull()) {
+        lblCamara->setText(descricao.toString());
+    } else {
+        MessageService::error(QStringLiteral("Câmara Inexistente"), this);
+        nEdtCamara->setFocus();
+    }
+    Q_Endereco->paramByName(QStringLiteral("CODIGO_CAMARA")).setAsFloat(codigo);
+    Q_Endereco->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(EmpresaAtual().toDouble());
+    Q_Endereco->open();
+    if (!Q_Endereco->isEmpty()) {
+        nEdtEndereco->setValue(Q_Endereco->fieldByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).asFloat());
+        nEdtEnderecoExit();
+    }
+}
+
+void TF_PesagemGancheiraMontagemPallet::b_enderecoClick()
+{
+    nEdtEndereco->setFocus();
+    QString sql = QStringLiteral(
+        "SELECT E.ID_ENDERECO_ALMOXARIFADO \"Código\", E.DESCRICAO \"Descrição\"\n"
+        "  FROM ZELTA_MAT.ALMOXARIFADO A, ZELTA_MAT.CAMARA C, ZELTA_MAT.ENDERECO_ALMOXARIFADO E\n"
+        " WHERE E.ID_CAMARA = C.ID_CAMARA\n"
+        "   AND E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+        "   AND E.ATIVO = 1\n"
+        "   AND %1\n"
+        "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA").arg(kEnderecoLivreOuCompartilhado);
+    ParametrosPesquisa parametros{{QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual()}};
+    if (informaCamara()) {
+        sql += QStringLiteral("\n   AND C.CODIGO_CAMARA = :CODIGO_CAMARA");
+        parametros.append({QStringLiteral("CODIGO_CAMARA"), nEdtCamara->Value()});
+    }
+    const QVariant endereco = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString(), parametros);
+    if (endereco.isNull())
+        return;
+    nEdtEndereco->setValue(endereco.toDouble());
+    nEdtEnderecoExit();
+}
+
+void TF_PesagemGancheiraMontagemPallet::nEdtEnderecoExit()
+{
+    if (!informaCamara())
+        nEdtCamara->setValue(0);
+    Query q;
+    q.setSql(kSqlEnderecoEscolhido);
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(EmpresaAtual().toDouble());
+    q.paramByName(QStringLiteral("CODIGO_CAMARA")).setAsFloat(nEdtCamara->Value());
+    q.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(nEdtEndereco->Value());
+    q.open();
+    lblEndereco->setText(q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("DESCRICAO")).asString());
+    if (!informaCamara())
+        nEdtCamara->setValue(q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("CODIGO_CAMARA")).asFloat());
+}
+
+bool TF_PesagemGancheiraMontagemPallet::ValidaEnderecoPallet()
+{
+    V_ID_CAMARA = BuscaValor(QStringLiteral("zelta_mat.camara"), QStringLiteral("id_camara"), QStringLiteral("codigo_camara"), nEdtCamara->Value());
+    if (V_ID_CAMARA.isNull()) {
+        MensagemPainel(informaCamara() ? QStringLiteral("Necessário informar a Câmara!") : QStringLiteral("Necessário informar o Endereço!"));
+        return false;
+    }
+    Query q;
+    q.setSql(kSqlValidaEndereco);
+    q.paramByName(QStringLiteral("ID_CAMARA")).setAsFloat(V_ID_CAMARA.toDouble());
+    q.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(nEdtEndereco->Value());
+    q.open();
+    if (q.isEmpty()) {
+        MensagemPainel(QStringLiteral("Endereço não encontrado ou não disponível!"));
+        return false;
+    }
+    if (q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() != EmpresaAtual().toDouble()) {
+        MensagemPainel(QStringLiteral("O Endereço informado pertence a outra empresa!"));
+        return false;
+    }
+    if (q.fieldByName(QStringLiteral("ALOCADO")).asInteger() == 1 && q.fieldByName(QStringLiteral("UNICO")).asInteger() == 1) {
+        MensagemPainel(QStringLiteral("Endereço informado já alocado!"));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- confirmation
+
+void TF_PesagemGancheiraMontagemPallet::b_confirmaClick()
+{
+    if (!MessageService::question(QStringLiteral("Deseja realmente Confirmar o processo?"), this))
+        return;
+    const double idPallet = Q_BuscaPallet->isActive() && !Q_BuscaPallet->isEmpty()
+        ? Q_BuscaPallet->fieldByName(QStringLiteral("id_pallet")).asFloat()
+        : 0;
+    if (!Q_EnderecamentoPallet->isActive() || idPallet == 0) {
+        MensagemPainel(QStringLiteral("Pallet não informado!"));
+        return;
+    }
+    if (!ValidaEnderecoPallet())
+        return;
+
+    MontagemPallet montagem{idPallet, nEdtEndereco->Value(), V_ID_CAMARA, {}};
+    Q_EnderecamentoPallet->first();
+    for (int linha = 0; linha < Q_EnderecamentoPallet->recordCount(); ++linha)
+        montagem.lotes << Q_EnderecamentoPallet->valueAt(linha, Q_EnderecamentoPallet->fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"))).toDouble();
+
+    Connection& conexao = Connection::named(kDataBase);
+    {
+        CursorEspera espera;
+        try {
+            if (!conexao.inTransaction())
+                conexao.startTransaction();
+            try {
+                GravaMontagemPallet(kDataBase, montagem);
+            } catch (const AppError&) {
+                AtivaDescarteNulos();
+                throw;
+            }
+            conexao.commit();
+        } catch (const std::exception& e) {
+            if (conexao.inTransaction())
+                conexao.rollback();
+            QString mensagem = QString::fromUtf8(e.what());
+            if (const auto* app = dynamic_cast<const AppError*>(&e))
+                mensagem = app->message();
+            throw AppError(mensagem + QStringLiteral("\r\rOperação cancelada!"));
+        }
+    }
+    MessageService::show({Message::Kind::Information, QStringLiteral(".:: Informação ::."), QStringLiteral("Processo de Entrada Concluído!"), {}, 0, false},
+                         this);
+    CancelaMontagem();
+    AbreListaCaixas();
+    edtPallet->clear();
+    edtPallet->setFocus();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TF_PesagemGancheiraMontagemPallet::FormKeyDown(QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() == Qt::Key_E) {
+        CodBarManualTeclado();
+        return true;
+    }
+    if (mods != Qt::NoModifier)
+        return TF_Single_Form5::FormKeyDown(key);
+    QWidget* foco = QApplication::focusWidget();
+    switch (key->key()) {
+    case Qt::Key_F1:
+        B_Sair->click();
+        return true;
+    case Qt::Key_F2:
+        edtPallet->setFocus();
+        return true;
+    case Qt::Key_F3:
+        if (foco == nEdtCamara && b_Camara->isEnabled()) {
+            b_CamaraClick();
+            return true;
+        }
+        if (foco == nEdtEndereco) {
+            b_enderecoClick();
+            return true;
+        }
+        return false;
+    case Qt::Key_F4:
+        if (nEdtCamara->isVisible() && nEdtCamara->isEnabled())
+            nEdtCamara->setFocus();
+        return true;
+    case Qt::Key_F5:
+        if (b_confirma->isEnabled())
+            b_confirma->click();
+        return true;
+    case Qt::Key_F6:
+        if (nEdtEndereco->isVisible() && nEdtEndereco->isEnabled())
+            nEdtEndereco->setFocus();
+        return true;
+    case Qt::Key_F7:
+        EdtCodBar->setFocus();
+        return true;
+    case Qt::Key_F8:
+        SpeedButton3Click();
+        return true;
+    default:
+        return TF_Single_Form5::FormKeyDown(key);
+    }
+}
+
+// The exit handling of the two label boxes: the focus moving to another control of the screen
+// (not a message or another window taking it). The form's key preview already filters every
+// event of the application, so the boxes need no filter of their own.
+bool TF_PesagemGancheiraMontagemPallet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == edtPallet || watched == EdtCodBar)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == edtPallet)
+                GuardedCall([this] { edtPalletExit(); });
+            else
+                GuardedCall([this] { EdtCodBarExit(); });
+        }
+    }
+    return TF_Single_Form5::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- the launcher's button
+
+void LigaMontagemPallet()
+{
+    TF_PesagemGancheira::telas().montagemPallet = [](TF_PesagemGancheira* lancador) {
+        auto tela = std::make_unique<TF_PesagemGancheiraMontagemPallet>(lancador);
+        tela->exec();
+    };
+}
