@@ -182,6 +182,24 @@ private slots:
                  QStringLiteral("Atenção Problemas no parâmetro QTDE com valor três e tipo de dados %1").arg(int(FieldType::Integer)));
     }
 
+    // The printer refuses the first label: the error reaches the caller and nothing is marked.
+    void impressoraQueRecusa()
+    {
+        db.admin("DELETE FROM public.uso_layout_teste");
+        QString porta;
+        {
+            ImpressoraTeste desligada;
+            porta = desligada.porta();
+        }
+        TParametrosEtiquetaList lista;
+        lista.Add(QStringLiteral("QTDE"), 2, FieldType::Integer);
+        lista.Add(QStringLiteral("PESO"), 1, FieldType::Float);
+        lista.Add(QStringLiteral("LOTE"), QStringLiteral("L"), FieldType::String);
+        QVERIFY(erroDe([&] { lista.ImprimeLayout(porta, {}, QStringLiteral("1"), 7001); })
+                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n").arg(porta)));
+        QCOMPARE(usos(), 0);
+    }
+
     // Without a resolution code the workstation's scale parameters give it; none gives 203 dpi.
     void resolucaoDaEstacao()
     {

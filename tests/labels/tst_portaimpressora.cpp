@@ -5,6 +5,7 @@
 #include "PortaImpressora.h"
 #include "U_EtiquetaZPL.h"
 
+#include <QPrinterInfo>
 #include <QtTest>
 
 #include <thread>
@@ -143,6 +144,14 @@ private slots:
         const QString pdf = pasta.filePath(QStringLiteral("tsprn.pdf"));
         PortaTextoSimples(pdf).envia(QByteArray("PESO 12,500 KG"));
         QVERIFY(conteudo(pdf).startsWith("%PDF-"));
+    }
+
+    void textoSimplesSemImpressora()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer");
+        QCOMPARE(erroDe([] { EnviaZPLImpressora(QStringLiteral("PESO 1"), QStringLiteral("TSPRN")); }),
+                 QStringLiteral("Problemas ao abrir conexão com a porta TSPRN da impressora !"));
     }
 };
 
