@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTcpSocket>
@@ -73,7 +74,8 @@ void PortaRede::envia(const QByteArray& dados)
     if (!socket.waitForConnected(esperaMs_)) {
         switch (socket.error()) {
         case QAbstractSocket::SocketTimeoutError:
-            throw AppError(QStringLiteral("A impressora %1 não respondeu em %2 segundos.").arg(url_).arg(esperaMs_ / 1000.0));
+            throw AppError(QStringLiteral("A impressora %1 não respondeu em %2 segundos.")
+                               .arg(url_, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(esperaMs_ / 1000.0)));
         case QAbstractSocket::ConnectionRefusedError:
             throw AppError(QStringLiteral("A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(url_));
         case QAbstractSocket::HostNotFoundError:

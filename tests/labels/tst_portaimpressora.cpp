@@ -10,6 +10,11 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(PortaImpressora::Tipo)
 
 class TestPortaImpressora : public QObject {
@@ -114,6 +119,32 @@ private slots:
         QCOMPARE(erroDe([&] { EnviaZPLImpressora(QStringLiteral("^XA^XZ"), porta); }),
                  QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\n"
                                 "A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(porta));
+    }
+
+    // A printer that never answers (its queue of connections is full): the wait ends at the
+    // connect timeout with the printer named.
+    void redeQueNaoResponde()
+    {
+        const int escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        QVERIFY(::bind(escuta, reinterpret_cast<sockaddr*>(&endereco), tamanho) == 0);
+        QVERIFY(::listen(escuta, 0) == 0);
+        QVERIFY(::getsockname(escuta, reinterpret_cast<sockaddr*>(&endereco), &tamanho) == 0);
+        const QString porta = QStringLiteral("tcp://127.0.0.1:%1").arg(ntohs(endereco.sin_port));
+        // fills the queue, never accepted
+        std::vector<std::unique_ptr<QTcpSocket>> fila;
+        for (int i = 0; i < 4; ++i) {
+            fila.push_back(std::make_unique<QTcpSocket>());
+            fila.back()->connectToHost(QHostAddress::LocalHost, ntohs(endereco.sin_port));
+            fila.back()->waitForConnected(200);
+        }
+        QCOMPARE(erroDe([&] { PortaRede(porta, 300).envia("^XA^XZ"); }),
+                 QStringLiteral("A impressora %1 não respondeu em 0,3 segundos.").arg(porta));
+        fila.clear();
+        ::close(escuta);
     }
 
     void redeComNomeInvalido_data()
