@@ -1,0 +1,90 @@
+#pragma once
+// Where a printed document goes. A printer port is named by text; four kinds of names:
+//   - "GENERIC" (any case): a raw job on the print spooler (CUPS, when the library was built with it);
+//   - "TSPRN": plain text printed on the system's current printer;
+//   - "tcp://host:port": the raw bytes sent over TCP to a network printer (Zebra printers listen on 9100);
+//   - anything else: a path written as a file or a device (/dev/usb/lp0, a shared printer, a file).
+//
+// Threads: a port object keeps no state shared with others and uses no widget, so label worker
+// threads may create and use their own ports; each send opens, writes and closes.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class PortaImpressora {
+public:
+    enum class Tipo { Caminho, Rede, Spooler, TextoSimples };
+
+    virtual ~PortaImpressora() = default;
+    virtual Tipo tipo() const = 0;
+    // The port's name as the operator knows it (for messages).
+    virtual QString nome() const = 0;
+    // Sends one document as it is; throws AppError with the reason, in the operator's words, on failure.
+    virtual void envia(const QByteArray& dados) = 0;
+
+    static Tipo tipoDe(const QString& porta);
+    // The port of that name ("GENERIC" is the spooler's printer named "Generic").
+    static std::unique_ptr<PortaImpressora> abre(const QString& porta);
+};
+
+// A file or a device, written and closed at each send.
+class PortaCaminho : public PortaImpressora {
+public:
+    explicit PortaCaminho(QString caminho) : caminho_(std::move(caminho)) {}
+    Tipo tipo() const override { return Tipo::Caminho; }
+    QString nome() const override { return caminho_; }
+    void envia(const QByteArray& dados) override;
+
+private:
+    QString caminho_;
+};
+
+// A network printer reached by raw TCP ("tcp://host:port").
+class PortaRede : public PortaImpressora {
+public:
+    static constexpr int kEsperaConexaoMs = 5000;
+    // Throws AppError when the name is not tcp://host:port.
+    explicit PortaRede(const QString& url, int esperaMs = kEsperaConexaoMs);
+    Tipo tipo() const override { return Tipo::Rede; }
+    QString nome() const override { return url_; }
+    const QString& host() const { return host_; }
+    quint16 porta() const { return porta_; }
+    void envia(const QByteArray& dados) override;
+
+private:
+    QString url_;
+    QString host_;
+    quint16 porta_ = 0;
+    int esperaMs_;
+};
+
+// A raw job on the print spooler, on the first printer whose name contains the given name (both
+// upper-cased), or the default printer when none does.
+class PortaSpooler : public PortaImpressora {
+public:
+    static const char* const kNomeDocumento;
+    explicit PortaSpooler(QString impressora) : impressora_(std::move(impressora)) {}
+    Tipo tipo() const override { return Tipo::Spooler; }
+    QString nome() const override { return impressora_; }
+    void envia(const QByteArray& dados) override;
+    // False when the library was built without a spooler client.
+    static bool disponivel();
+
+private:
+    QString impressora_;
+};
+
+// Plain text on the system's current printer, through QPrinter; with a PDF file name, the text
+// is printed into that file instead.
+class PortaTextoSimples : public PortaImpressora {
+public:
+    explicit PortaTextoSimples(QString arquivoPdf = {}) : arquivoPdf_(std::move(arquivoPdf)) {}
+    Tipo tipo() const override { return Tipo::TextoSimples; }
+    QString nome() const override { return QStringLiteral("TSPRN"); }
+    // The bytes are read as UTF-8 text.
+    void envia(const QByteArray& dados) override;
+
+private:
+    QString arquivoPdf_;
+};
