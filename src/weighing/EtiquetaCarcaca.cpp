@@ -120,7 +120,8 @@ std::optional<qint64> CodigoProduto(const QString& codigo)
 {
     if (!EhCodigoProduto(codigo))
         return std::nullopt;
-    const QStringView digitos = QStringView(codigo.trimmed()).mid(2, 10);
+    const QString texto = codigo.trimmed();
+    const QStringView digitos = QStringView(texto).mid(2, 10);
     if (!soDigitos(digitos))
         return std::nullopt;
     return digitos.toLongLong();
