@@ -1,0 +1,249 @@
+#include "LeituraEtiquetaCarcaca.h"
+
+#include "DataAccess.h"
+#include "FuncoesBanco.h"
+
+using namespace EtiquetaCarcaca;
+
+namespace {
+
+MensagemEstacao aviso(const QString& texto, int tamanho) { return {MensagemEstacao::Forma::Aviso, texto, tamanho, 0, false}; }
+MensagemEstacao avisoLinhas(const Aviso& a)
+{
+    return {MensagemEstacao::Forma::AvisoLinhas, a.texto, a.tamanhoPainel, a.tamanhoTexto, false};
+}
+MensagemEstacao exibe(const QString& texto, int tamanho, bool somErro) { return {MensagemEstacao::Forma::Exibe, texto, tamanho, 0, somErro}; }
+
+// True when the product has rows in the table and none of them has the value in the column.
+bool produtoNaoPermite(const QString& tabela, const QString& coluna, qint64 sequencialProduto, qint64 valor)
+{
+    Query q;
+    q.setSql(QStringLiteral("SELECT count(*) AS total, count(CASE WHEN %2 = :valor THEN 1 END) AS permitidos "
+                            "FROM %1 WHERE sequencial_produto = :sequencial_produto")
+                 .arg(tabela, coluna));
+    q.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
+    q.paramByName(QStringLiteral("valor")).setAsInteger(valor);
+    q.open();
+    return q.fieldByName(QStringLiteral("total")).asInteger() > 0 && q.fieldByName(QStringLiteral("permitidos")).asInteger() == 0;
+}
+
+QStringList siglasPermitidas(int utilizaBloqueioMotivo, qint64 sequencialProduto)
+{
+    Query q;
+    if (utilizaBloqueioMotivo == 1)
+        q.setSql(QStringLiteral("SELECT m.sigla, m.descricao FROM zelta_pec.motivo_desclass_quarteio p, zelta_pec.motivo_desclassificacao m\n"
+                                "WHERE p.sigla_motivo_desclassificacao = m.sigla AND p.sequencial_produto = :sequencial_produto"));
+    else
+        q.setSql(QStringLiteral("SELECT p.sigla, m.descricao FROM zelta_pcp.parametro_quarteio_motivo p, zelta_pec.motivo_desclassificacao m\n"
+                                "WHERE p.sigla = m.sigla AND p.sequencial_produto = :sequencial_produto"));
+    q.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
+    q.open();
+    QStringList siglas;
+    for (q.first(); !q.eof(); q.next())
+        siglas << q.fieldByName(QStringLiteral("sigla")).asString();
+    return siglas;
+}
+
+}  // namespace
+
+int LeituraEtiquetaCarcaca::LocalizaParametros(const QString& colunaRelacionada, double campoChave)
+{
+    Query q;
+    q.setSql(QStringLiteral("SELECT i.*, p.campo_chave FROM zelta_pcp.item_parametro_codigo_barras i, zelta_pcp.parametro_codigo_barras p\n"
+                            "WHERE i.id_parametro_codigo_barras = p.id_parametro_codigo_barras AND p.campo_chave = :campo_chave\n"
+                            "  AND i.coluna_relacionada = coalesce(:coluna_relacionada, i.coluna_relacionada)\n"
+                            "ORDER BY i.id_item_parametro_codigo_barras"));
+    q.paramByName(QStringLiteral("campo_chave")).setAsFloat(campoChave);
+    q.paramByName(QStringLiteral("coluna_relacionada")).setAsString(colunaRelacionada);
+    q.open();
+    return q.isEmpty() ? 0 : int(q.fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger());
+}
+
+void LeituraEtiquetaCarcaca::recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem)
+{
+    r.mensagens << std::move(mensagem);
+    r.limpaEtiqueta = true;
+    r.limpaProduto = r.limpaProduto || limpaProduto;
+    estado_.erro_codigo_barras = true;
+    estado_.erro = true;
+    if (pararPesagem)
+        estado_.Pesando = false;
+}
+
+bool LeituraEtiquetaCarcaca::flagConsumida(const QString& campo) const
+{
+    // campo comes from the fixed list of flag columns, never from the label itself.
+    Query q;
+    q.setSql(QStringLiteral("SELECT r.data_abate FROM zelta_pec.registro_abate r\n"
+                            "WHERE r.id_registro_abate = :id_registro_abate AND r.%1 = 1")
+                 .arg(campo.toLower()));
+    q.paramByName(QStringLiteral("id_registro_abate")).setAsInteger(estado_.id_registro_abate);
+    q.open();
+    return !q.isEmpty();
+}
+
+LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entrada& entrada)
+{
+    Resultado r;
+    estado_.erro = false;
+    r.etiqueta = Normaliza(entrada.etiqueta);
+    if (r.etiqueta.isEmpty())
+        return r;
+    if (entrada.manual && r.etiqueta.size() < kTamanho)
+        r.etiqueta = CompletaManual(r.etiqueta).etiqueta;
+    estado_.CodBarra = r.etiqueta;
+
+    const auto refusaInvalida = [&](MensagemEstacao m) {
+        r.mensagens << std::move(m);
+        r.limpaEtiqueta = r.focoEtiqueta = true;
+        estado_.erro = true;
+        estado_.Pesando = false;
+        return r;
+    };
+    if (!ValidaNaConfirmacao(r.etiqueta, LocalizaParametros(QStringLiteral("NUMERO_CAIXA"), r.etiqueta.size())))
+        return refusaInvalida(aviso(kCodigoInvalido, 24));
+    // Beyond the length rule the label must be readable as numbers and name a consumed-label flag.
+    const std::optional<Etiqueta> lida = Decodifica(r.etiqueta);
+    const QString campo = lida ? CampoRegistroAbate(lida->banda, r.etiqueta.right(1)) : QString();
+    if (campo.isEmpty())
+        return refusaInvalida(avisoLinhas(AvisoNaoRastreabilidade(r.etiqueta)));
+
+    estado_.id_registro_abate = lida->id_registro_abate;
+    estado_.banda = lida->banda;
+
+    Query registro;
+    registro.setSql(QStringLiteral(
+        "SELECT R.ID_ESPECIE, R.DATA_ABATE, R.ID_LINHA_ABATE, L.DESCRICAO AS DESCRICAO_LINHA,\n"
+        "       coalesce(LB.DESCRICAO, L.DESCRICAO) AS DESCRICAO_LINHA_B, coalesce(R.ID_LINHA_ABATE_B, R.ID_LINHA_ABATE) AS ID_LINHA_ABATE_B,\n"
+        "       concat(E.ID_ESPECIE_GADO, ' - ', E.DESCRICAO) AS DESCRICAO_ESPECIE\n"
+        "FROM ZELTA_PEC.REGISTRO_ABATE R\n"
+        "LEFT JOIN ZELTA_PEC.LINHA_ABATE L ON L.ID_LINHA_ABATE = R.ID_LINHA_ABATE\n"
+        "LEFT JOIN ZELTA_PEC.LINHA_ABATE LB ON LB.ID_LINHA_ABATE = R.ID_LINHA_ABATE_B\n"
+        "LEFT JOIN ZELTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = R.ID_ESPECIE\n"
+        "WHERE R.ID_REGISTRO_ABATE = :id_registro_abate"));
+    registro.paramByName(QStringLiteral("id_registro_abate")).setAsInteger(estado_.id_registro_abate);
+    registro.open();
+    if (registro.isEmpty()) {
+        // No such carcass: nothing of it can be weighed.
+        estado_.historico_estoque = QStringLiteral("( X )");
+        recusa(r, aviso(kSemPesagemCarcaca, 18), false);
+        return r;
+    }
+    estado_.id_especie = registro.fieldByName(QStringLiteral("ID_ESPECIE")).asInteger();
+    estado_.data_abate = registro.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date();
+    const bool ladoA = estado_.banda == 1;
+    estado_.id_linha_abate = registro.fieldByName(QLatin1String(ladoA ? "ID_LINHA_ABATE" : "ID_LINHA_ABATE_B")).asInteger();
+    estado_.descricao_linha = registro.fieldByName(QLatin1String(ladoA ? "DESCRICAO_LINHA" : "DESCRICAO_LINHA_B")).asString();
+    estado_.descricao_especie = registro.fieldByName(QStringLiteral("DESCRICAO_ESPECIE")).asString();
+
+    if (estado_.id_linha_abate != 0
+        && produtoNaoPermite(QStringLiteral("zelta_pcp.parametro_quarteio_linha"), QStringLiteral("id_linha_abate"),
+                             entrada.sequencialProduto, estado_.id_linha_abate)) {
+        r.mensagens << avisoLinhas(AvisoLinhaAbate(estado_.descricao_linha));
+        r.focoEtiqueta = true;
+        estado_.erro = true;
+        return r;
+    }
+    if (produtoNaoPermite(QStringLiteral("zelta_pcp.parametro_quarteio_especie"), QStringLiteral("id_especie_gado"),
+                          entrada.sequencialProduto, estado_.id_especie)) {
+        // The checks go on after this one.
+        r.mensagens << avisoLinhas(AvisoEspecieCarcaca(estado_.descricao_especie));
+        r.focoEtiqueta = true;
+        estado_.erro = true;
+        estado_.Pesando = false;
+    }
+
+    const QString tipo = r.etiqueta.right(1);
+    if (!flagConsumida(campo)) {
+        const QDate hoje = DataHoraServidor().date();
+        // A record without a date counts from day zero of the calendar, so it is always too old.
+        const QDate abate = estado_.data_abate.isValid() ? estado_.data_abate : QDate(1899, 12, 30);
+        const qint64 dias = abate.daysTo(hoje);
+        const qint64 limite = entrada.diasLimiteDataAbate.isNull() ? 0 : entrada.diasLimiteDataAbate.toLongLong();
+        if (dias > limite) {
+            recusa(r, exibe(TextoDiasAbate(dias, limite), 18, false), true);
+            return r;
+        }
+        Query composicao;
+        composicao.setSql(QStringLiteral(
+            "SELECT prf.sequencial_produto, f.referencia_rastreabilidade\n"
+            "FROM zelta_ven.produto prp\n"
+            "JOIN zelta_ven.composicao_rastreabilidade cr ON cr.sequencial_produto = prp.sequencial_produto\n"
+            "JOIN zelta_ven.produto prf ON prf.sequencial_produto = cr.sequencial_produto_composicao\n"
+            "JOIN zelta_mat.material m ON m.codigo_material = prf.codigo_material\n"
+            "JOIN zelta_pcp.familia_materia_prima fmp ON fmp.codigo_material = m.codigo_material\n"
+            "JOIN zelta_pcp.familia f ON f.id_familia = fmp.id_familia\n"
+            "WHERE prp.codigo_produto = :codigo_produto AND f.referencia_rastreabilidade <> :referencia"));
+        composicao.paramByName(QStringLiteral("codigo_produto")).setAsInteger(entrada.codigoProduto);
+        composicao.paramByName(QStringLiteral("referencia")).setAsInteger(tipo.toInt());
+        composicao.open();
+        for (composicao.first(); !composicao.eof(); composicao.next()) {
+            const QString outro = CampoRegistroAbate(estado_.banda, composicao.fieldByName(QStringLiteral("referencia_rastreabilidade")).asString());
+            if (!outro.isEmpty() && flagConsumida(outro))
+                recusa(r, aviso(kJaLida, 28), true);
+        }
+    } else {
+        recusa(r, aviso(kJaLida, 28), true);
+    }
+
+    estado_.tipo_peca = lida->tipo_peca;
+    Query carcaca;
+    carcaca.setSql(QStringLiteral(
+        "SELECT P.id_carcaca_pesagem, R.sexo, R.data_abate, h.motivo_desclassificacao\n"
+        "FROM zelta_pec.registro_abate R\n"
+        "JOIN zelta_pec.carcaca_pesagem P ON P.id_carcaca_pesagem = R.id_carcaca_pesagem\n"
+        "LEFT JOIN zelta_pec.historico_anomalia h ON h.id_registro_abate = R.id_registro_abate\n"
+        "WHERE R.id_registro_abate = :id_registro_abate\n"
+        "ORDER BY h.id_historico_anomalia"));
+    carcaca.paramByName(QStringLiteral("id_registro_abate")).setAsInteger(estado_.id_registro_abate);
+    carcaca.open();
+    if (carcaca.isEmpty()) {
+        estado_.historico_estoque = QStringLiteral("( X )");
+        recusa(r, aviso(kSemPesagemCarcaca, 18), false);
+        return r;
+    }
+
+    const QStringList siglas = siglasPermitidas(entrada.utilizaBloqueioMotivo, entrada.sequencialProduto);
+    const auto motivo = [&] { return carcaca.fieldByName(QStringLiteral("motivo_desclassificacao")).asString(); };
+    if (!siglas.isEmpty() && entrada.utilizaBloqueioMotivo == 0) {
+        for (carcaca.first(); !carcaca.eof(); carcaca.next()) {
+            if (!motivo().isEmpty() && !siglas.contains(motivo())) {
+                recusa(r, exibe(TextoMotivoNaoPermitido(motivo()), 24, true), false, false);
+                break;
+            }
+        }
+    } else if (carcaca.first(); entrada.utilizaBloqueioMotivo == 1 && !motivo().isEmpty()) {
+        QStringList motivos;
+        bool permitido = false;
+        for (carcaca.first(); !carcaca.eof() && !permitido; carcaca.next()) {
+            motivos << motivo();
+            permitido = siglas.contains(motivo());
+        }
+        if (!permitido)
+            recusa(r, exibe(TextoMotivosDesclassificacao(motivos.join(QStringLiteral(", "))), 16, true), false);
+    }
+
+    Query pesada;
+    pesada.setSql(QStringLiteral("SELECT Q.* FROM ZELTA_PCP.QUARTEIO Q\n"
+                                 "WHERE Q.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE AND Q.TIPO_PECA = :TIPO_PECA\n"
+                                 "  AND Q.BANDA = :BANDA AND Q.DATA_ESTORNO IS NULL"));
+    pesada.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setAsInteger(estado_.id_registro_abate);
+    pesada.paramByName(QStringLiteral("TIPO_PECA")).setAsInteger(estado_.tipo_peca);
+    pesada.paramByName(QStringLiteral("BANDA")).setAsInteger(estado_.banda);
+    pesada.open();
+    if (!pesada.isEmpty()) {
+        recusa(r, aviso(kJaLida, 28), true);
+        return r;
+    }
+    carcaca.first();
+    estado_.id_carcaca_pesagem = carcaca.fieldByName(QStringLiteral("id_carcaca_pesagem")).asInteger();
+    estado_.sexo_carcaca = carcaca.fieldByName(QStringLiteral("sexo")).asString();
+    estado_.data_abate = carcaca.fieldByName(QStringLiteral("data_abate")).asDateTime().date();
+    // A label refused by an earlier check is never taken as read.
+    if (!estado_.erro) {
+        estado_.etiqueta_lida = true;
+        if (entrada.pesagemAberta)
+            estado_.Pesando = true;
+    }
+    return r;
+}

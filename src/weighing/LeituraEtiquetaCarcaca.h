@@ -1,0 +1,62 @@
+#pragma once
+// The carcass label read again when a piece is confirmed: the label decoded, the slaughter record
+// and its species, the product's slaughter lines and species, the consumed-label flags, the days
+// since slaughter, the composition, the carcass weighing and its downgrade reasons, and the
+// weighings already made of that quarter. Plain code over "Data_Base": the outcome names the
+// messages to show and what to do with the boxes; the station state takes the carcass read.
+#include "EstadoEstacao.h"
+#include "EtiquetaCarcaca.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One message of the weighing floor, as the station shows it.
+struct MensagemEstacao {
+    enum class Forma {
+        Aviso,        // the large message screen, text in its main panel at `tamanho`
+        AvisoLinhas,  // the same screen, panel at `tamanho`, multi-line text at `tamanhoTexto`
+        Exibe         // the standard message box at `tamanho`, with the error sound when asked
+    };
+    Forma forma = Forma::Aviso;
+    QString texto;
+    int tamanho = 0;
+    int tamanhoTexto = 0;
+    bool somErro = false;
+};
+
+class LeituraEtiquetaCarcaca {
+public:
+    // What the reading needs from the screen and the launcher.
+    struct Entrada {
+        QString etiqueta;              // the label box
+        bool manual = false;           // "<F7>&Manual ID" checked
+        qint64 sequencialProduto = 0;  // the product of the product box; 0 when empty
+        qint64 codigoProduto = 0;
+        QVariant diasLimiteDataAbate;  // the line's limit; null counts as 0
+        int utilizaBloqueioMotivo = 0; // utiliza_bloq_mot_desclas_quart of the parameters
+        bool pesagemAberta = false;    // the weighing is open ("F1-E&ncerrar Pesagem")
+    };
+    struct Resultado {
+        QString etiqueta;              // what the label box shows after the padding
+        QList<MensagemEstacao> mensagens;
+        bool limpaEtiqueta = false;    // empty the label box
+        bool limpaProduto = false;     // empty the product box
+        bool focoEtiqueta = false;     // focus the label box
+    };
+
+    explicit LeituraEtiquetaCarcaca(EstadoEstacao& estado) : estado_(estado) {}
+
+    // QTD_DIGITOS of the first barcode parameter of the column and key (0 when none).
+    static int LocalizaParametros(const QString& colunaRelacionada, double campoChave);
+
+    // The checks at confirmation; sets erro, Pesando and the carcass read in the state.
+    Resultado LerEtiqueta(const Entrada& entrada);
+
+private:
+    void recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem = true);
+    // The slaughter record has the consumed flag of that column set.
+    bool flagConsumida(const QString& campo) const;
+
+    EstadoEstacao& estado_;
+};

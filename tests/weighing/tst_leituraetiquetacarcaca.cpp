@@ -1,0 +1,173 @@
+// The carcass label read at confirmation, on a small fixture of slaughter data: good, consumed,
+// too old, downgraded, other-species and unweighed carcasses, and quarters already weighed.
+#include "DataAccess.h"
+#include "LeituraEtiquetaCarcaca.h"
+#include "TestSupport.h"
+
+#include <QtTest>
+
+using namespace EtiquetaCarcaca;
+
+namespace {
+const QString kEspecieOutra = QStringLiteral("\rOperação não permitida! \rA carcaça lida é da espécie \"92 - BUBALINO\" que não é permitida para esse produto.");
+const QString kLinhaB = QStringLiteral("\rOperação não permitida! \rA carcaça lida pertence a linha  \"ABATE B\",  que não é permitida para esse produto.");
+}
+
+class TestLeituraEtiquetaCarcaca : public QObject {
+    Q_OBJECT
+    TestDatabase db;
+    std::unique_ptr<Connection> conn;
+
+private slots:
+    void initTestCase()
+    {
+        db.admin(R"(
+INSERT INTO zelta_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES (91, 'BOVINO', 'M'), (92, 'BUBALINO', 'M');
+INSERT INTO zelta_pec.linha_abate (id_linha_abate, descricao) VALUES (91, 'ABATE A'), (92, 'ABATE B');
+INSERT INTO zelta_pec.carcaca_pesagem (id_carcaca_pesagem, peso1, peso2)
+    SELECT g, 130, 131 FROM generate_series(9101, 9110) g;
+INSERT INTO zelta_pec.registro_abate (id_registro_abate, data_abate, id_especie, id_carcaca_pesagem, id_linha_abate, id_linha_abate_b,
+                                      sexo, codigo_empresa, a2, b1) VALUES
+    (9101, current_date - 1, 91, 9101, 91, 92, 'M', 1, 0, 0),     -- good
+    (9102, current_date - 1, 91, 9102, 91, NULL, 'M', 1, 1, 0),   -- side A pointed brisket consumed
+    (9103, current_date - 10, 91, 9103, 91, NULL, 'M', 1, 0, 0),  -- too old
+    (9104, current_date, 91, 9104, 91, NULL, 'M', 1, 0, 0),       -- downgraded with a reason not allowed
+    (9105, current_date, 92, 9105, 91, NULL, 'M', 1, 0, 0),       -- another species
+    (9106, current_date, 91, NULL, 91, NULL, 'M', 1, 0, 0),       -- no carcass weighing
+    (9107, current_date, 91, 9107, 91, NULL, 'M', 1, 0, 0),       -- side B weighed
+    (9108, current_date, 91, 9108, 91, NULL, 'M', 1, 0, 0),       -- side B weighed and reversed
+    (9109, current_date, 91, 9109, 91, NULL, 'M', 1, 0, 1),       -- side B hind quarter consumed (composition)
+    (9110, current_date, 91, 9110, 91, NULL, 'M', 1, 0, 0);       -- downgraded with an allowed reason
+INSERT INTO zelta_pec.motivo_desclassificacao (sigla, descricao) VALUES ('DF', 'DEFEITO'), ('CT', 'CONTUSAO') ON CONFLICT DO NOTHING;
+INSERT INTO zelta_pec.historico_anomalia (id_historico_anomalia, id_registro_abate, motivo_desclassificacao) VALUES
+    (1, 9104, 'DF'), (2, 9110, 'CT');
+INSERT INTO zelta_pcp.parametro_quarteio_motivo (sequencial_produto, sigla) VALUES (1001, 'CT') ON CONFLICT DO NOTHING;
+INSERT INTO zelta_pcp.parametro_quarteio_especie (sequencial_produto, id_especie_gado) VALUES (1001, 91);
+INSERT INTO zelta_pcp.parametro_quarteio_linha (sequencial_produto, id_linha_abate) VALUES (1001, 91);
+INSERT INTO zelta_pcp.quarteio (id_quarteio, id_registro_abate, tipo_peca, banda, data_estorno) VALUES
+    (99101, 9107, 2, 2, NULL), (99102, 9108, 2, 2, current_date);
+-- product 1001 is made of a hind-quarter family material as well
+INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (99101, 'TRASEIRO');
+INSERT INTO zelta_pcp.familia (id_familia, codigo_familia, descricao, referencia_rastreabilidade) VALUES (99101, 991, 'TRASEIROS', 1);
+INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (99101, 99101, 99101);
+INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES (99101, 99101, 'TRASEIRO MP', 99101);
+INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade, sequencial_produto, sequencial_produto_composicao)
+    VALUES (99101, 1001, 99101);
+)");
+        conn = std::make_unique<Connection>(kDataBase);
+        conn->attach(db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca")));
+    }
+    void cleanupTestCase() { conn.reset(); }
+
+    void lerEtiqueta_data()
+    {
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("comProduto");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<bool>("lida");
+        const QStringList nada;
+        const QString jaLida = kJaLida;
+        QTest::newRow("good, side A") << "R000000000910112" << false << true << nada << true;
+        QTest::newRow("good, typed short") << "9101A2" << true << true << nada << true;
+        QTest::newRow("side B from a line the product refuses") << "R0000000009101B2" << false << true << QStringList{kLinhaB} << false;
+        QTest::newRow("side B without product") << "R0000000009101B2" << false << false << nada << true;
+        QTest::newRow("consumed flag") << "R0000000009102A2" << false << true << QStringList{jaLida} << false;
+        QTest::newRow("other side of the consumed carcass") << "R0000000009102B2" << false << true << nada << true;
+        QTest::newRow("too old") << "R0000000009103A2" << false << true
+                                 << QStringList{TextoDiasAbate(10, 5)} << false;
+        QTest::newRow("downgrade reason not allowed") << "R0000000009104A2" << false << true << QStringList{TextoMotivoNaoPermitido("DF")} << false;
+        QTest::newRow("downgrade reason allowed") << "R0000000009110A2" << false << true << nada << true;
+        QTest::newRow("another species: the checks go on") << "R0000000009105A2" << false << true << QStringList{kEspecieOutra} << false;
+        QTest::newRow("no carcass weighing") << "R0000000009106A2" << false << true << QStringList{kSemPesagemCarcaca} << false;
+        QTest::newRow("no such record") << "R000000000999912" << false << true << QStringList{kSemPesagemCarcaca} << false;
+        QTest::newRow("weighed already") << "R0000000009107B2" << false << true << QStringList{jaLida} << false;
+        QTest::newRow("weighing reversed") << "R0000000009108B2" << false << true << nada << true;
+        QTest::newRow("composition consumed") << "R0000000009109B2" << false << true << QStringList{jaLida} << false;
+        QTest::newRow("composition ignored without product") << "R0000000009109B2" << false << false << nada << true;
+        QTest::newRow("short, not manual") << "R00000000091012" << false << true << QStringList{kCodigoInvalido} << false;
+        QTest::newRow("letters in the record") << "R00000000091X112" << false << true
+                                               << QStringList{AvisoNaoRastreabilidade("R00000000091X112").texto} << false;
+        QTest::newRow("no flag for type 5") << "R000000000910115" << false << true
+                                            << QStringList{AvisoNaoRastreabilidade("R000000000910115").texto} << false;
+        QTest::newRow("quote in the type") << "R00000000091011'" << false << true
+                                          << QStringList{AvisoNaoRastreabilidade("R00000000091011'").texto} << false;
+    }
+    void lerEtiqueta()
+    {
+        QFETCH(QString, etiqueta);
+        QFETCH(bool, manual);
+        QFETCH(bool, comProduto);
+        QFETCH(QStringList, mensagens);
+        QFETCH(bool, lida);
+        EstadoEstacao estado;
+        LeituraEtiquetaCarcaca leitura(estado);
+        LeituraEtiquetaCarcaca::Entrada entrada;
+        entrada.etiqueta = etiqueta;
+        entrada.manual = manual;
+        if (comProduto) {
+            entrada.sequencialProduto = 1001;
+            entrada.codigoProduto = 10001;
+        }
+        entrada.diasLimiteDataAbate = 5;
+        entrada.pesagemAberta = true;
+        const auto r = leitura.LerEtiqueta(entrada);
+        QStringList vistas;
+        for (const auto& m : r.mensagens)
+            vistas << m.texto;
+        QCOMPARE(vistas, mensagens);
+        QCOMPARE(estado.etiqueta_lida, lida);
+        QCOMPARE(estado.erro, !lida);
+        QCOMPARE(estado.Pesando, lida);
+        QCOMPARE(r.limpaEtiqueta || r.focoEtiqueta, !lida);
+        if (lida) {
+            QCOMPARE(estado.id_registro_abate, r.etiqueta.mid(1, 13).toLongLong());
+            QCOMPARE(estado.id_carcaca_pesagem, estado.id_registro_abate);
+            QCOMPARE(estado.tipo_peca, 2);
+            QCOMPARE(estado.banda, BandaNumerica(r.etiqueta.at(14)));
+            QCOMPARE(estado.sexo_carcaca, QString("M"));
+            QVERIFY(estado.data_abate.isValid());
+        }
+    }
+
+    void sinalizacaoDasMensagens()
+    {
+        EstadoEstacao estado;
+        LeituraEtiquetaCarcaca leitura(estado);
+        LeituraEtiquetaCarcaca::Entrada entrada;
+        entrada.sequencialProduto = 1001;
+        entrada.codigoProduto = 10001;
+        entrada.diasLimiteDataAbate = QVariant();  // an empty limit refuses every carcass of before today
+        entrada.etiqueta = QStringLiteral("R000000000910112");
+        auto r = leitura.LerEtiqueta(entrada);
+        QCOMPARE(r.mensagens.size(), 1);
+        QCOMPARE(r.mensagens[0].forma, MensagemEstacao::Forma::Exibe);
+        QCOMPARE(r.mensagens[0].tamanho, 18);
+        QVERIFY(!r.mensagens[0].somErro);
+        QVERIFY(r.limpaProduto && r.limpaEtiqueta && estado.erro_codigo_barras);
+
+        entrada.diasLimiteDataAbate = 5;
+        entrada.etiqueta = QStringLiteral("R0000000009104A2");
+        r = leitura.LerEtiqueta(entrada);
+        QCOMPARE(r.mensagens.size(), 1);
+        QCOMPARE(r.mensagens[0].tamanho, 24);
+        QVERIFY(r.mensagens[0].somErro);
+
+        entrada.etiqueta = QStringLiteral("R0000000009102A2");
+        r = leitura.LerEtiqueta(entrada);
+        QCOMPARE(r.mensagens.size(), 1);
+        QCOMPARE(r.mensagens[0].forma, MensagemEstacao::Forma::Aviso);
+        QCOMPARE(r.mensagens[0].tamanho, 28);
+
+        entrada.etiqueta = QStringLiteral("R0000000009101B2");
+        r = leitura.LerEtiqueta(entrada);
+        QCOMPARE(r.mensagens.size(), 1);
+        QCOMPARE(r.mensagens[0].forma, MensagemEstacao::Forma::AvisoLinhas);
+        QCOMPARE(r.mensagens[0].tamanho, 12);
+        QCOMPARE(r.mensagens[0].tamanhoTexto, 0);
+        QVERIFY(r.focoEtiqueta);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLeituraEtiquetaCarcaca)
+#include "tst_leituraetiquetacarcaca.moc"
