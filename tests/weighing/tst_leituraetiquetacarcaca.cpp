@@ -43,7 +43,7 @@ INSERT INTO zelta_pec.historico_anomalia (id_historico_anomalia, id_registro_aba
     (1, 9104, 'DF'), (2, 9110, 'CT');
 INSERT INTO zelta_pcp.parametro_quarteio_motivo (sequencial_produto, sigla) VALUES (1001, 'CT') ON CONFLICT DO NOTHING;
 INSERT INTO zelta_pcp.parametro_quarteio_especie (sequencial_produto, id_especie_gado) VALUES (1001, 91);
-INSERT INTO zelta_pcp.parametro_quarteio_linha (sequencial_produto, id_linha_abate) VALUES (1001, 91);
+INSERT INTO zelta_pcp.parametro_quarteio_linha (sequencial_produto, id_linha_abate) VALUES (1001, 91), (1001, 1), (1001, 2);
 INSERT INTO zelta_pcp.quarteio (id_quarteio, id_registro_abate, tipo_peca, banda, data_estorno) VALUES
     (99101, 9107, 2, 2, NULL), (99102, 9108, 2, 2, current_date);
 -- product 1001 is made of a hind-quarter family material as well
@@ -128,6 +128,36 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
             QCOMPARE(estado.sexo_carcaca, QString("M"));
             QVERIFY(estado.data_abate.isValid());
         }
+    }
+
+    // The carcasses the demo plant offers behave as its labels list promises (product 10001, line 1).
+    void carcacasDaPlantaDemo_data()
+    {
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("good") << "R000000100000112" << QString();
+        QTest::newRow("good, side B") << "R0000001000001B2" << QString();
+        QTest::newRow("consumed") << "R000000100000212" << kJaLida;
+        QTest::newRow("its other side") << "R000000100000222" << QString();
+        QTest::newRow("too old") << "R000000100000312" << TextoDiasAbate(10, 5);
+        QTest::newRow("downgraded") << "R000000100000412" << TextoMotivoNaoPermitido("DF");
+        QTest::newRow("another species")
+            << "R000000100000512" << QString("\rOperação não permitida! \rA carcaça lida é da espécie \"2 - BUBALINO\" que não é permitida para esse produto.");
+        QTest::newRow("not weighed") << "R000000100000612" << kSemPesagemCarcaca;
+    }
+    void carcacasDaPlantaDemo()
+    {
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, mensagem);
+        EstadoEstacao estado;
+        LeituraEtiquetaCarcaca::Entrada entrada;
+        entrada.etiqueta = etiqueta;
+        entrada.sequencialProduto = 1001;
+        entrada.codigoProduto = 10001;
+        entrada.diasLimiteDataAbate = db.adminValue("SELECT dias_limite_data_abate FROM zelta_pcp.linha_producao WHERE id_linha_producao = 1");
+        const auto r = LeituraEtiquetaCarcaca(estado).LerEtiqueta(entrada);
+        QCOMPARE(r.mensagens.isEmpty() ? QString() : r.mensagens.first().texto, mensagem);
+        QCOMPARE(estado.etiqueta_lida, mensagem.isEmpty());
     }
 
     void sinalizacaoDasMensagens()
