@@ -59,6 +59,57 @@ int LeituraEtiquetaCarcaca::LocalizaParametros(const QString& colunaRelacionada,
     return q.isEmpty() ? 0 : int(q.fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger());
 }
 
+std::optional<Aviso> LeituraEtiquetaCarcaca::VerificaPesagemConferencia(int regra, qint64 idRegistroAbate, int banda,
+                                                                      qint64 codigoEmpresa)
+{
+    Query q;
+    if (regra == 2) {
+        // A conference weighing without side stands for the side being read.
+        q.setSql(QStringLiteral(
+            "SELECT r.sequencia_abate\n"
+            "FROM zelta_pec.historico_abertura_camara_item hi\n"
+            "JOIN zelta_pec.registro_abate r ON r.id_registro_abate = hi.id_registro_abate\n"
+            "WHERE hi.id_historico_abertura_camara = (SELECT max(i.id_historico_abertura_camara)\n"
+            "                                         FROM zelta_pec.historico_abertura_camara_item i\n"
+            "                                         WHERE i.id_registro_abate = :id_registro_abate AND i.banda = :banda)\n"
+            "  AND r.codigo_empresa = :codigo_empresa AND hi.conferir_pesagem = 1\n"
+            "  AND NOT EXISTS (SELECT 1 FROM zelta_pec.carcaca_pesagem_conferencia c\n"
+            "                  WHERE c.id_registro_abate = hi.id_registro_abate AND c.situacao = 'L'\n"
+            "                    AND coalesce(c.banda, :banda) = hi.banda)\n"
+            "ORDER BY r.sequencia_abate"));
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
+    } else if (regra == 1) {
+        q.setSql(QStringLiteral(
+            "SELECT c.peso_conferencia, CASE WHEN :banda = 1 THEN cp.peso1 ELSE cp.peso2 END AS peso_quente,\n"
+            "       (SELECT count(*) FROM zelta_pec.carcaca_pesagem_conferencia l\n"
+            "        WHERE l.id_registro_abate = c.id_registro_abate AND l.situacao = 'L'\n"
+            "          AND coalesce(l.banda, :banda) = :banda) AS liberadas\n"
+            "FROM zelta_pec.carcaca_pesagem_conferencia c\n"
+            "JOIN zelta_pec.carcaca_pesagem cp ON cp.id_carcaca_pesagem = c.id_carcaca_pesagem\n"
+            "WHERE c.id_registro_abate = :id_registro_abate AND coalesce(c.banda, :banda) = :banda\n"
+            "ORDER BY c.data_conferencia DESC, c.id_carcaca_pesagem_conferencia DESC\n"
+            "LIMIT 1"));
+    } else {
+        return std::nullopt;
+    }
+    q.paramByName(QStringLiteral("id_registro_abate")).setAsInteger(idRegistroAbate);
+    q.paramByName(QStringLiteral("banda")).setAsInteger(banda);
+    q.open();
+    if (regra == 2) {
+        QStringList sequencias;
+        for (q.first(); !q.eof(); q.next())
+            sequencias << q.fieldByName(QStringLiteral("sequencia_abate")).asString();
+        const QString texto = sequencias.join(QLatin1Char(',')).left(100);
+        return texto.isEmpty() ? std::nullopt : std::optional<Aviso>(AvisoCamara(texto));
+    }
+    if (q.isEmpty())
+        return AvisoSemConferencia();
+    if (q.fieldByName(QStringLiteral("liberadas")).asInteger() == 0)
+        return AvisoFrioMaiorQueQuente(q.fieldByName(QStringLiteral("peso_conferencia")).asFloat(),
+                                       q.fieldByName(QStringLiteral("peso_quente")).asFloat());
+    return std::nullopt;
+}
+
 void LeituraEtiquetaCarcaca::recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem)
 {
     r.mensagens << std::move(mensagem);

@@ -50,6 +50,13 @@ public:
     // QTD_DIGITOS of the first barcode parameter of the column and key (0 when none).
     static int LocalizaParametros(const QString& colunaRelacionada, double campoChave);
 
+    // The conference-weighing rule of the parameters (bloqueia_quarteio_pesagem_conf) for a
+    // carcass side: 2, every carcass of the side's latest chamber opening that needs a
+    // conference weighing has a released one; 1, the side has a conference weighing and a
+    // released one; other values, no rule. The refusal, or nothing.
+    static std::optional<EtiquetaCarcaca::Aviso> VerificaPesagemConferencia(int regra, qint64 idRegistroAbate, int banda,
+                                                                           qint64 codigoEmpresa);
+
     // The checks at confirmation; sets erro, Pesando and the carcass read in the state.
     Resultado LerEtiqueta(const Entrada& entrada);
 

@@ -46,6 +46,18 @@ INSERT INTO zelta_pcp.parametro_quarteio_especie (sequencial_produto, id_especie
 INSERT INTO zelta_pcp.parametro_quarteio_linha (sequencial_produto, id_linha_abate) VALUES (1001, 91), (1001, 1), (1001, 2);
 INSERT INTO zelta_pcp.quarteio (id_quarteio, id_registro_abate, tipo_peca, banda, data_estorno) VALUES
     (99101, 9107, 2, 2, NULL), (99102, 9108, 2, 2, current_date);
+UPDATE zelta_pec.registro_abate SET sequencia_abate = id_registro_abate - 9100 + 1 WHERE id_registro_abate BETWEEN 9101 AND 9110;
+UPDATE zelta_pec.registro_abate SET sequencia_abate = 7 WHERE id_registro_abate = 9102;
+INSERT INTO zelta_pec.historico_abertura_camara_item (id_historico_abertura_camara_item, id_historico_abertura_camara, id_registro_abate, banda, conferir_pesagem) VALUES
+    (1, 1, 9101, 1, 1), (2, 1, 9106, 1, 1),
+    (3, 2, 9101, 1, 1), (4, 2, 9102, 1, 1), (5, 2, 9103, 2, 1), (6, 2, 9104, 1, 0), (7, 2, 9105, 1, 1),
+    (8, 3, 9103, 2, 1);
+INSERT INTO zelta_pec.carcaca_pesagem_conferencia (id_carcaca_pesagem_conferencia, id_carcaca_pesagem, id_registro_abate, banda, situacao,
+                                                   data_conferencia, peso_conferencia) VALUES
+    (1, 9101, 9101, 1, 'L', now() - interval '2 hours', 128),
+    (2, 9101, 9101, 2, 'B', now() - interval '3 hours', 129),
+    (3, 9101, 9101, 2, 'B', now() - interval '1 hour', 131.5),
+    (4, 9103, 9103, NULL, 'L', now(), 127);
 -- product 1001 is made of a hind-quarter family material as well
 INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (99101, 'TRASEIRO');
 INSERT INTO zelta_pcp.familia (id_familia, codigo_familia, descricao, referencia_rastreabilidade) VALUES (99101, 991, 'TRASEIROS', 1);
@@ -158,6 +170,36 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         const auto r = LeituraEtiquetaCarcaca(estado).LerEtiqueta(entrada);
         QCOMPARE(r.mensagens.isEmpty() ? QString() : r.mensagens.first().texto, mensagem);
         QCOMPARE(estado.etiqueta_lida, mensagem.isEmpty());
+    }
+
+    void pesagemConferencia_data()
+    {
+        QTest::addColumn<int>("regra");
+        QTest::addColumn<qint64>("registro");
+        QTest::addColumn<int>("banda");
+        QTest::addColumn<QString>("mensagem");
+        // latest opening of 9101 side 1: 9101 released, 9102 (sequence 7) and 9105 (6) not released,
+        // 9103 (4) released without side, which stands for side 1 here and not for its side 2;
+        // 9104 needs none; the older opening's 9106 does not count
+        QTest::newRow("chamber: sequences not released") << 2 << qint64(9101) << 1 << AvisoCamara("4,6,7").texto;
+        QTest::newRow("chamber: every carcass released") << 2 << qint64(9103) << 2 << QString();
+        QTest::newRow("chamber: no opening") << 2 << qint64(9107) << 1 << QString();
+        QTest::newRow("carcass: released") << 1 << qint64(9101) << 1 << QString();
+        QTest::newRow("carcass: released without side") << 1 << qint64(9103) << 2 << QString();
+        QTest::newRow("carcass: not released") << 1 << qint64(9101) << 2 << AvisoFrioMaiorQueQuente(131.5, 131).texto;
+        QTest::newRow("carcass: no conference") << 1 << qint64(9102) << 1 << AvisoSemConferencia().texto;
+        QTest::newRow("no rule") << 0 << qint64(9102) << 1 << QString();
+    }
+    void pesagemConferencia()
+    {
+        QFETCH(int, regra);
+        QFETCH(qint64, registro);
+        QFETCH(int, banda);
+        QFETCH(QString, mensagem);
+        const auto recusa = LeituraEtiquetaCarcaca::VerificaPesagemConferencia(regra, registro, banda, 1);
+        QCOMPARE(recusa ? recusa->texto : QString(), mensagem);
+        if (recusa)
+            QCOMPARE(recusa->tamanhoPainel, 12);
     }
 
     void sinalizacaoDasMensagens()
