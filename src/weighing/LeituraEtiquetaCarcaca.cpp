@@ -110,6 +110,64 @@ std::optional<Aviso> LeituraEtiquetaCarcaca::VerificaPesagemConferencia(int regr
     return std::nullopt;
 }
 
+std::optional<DadosEtiqueta> LeituraEtiquetaCarcaca::AbreDadosEtiqueta(qint64 idRegistroAbate, int banda, int tipo)
+{
+    // One select per case: a carcass without side products shows the species' product; a
+    // carcass with them shows the product of the side read.
+    const QString comum = QStringLiteral(
+        "SELECT R.DATA_ABATE, R.ID_ESPECIE, E.DESCRICAO AS DESCRICAO_ESPECIE, R.ID_LOTE_ABATE, R.SEQUENCIA_ABATE,\n"
+        "       CAST(:BANDA AS integer) AS BANDA,\n"
+        "       CASE CAST(:TIPO AS integer) WHEN 1 THEN 'Traseiro' WHEN 2 THEN 'Ponta de Agulha' ELSE 'Dianteiro' END AS DESCRICAO_TIPO,\n"
+        "       E.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO AS DESCRICAO_PRODUTO, %1,\n"
+        "       CAST(:TIPO AS integer) AS TIPO, E.SEXO, R.ID_REGISTRO_ABATE\n"
+        "FROM ZELTA_PEC.REGISTRO_ABATE R\n"
+        "JOIN ZELTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = R.ID_ESPECIE\n"
+        "JOIN ZELTA_PEC.CARCACA_PESAGEM CP ON CP.ID_CARCACA_PESAGEM = R.ID_CARCACA_PESAGEM\n"
+        "%2\n"
+        "WHERE R.ID_REGISTRO_ABATE = :ID_REGISTRO_ABATE AND %3\n");
+    const auto lado = [&](const char* coluna, int numero) {
+        return comum.arg(QStringLiteral("substr(concat(P.CODIGO_PRODUTO, ' - ', P.DESCRICAO), 1, 80) AS DESCRICAO_PRODUTO_ESTOQUE, "
+                                        "CP.%1 AS SEQUENCIAL_PRODUTO_CARCACA, concat_ws(' - ', G.CODIGO_GRUPO, G.DESCRICAO) AS DESCRICAO_GRUPO")
+                             .arg(QLatin1String(coluna)),
+                         QStringLiteral("JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = CP.%1\n"
+                                        "LEFT JOIN ZELTA_PCP.GRUPO G ON G.ID_GRUPO = P.ID_GRUPO")
+                             .arg(QLatin1String(coluna)),
+                         QStringLiteral("CAST(:BANDA AS integer) = %1").arg(numero));
+    };
+    Query q;
+    q.setSql(comum.arg(QStringLiteral("'' AS DESCRICAO_PRODUTO_ESTOQUE, 0 AS SEQUENCIAL_PRODUTO_CARCACA, '' AS DESCRICAO_GRUPO"),
+                       QStringLiteral("LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO"),
+                       QStringLiteral("CP.SEQUENCIAL_PRODUTO_CARCACA_1 IS NULL AND CP.SEQUENCIAL_PRODUTO_CARCACA_2 IS NULL"))
+             + QStringLiteral("UNION ALL\n") + lado("SEQUENCIAL_PRODUTO_CARCACA_1", 1)
+             + QStringLiteral("UNION ALL\n") + lado("SEQUENCIAL_PRODUTO_CARCACA_2", 2));
+    q.paramByName(QStringLiteral("ID_REGISTRO_ABATE")).setAsInteger(idRegistroAbate);
+    q.paramByName(QStringLiteral("BANDA")).setAsInteger(banda);
+    q.paramByName(QStringLiteral("TIPO")).setAsInteger(tipo);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    const auto texto = [&](const char* c) { return q.fieldByName(QLatin1String(c)).asString(); };
+    const auto numero = [&](const char* c) { return q.fieldByName(QLatin1String(c)).asInteger(); };
+    DadosEtiqueta d;
+    d.DATA_ABATE = q.fieldByName(QStringLiteral("DATA_ABATE")).asDateTime().date();
+    d.ID_ESPECIE = numero("ID_ESPECIE");
+    d.DESCRICAO_ESPECIE = texto("DESCRICAO_ESPECIE");
+    d.ID_LOTE_ABATE = numero("ID_LOTE_ABATE");
+    d.SEQUENCIA_ABATE = numero("SEQUENCIA_ABATE");
+    d.BANDA = int(numero("BANDA"));
+    d.DESCRICAO_TIPO = texto("DESCRICAO_TIPO");
+    d.SEQUENCIAL_PRODUTO = numero("SEQUENCIAL_PRODUTO");
+    d.CODIGO_PRODUTO = numero("CODIGO_PRODUTO");
+    d.DESCRICAO_PRODUTO = texto("DESCRICAO_PRODUTO");
+    d.DESCRICAO_PRODUTO_ESTOQUE = texto("DESCRICAO_PRODUTO_ESTOQUE");
+    d.SEQUENCIAL_PRODUTO_CARCACA = numero("SEQUENCIAL_PRODUTO_CARCACA");
+    d.DESCRICAO_GRUPO = texto("DESCRICAO_GRUPO");
+    d.TIPO = int(numero("TIPO"));
+    d.SEXO = texto("SEXO");
+    d.ID_REGISTRO_ABATE = numero("ID_REGISTRO_ABATE");
+    return d;
+}
+
 void LeituraEtiquetaCarcaca::recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem)
 {
     r.mensagens << std::move(mensagem);

@@ -25,6 +25,26 @@ struct MensagemEstacao {
     bool somErro = false;
 };
 
+// The carcass of a label as the station shows it (its label group) and checks it.
+struct DadosEtiqueta {
+    QDate DATA_ABATE;
+    qint64 ID_ESPECIE = 0;
+    QString DESCRICAO_ESPECIE;
+    qint64 ID_LOTE_ABATE = 0;
+    qint64 SEQUENCIA_ABATE = 0;
+    int BANDA = 0;
+    QString DESCRICAO_TIPO;
+    qint64 SEQUENCIAL_PRODUTO = 0;           // the species' raw-material product
+    qint64 CODIGO_PRODUTO = 0;
+    QString DESCRICAO_PRODUTO;
+    QString DESCRICAO_PRODUTO_ESTOQUE;       // the side product, "code - description"
+    qint64 SEQUENCIAL_PRODUTO_CARCACA = 0;   // the side product; 0 when the carcass has none
+    QString DESCRICAO_GRUPO;
+    int TIPO = 0;
+    QString SEXO;
+    qint64 ID_REGISTRO_ABATE = 0;
+};
+
 class LeituraEtiquetaCarcaca {
 public:
     // What the reading needs from the screen and the launcher.
@@ -56,6 +76,10 @@ public:
     // released one; other values, no rule. The refusal, or nothing.
     static std::optional<EtiquetaCarcaca::Aviso> VerificaPesagemConferencia(int regra, qint64 idRegistroAbate, int banda,
                                                                            qint64 codigoEmpresa);
+
+    // The carcass of a record for a side and a piece type; nothing when the record has no hot
+    // weighing, or the side product of that side is missing while the other side has one.
+    static std::optional<DadosEtiqueta> AbreDadosEtiqueta(qint64 idRegistroAbate, int banda, int tipo);
 
     // The checks at confirmation; sets erro, Pesando and the carcass read in the state.
     Resultado LerEtiqueta(const Entrada& entrada);

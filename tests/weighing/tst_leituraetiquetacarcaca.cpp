@@ -58,6 +58,8 @@ INSERT INTO zelta_pec.carcaca_pesagem_conferencia (id_carcaca_pesagem_conferenci
     (2, 9101, 9101, 2, 'B', now() - interval '3 hours', 129),
     (3, 9101, 9101, 2, 'B', now() - interval '1 hour', 131.5),
     (4, 9103, 9103, NULL, 'L', now(), 127);
+UPDATE zelta_pec.especie_gado SET sequencial_produto = 1001 WHERE id_especie_gado = 91;
+UPDATE zelta_pec.carcaca_pesagem SET sequencial_produto_carcaca_1 = 1001 WHERE id_carcaca_pesagem = 9110;
 -- product 1001 is made of a hind-quarter family material as well
 INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (99101, 'TRASEIRO');
 INSERT INTO zelta_pcp.familia (id_familia, codigo_familia, descricao, referencia_rastreabilidade) VALUES (99101, 991, 'TRASEIROS', 1);
@@ -200,6 +202,31 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         QCOMPARE(recusa ? recusa->texto : QString(), mensagem);
         if (recusa)
             QCOMPARE(recusa->tamanhoPainel, 12);
+    }
+
+    void dadosEtiqueta()
+    {
+        // without side products: the species' product
+        auto d = LeituraEtiquetaCarcaca::AbreDadosEtiqueta(9101, 2, 2);
+        QVERIFY(d);
+        QCOMPARE(d->ID_REGISTRO_ABATE, qint64(9101));
+        QCOMPARE(d->DESCRICAO_ESPECIE, QString("BOVINO"));
+        QCOMPARE(d->BANDA, 2);
+        QCOMPARE(d->DESCRICAO_TIPO, QString("Ponta de Agulha"));
+        QCOMPARE(d->SEQUENCIAL_PRODUTO_CARCACA, qint64(0));
+        QCOMPARE(d->DESCRICAO_PRODUTO_ESTOQUE, QString());
+        QCOMPARE(d->CODIGO_PRODUTO, qint64(10001));
+        QCOMPARE(d->SEXO, QString("M"));
+        QCOMPARE(d->DATA_ABATE, QDate::currentDate().addDays(-1));
+        // with a side product on side 1 only
+        d = LeituraEtiquetaCarcaca::AbreDadosEtiqueta(9110, 1, 3);
+        QVERIFY(d);
+        QCOMPARE(d->SEQUENCIAL_PRODUTO_CARCACA, qint64(1001));
+        QCOMPARE(d->DESCRICAO_PRODUTO_ESTOQUE, QString("10001 - QUARTO TRASEIRO BOVINO"));
+        QCOMPARE(d->DESCRICAO_GRUPO, QString("101 - TRASEIRO"));
+        QCOMPARE(d->DESCRICAO_TIPO, QString("Dianteiro"));
+        QVERIFY(!LeituraEtiquetaCarcaca::AbreDadosEtiqueta(9110, 2, 2));
+        QVERIFY(!LeituraEtiquetaCarcaca::AbreDadosEtiqueta(9106, 1, 2));  // no hot weighing
     }
 
     void sinalizacaoDasMensagens()
