@@ -168,6 +168,34 @@ std::optional<DadosEtiqueta> LeituraEtiquetaCarcaca::AbreDadosEtiqueta(qint64 id
     return d;
 }
 
+std::optional<Aviso> LeituraEtiquetaCarcaca::VerificaOrdem(const DadosEtiqueta& dados, qint64 idTabelaPcp,
+                                                         qint64 sequencialProduto, const QString& descricaoProduto)
+{
+    const QString ordem = QString::number(idTabelaPcp);
+    Query op;
+    op.setSql(QStringLiteral("SELECT op.data_abate FROM zelta_pcp.ordem_producao op\n"
+                             "WHERE op.sequencial_produto = :sequencial_produto AND op.id_tabela_pcp = :id_tabela_pcp"));
+    op.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(dados.SEQUENCIAL_PRODUTO);
+    op.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
+    op.open();
+    if (op.isEmpty())
+        return AvisoMateriaPrimaForaOrdem(dados.DESCRICAO_PRODUTO, ordem);
+    const Field dataOrdem = op.fieldByName(QStringLiteral("data_abate"));
+    if (!dataOrdem.isNull() && dataOrdem.asDateTime().date() != dados.DATA_ABATE)
+        return AvisoDataAbateForaOrdem(dados.DATA_ABATE.toString(DataText::shortDateFormat()), ordem, dados.DESCRICAO_PRODUTO);
+    if (sequencialProduto == 0)
+        return std::nullopt;
+    Query item;
+    item.setSql(QStringLiteral("SELECT 1 FROM ZELTA_PCP.ITEM_TABELA_PCP\n"
+                               "WHERE SEQUENCIAL_PRODUTO = :sequencial_produto AND ID_TABELA_PCP = :id_tabela_pcp"));
+    item.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
+    item.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
+    item.open();
+    if (item.isEmpty())
+        return AvisoProdutoForaOrdem(descricaoProduto, ordem);
+    return std::nullopt;
+}
+
 void LeituraEtiquetaCarcaca::recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem)
 {
     r.mensagens << std::move(mensagem);

@@ -81,6 +81,12 @@ public:
     // weighing, or the side product of that side is missing while the other side has one.
     static std::optional<DadosEtiqueta> AbreDadosEtiqueta(qint64 idRegistroAbate, int banda, int tipo);
 
+    // The label's raw material against the production order (a row for it, and its slaughter date
+    // when the order names one), then, when a product is given (sequencialProduto not 0), the
+    // product as an item of the order. The refusal, or nothing.
+    static std::optional<EtiquetaCarcaca::Aviso> VerificaOrdem(const DadosEtiqueta& dados, qint64 idTabelaPcp,
+                                                               qint64 sequencialProduto, const QString& descricaoProduto);
+
     // The checks at confirmation; sets erro, Pesando and the carcass read in the state.
     Resultado LerEtiqueta(const Entrada& entrada);
 

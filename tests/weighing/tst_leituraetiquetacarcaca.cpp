@@ -229,6 +229,25 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         QVERIFY(!LeituraEtiquetaCarcaca::AbreDadosEtiqueta(9106, 1, 2));  // no hot weighing
     }
 
+    void ordem()
+    {
+        const qint64 op = db.adminValue("SELECT min(id_tabela_pcp) FROM zelta_pcp.tabela_pcp").toLongLong();
+        const QString ordem = QString::number(op);
+        DadosEtiqueta d = *LeituraEtiquetaCarcaca::AbreDadosEtiqueta(9101, 1, 2);  // slaughtered yesterday
+        QCOMPARE(LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 0, {})->texto,
+                 AvisoMateriaPrimaForaOrdem("QUARTO TRASEIRO BOVINO", ordem).texto);
+        db.admin("INSERT INTO zelta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto, data_abate) VALUES (99101, $1, 1001, current_date)", {op});
+        QCOMPARE(LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 0, {})->texto,
+                 AvisoDataAbateForaOrdem(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"), ordem, "QUARTO TRASEIRO BOVINO").texto);
+        db.admin("UPDATE zelta_pcp.ordem_producao SET data_abate = NULL WHERE id_ordem_producao = 99101");
+        QVERIFY(!LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 0, {}));
+        QCOMPARE(LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 1001, "10001 - QUARTO")->texto, AvisoProdutoForaOrdem("10001 - QUARTO", ordem).texto);
+        db.admin("INSERT INTO zelta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (99101, $1, 1001)", {op});
+        QVERIFY(!LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 1001, "10001 - QUARTO"));
+        db.admin("UPDATE zelta_pcp.ordem_producao SET data_abate = current_date - 1 WHERE id_ordem_producao = 99101");
+        QVERIFY(!LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 1001, "10001 - QUARTO"));
+    }
+
     void sinalizacaoDasMensagens()
     {
         EstadoEstacao estado;
