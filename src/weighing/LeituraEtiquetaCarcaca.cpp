@@ -196,6 +196,62 @@ std::optional<Aviso> LeituraEtiquetaCarcaca::VerificaOrdem(const DadosEtiqueta& 
     return std::nullopt;
 }
 
+QList<qint64> LeituraEtiquetaCarcaca::ProdutosMateriaPrima(qint64 sequencialProdutoCarcaca, qint64 idFamilia, qint64 idTabelaPcp,
+                                                          qint64 codigoProduto, int tipoPeca)
+{
+    Query q;
+    q.setSql(QStringLiteral(
+        "SELECT DISTINCT pr.codigo_produto\n"
+        "FROM zelta_ven.produto pr\n"
+        "JOIN zelta_pcp.grupo g ON g.id_grupo = pr.id_grupo\n"
+        "JOIN zelta_pcp.grupo_materia_prima gm ON gm.id_grupo = g.id_grupo\n"
+        "JOIN zelta_ven.produto mp ON mp.sequencial_produto = gm.sequencial_produto\n"
+        "JOIN zelta_pcp.familia_materia_prima fmp ON fmp.codigo_material = mp.codigo_material AND fmp.id_familia = g.id_familia\n"
+        "WHERE g.id_familia = :id_familia AND gm.sequencial_produto = :sequencial_produto_carcaca\n"
+        "  AND pr.codigo_produto = coalesce(:codigo_produto, pr.codigo_produto)\n"
+        "  AND EXISTS (SELECT 1 FROM ZELTA_PCP.ITEM_TABELA_PCP i\n"
+        "              JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = i.SEQUENCIAL_PRODUTO\n"
+        "              WHERE i.ID_TABELA_PCP = :id_tabela_pcp AND P.CODIGO_PRODUTO = pr.codigo_produto\n"
+        "                AND (CAST(:tipos AS varchar) IS NULL OR position(concat(',', P.TIPO_PECA, ',') IN concat(',', replace(CAST(:tipos AS varchar), ' ', ''), ',')) > 0))\n"
+        "ORDER BY pr.codigo_produto"));
+    q.paramByName(QStringLiteral("id_familia")).setAsInteger(idFamilia);
+    q.paramByName(QStringLiteral("sequencial_produto_carcaca")).setAsInteger(sequencialProdutoCarcaca);
+    if (codigoProduto != 0)
+        q.paramByName(QStringLiteral("codigo_produto")).setAsInteger(codigoProduto);
+    else
+        q.paramByName(QStringLiteral("codigo_produto")).setValue(QVariant());
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
+    // The allowed types come from a fixed table and are bound, never pasted.
+    q.paramByName(QStringLiteral("tipos")).setAsString(tipoPeca != 0 ? TiposPecaPermitidos(tipoPeca) : QString());
+    q.open();
+    QList<qint64> codigos;
+    for (q.first(); !q.eof(); q.next())
+        codigos << q.fieldByName(QStringLiteral("codigo_produto")).asInteger();
+    return codigos;
+}
+
+bool LeituraEtiquetaCarcaca::EspeciePermitida(qint64 sequencialProduto, qint64 idEspecie)
+{
+    Query q;
+    q.setSql(QStringLiteral("SELECT 1 FROM ZELTA_PCP.PARAMETRO_QUARTEIO_ESPECIE\n"
+                            "WHERE SEQUENCIAL_PRODUTO = :sequencial_produto AND ID_ESPECIE_GADO = :id_especie_gado"));
+    q.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
+    q.paramByName(QStringLiteral("id_especie_gado")).setAsInteger(idEspecie);
+    q.open();
+    return !q.isEmpty();
+}
+
+bool LeituraEtiquetaCarcaca::SexoConfere(qint64 sequencialProduto, const QString& sexoEtiqueta)
+{
+    Query q;
+    q.setSql(QStringLiteral("SELECT IGNORAR_SEXO, SEXO FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :sequencial_produto"));
+    q.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
+    q.open();
+    if (q.fieldByName(QStringLiteral("IGNORAR_SEXO")).asInteger() == 1)
+        return true;
+    return q.fieldByName(QStringLiteral("SEXO")).asString() == sexoEtiqueta;
+}
+
 void LeituraEtiquetaCarcaca::recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem)
 {
     r.mensagens << std::move(mensagem);

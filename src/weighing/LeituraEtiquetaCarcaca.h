@@ -87,6 +87,17 @@ public:
     static std::optional<EtiquetaCarcaca::Aviso> VerificaOrdem(const DadosEtiqueta& dados, qint64 idTabelaPcp,
                                                                qint64 sequencialProduto, const QString& descricaoProduto);
 
+    // Codes of the products a side product may become on this order: products of the family's
+    // groups that are raw-material groups of the side product (whose material is of the family),
+    // items of the order, of the product box's code when given (not 0), and, for a piece type
+    // given (not 0), whose order product's piece type is among TiposPecaPermitidos of it.
+    static QList<qint64> ProdutosMateriaPrima(qint64 sequencialProdutoCarcaca, qint64 idFamilia, qint64 idTabelaPcp,
+                                              qint64 codigoProduto, int tipoPeca);
+    // The product allows the species (a row of its species parameters).
+    static bool EspeciePermitida(qint64 sequencialProduto, qint64 idEspecie);
+    // The label's sex matches the product's, unless the product ignores sex.
+    static bool SexoConfere(qint64 sequencialProduto, const QString& sexoEtiqueta);
+
     // The checks at confirmation; sets erro, Pesando and the carcass read in the state.
     Resultado LerEtiqueta(const Entrada& entrada);
 

@@ -248,6 +248,32 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         QVERIFY(!LeituraEtiquetaCarcaca::VerificaOrdem(d, op, 1001, "10001 - QUARTO"));
     }
 
+    void materiaPrimaEspecieSexo()
+    {
+        const qint64 op = db.adminValue("SELECT min(id_tabela_pcp) FROM zelta_pcp.tabela_pcp").toLongLong();
+        // side product 99101 (material 99101 of family 1) feeds group 11 (TRASEIRO, family 1)
+        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (99102, 1, 99101)");
+        db.admin("INSERT INTO zelta_pcp.grupo_materia_prima (id_grupo_materia_prima, sequencial_produto, id_grupo) VALUES (99101, 99101, 11)");
+        QCOMPARE(db.adminValue("SELECT id_grupo FROM zelta_ven.produto WHERE codigo_produto = 10001").toInt(), 11);
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op + 1000, 0, 0), QList<qint64>());  // not items of that order
+        db.admin("INSERT INTO zelta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (99102, $1, 1001) ON CONFLICT DO NOTHING", {op});
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 0, 0), QList<qint64>{10001});
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 10001, 0), QList<qint64>{10001});
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 10002, 0), QList<qint64>());
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 2, op, 0, 0), QList<qint64>());  // another family
+        // product 10001 is a hind quarter (type 1): allowed for a type-1 label, not for a type-2 one
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 0, 1), QList<qint64>{10001});
+        QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 0, 2), QList<qint64>());
+
+        QVERIFY(LeituraEtiquetaCarcaca::EspeciePermitida(1001, 91));
+        QVERIFY(!LeituraEtiquetaCarcaca::EspeciePermitida(1001, 92));
+        QVERIFY(LeituraEtiquetaCarcaca::SexoConfere(1001, "M"));
+        QVERIFY(!LeituraEtiquetaCarcaca::SexoConfere(1001, "F"));
+        db.admin("UPDATE zelta_ven.produto SET ignorar_sexo = 1 WHERE sequencial_produto = 1001");
+        QVERIFY(LeituraEtiquetaCarcaca::SexoConfere(1001, "F"));
+        db.admin("UPDATE zelta_ven.produto SET ignorar_sexo = 0 WHERE sequencial_produto = 1001");
+    }
+
     void sinalizacaoDasMensagens()
     {
         EstadoEstacao estado;
