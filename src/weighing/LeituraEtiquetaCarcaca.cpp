@@ -252,6 +252,47 @@ bool LeituraEtiquetaCarcaca::SexoConfere(qint64 sequencialProduto, const QString
     return q.fieldByName(QStringLiteral("SEXO")).asString() == sexoEtiqueta;
 }
 
+LeituraEtiquetaCarcaca::ResultadoValidacao LeituraEtiquetaCarcaca::ValidaEtiquetaCarcaca(const EntradaValidacao& entrada)
+{
+    ResultadoValidacao r;
+    r.etiqueta = Normaliza(entrada.etiqueta);
+    if (r.etiqueta.isEmpty())
+        return r;
+    const auto recusa = [&](Aviso aviso, bool pararPesagem = true) {
+        r.recusa = std::move(aviso);
+        estado_.erro = true;
+        if (pararPesagem)
+            estado_.Pesando = false;
+        return r;
+    };
+    if (auto aviso = VerificaFormato(r.etiqueta))
+        return recusa(*aviso);
+    if (entrada.validarPadraoEtiqueta == 1)
+        r.etiqueta = NormalizaBanda(r.etiqueta, entrada.padraoEtiqueta);
+    const Etiqueta lida = *Decodifica(r.etiqueta);
+    if (auto aviso = VerificaPesagemConferencia(entrada.bloqueiaPesagemConferencia, lida.id_registro_abate, lida.banda, entrada.codigoEmpresa))
+        return recusa(*aviso);
+    r.dados = AbreDadosEtiqueta(lida.id_registro_abate, lida.banda, lida.tipo_peca);
+    const DadosEtiqueta dados = r.dados.value_or(DadosEtiqueta{});
+    const bool comProduto = entrada.sequencialProduto != 0;
+    if (auto aviso = VerificaOrdem(dados, entrada.idTabelaPcp, entrada.sequencialProduto, entrada.descricaoProduto))
+        return recusa(*aviso);
+    if (dados.SEQUENCIAL_PRODUTO_CARCACA != 0) {
+        const QList<qint64> codigos = ProdutosMateriaPrima(dados.SEQUENCIAL_PRODUTO_CARCACA, entrada.idFamilia, entrada.idTabelaPcp,
+                                                           entrada.codigoProduto, lida.tipo_peca);
+        if (codigos.isEmpty() && comProduto)
+            return recusa(AvisoNaoMateriaPrimaFamilia(dados.DESCRICAO_PRODUTO_ESTOQUE, entrada.codigoFamilia, entrada.descricaoFamilia), false);
+        if (codigos.size() == 1 && !comProduto)
+            r.produtoUnico = codigos.first();
+    }
+    if (comProduto && !EspeciePermitida(entrada.sequencialProduto, dados.ID_ESPECIE))
+        return recusa(AvisoEspecie());
+    if (comProduto && !SexoConfere(entrada.sequencialProduto, dados.SEXO))
+        return recusa(AvisoSexo());
+    r.saidaProduto = comProduto && !estado_.erro;
+    return r;
+}
+
 void LeituraEtiquetaCarcaca::recusa(Resultado& r, MensagemEstacao mensagem, bool limpaProduto, bool pararPesagem)
 {
     r.mensagens << std::move(mensagem);

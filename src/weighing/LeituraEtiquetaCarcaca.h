@@ -65,6 +65,28 @@ public:
         bool focoEtiqueta = false;     // focus the label box
     };
 
+    // What the check on leaving the label box needs from the parameters, the launcher and the product box.
+    struct EntradaValidacao {
+        QString etiqueta;
+        int validarPadraoEtiqueta = 0;       // validar_padrao_etq_rastreab
+        QString padraoEtiqueta;              // padrao_etq_rastreabilidade, "N" or "A"
+        int bloqueiaPesagemConferencia = 0;  // bloqueia_quarteio_pesagem_conf
+        qint64 codigoEmpresa = 0;
+        qint64 idTabelaPcp = 0;
+        qint64 idFamilia = 0;
+        QString codigoFamilia, descricaoFamilia;
+        qint64 sequencialProduto = 0;        // the product box; 0 when empty
+        qint64 codigoProduto = 0;
+        QString descricaoProduto;
+    };
+    struct ResultadoValidacao {
+        QString etiqueta;                    // what the label box shows (side written as the plant asks)
+        std::optional<EtiquetaCarcaca::Aviso> recusa;
+        std::optional<DadosEtiqueta> dados;
+        qint64 produtoUnico = 0;             // the one product the side product allows, for an empty product box
+        bool saidaProduto = false;           // run the product box's exit (when the label box triggered the check)
+    };
+
     explicit LeituraEtiquetaCarcaca(EstadoEstacao& estado) : estado_(estado) {}
 
     // QTD_DIGITOS of the first barcode parameter of the column and key (0 when none).
@@ -97,6 +119,10 @@ public:
     static bool EspeciePermitida(qint64 sequencialProduto, qint64 idEspecie);
     // The label's sex matches the product's, unless the product ignores sex.
     static bool SexoConfere(qint64 sequencialProduto, const QString& sexoEtiqueta);
+
+    // The checks when the label box is left: format, side pattern, conference weighing, carcass
+    // data, order, side product, species and sex. Sets erro (and Pesando for most refusals).
+    ResultadoValidacao ValidaEtiquetaCarcaca(const EntradaValidacao& entrada);
 
     // The checks at confirmation; sets erro, Pesando and the carcass read in the state.
     Resultado LerEtiqueta(const Entrada& entrada);

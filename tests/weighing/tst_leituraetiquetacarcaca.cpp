@@ -274,6 +274,53 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         db.admin("UPDATE zelta_ven.produto SET ignorar_sexo = 0 WHERE sequencial_produto = 1001");
     }
 
+    void validaEtiquetaCarcaca()
+    {
+        const qint64 op = db.adminValue("SELECT min(id_tabela_pcp) FROM zelta_pcp.tabela_pcp").toLongLong();
+        db.admin("DELETE FROM zelta_pcp.ordem_producao WHERE id_tabela_pcp = $1", {op});
+        db.admin("INSERT INTO zelta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) VALUES (99109, $1, 1001)", {op});
+        db.admin("UPDATE zelta_pec.especie_gado SET sequencial_produto = 1001 WHERE id_especie_gado = 92");
+        db.admin("INSERT INTO zelta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (99109, $1, 1001) ON CONFLICT DO NOTHING", {op});
+        EstadoEstacao estado;
+        LeituraEtiquetaCarcaca leitura(estado);
+        LeituraEtiquetaCarcaca::EntradaValidacao e;
+        e.validarPadraoEtiqueta = 1;
+        e.padraoEtiqueta = "A";
+        e.codigoEmpresa = 1;
+        e.idTabelaPcp = op;
+        e.idFamilia = 1;
+        e.sequencialProduto = 1001;
+        e.codigoProduto = 10001;
+        e.etiqueta = "R000000000910112";
+        auto r = leitura.ValidaEtiquetaCarcaca(e);
+        QVERIFY2(!r.recusa, qPrintable(r.recusa ? r.recusa->texto : QString()));
+        QCOMPARE(r.etiqueta, QString("R0000000009101A2"));
+        QVERIFY(r.dados && r.saidaProduto && !estado.erro);
+
+        e.etiqueta = "R000000000910111";
+        r = leitura.ValidaEtiquetaCarcaca(e);
+        QCOMPARE(r.recusa->texto, AvisoTipo().texto);
+        QVERIFY(estado.erro);
+
+        estado.erro = false;
+        e.bloqueiaPesagemConferencia = 1;
+        e.etiqueta = "R000000000910212";
+        r = leitura.ValidaEtiquetaCarcaca(e);
+        QCOMPARE(r.recusa->texto, AvisoSemConferencia().texto);
+
+        estado.erro = false;
+        e.bloqueiaPesagemConferencia = 0;
+        e.etiqueta = "R000000000910512";  // another species
+        r = leitura.ValidaEtiquetaCarcaca(e);
+        QCOMPARE(r.recusa->texto, AvisoEspecie().texto);
+        QVERIFY(estado.erro && !r.saidaProduto);
+
+        estado.erro = false;
+        e.sequencialProduto = e.codigoProduto = 0;  // without product: no species check, nothing to leave
+        r = leitura.ValidaEtiquetaCarcaca(e);
+        QVERIFY(!r.recusa && !r.saidaProduto && !estado.erro);
+    }
+
     void sinalizacaoDasMensagens()
     {
         EstadoEstacao estado;
