@@ -68,6 +68,6 @@ struct EstadoEstacao {
     QString produto_entrada;          // product code when the product box gained focus
     QString produto_saida;            // and when it lost it
 
-    // Forgets the carcass label read (the data part of clearing the reading).
+    // Forgets the carcass label read (what clearing the reading resets in the state).
     void EsqueceEtiqueta();
 };

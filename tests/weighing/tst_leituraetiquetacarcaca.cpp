@@ -4,6 +4,8 @@
 #include "LeituraEtiquetaCarcaca.h"
 #include "TestSupport.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace EtiquetaCarcaca;
@@ -319,6 +321,39 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         e.sequencialProduto = e.codigoProduto = 0;  // without product: no species check, nothing to leave
         r = leitura.ValidaEtiquetaCarcaca(e);
         QVERIFY(!r.recusa && !r.saidaProduto && !estado.erro);
+    }
+
+    // Mutated labels of the fixture's carcasses through both checks over the database: no
+    // statement fails (every value is bound, the flag column comes from the fixed list) and no
+    // label outside the format is accepted.
+    void fuzzNoBanco()
+    {
+        static const QRegularExpression formato(QStringLiteral("^R[0-9]{13}[12AB]2$"));
+        const QString alfabeto = QStringLiteral("0123456789RABP '\";-%") + QChar(0x0663);
+        QRandomGenerator rng(20261215);
+        for (int i = 0; i < 1500; ++i) {
+            QString texto = QStringLiteral("R00000000091%1%2").arg(rng.bounded(10)).arg(QLatin1String(rng.bounded(2) ? "A2" : "B2"));
+            for (int n = int(rng.bounded(3)); n > 0; --n) {
+                const int pos = int(rng.bounded(int(texto.size())));
+                texto[pos] = alfabeto.at(rng.bounded(int(alfabeto.size())));
+            }
+            EstadoEstacao estado;
+            LeituraEtiquetaCarcaca leitura(estado);
+            LeituraEtiquetaCarcaca::EntradaValidacao v;
+            v.etiqueta = texto;
+            v.bloqueiaPesagemConferencia = int(rng.bounded(3));
+            v.codigoEmpresa = 1;
+            const auto validada = leitura.ValidaEtiquetaCarcaca(v);
+            if (!validada.recusa && !formato.match(validada.etiqueta).hasMatch())
+                QFAIL(qPrintable("accepted on leaving the box: " + texto));
+            LeituraEtiquetaCarcaca::Entrada entrada;
+            entrada.etiqueta = texto;
+            entrada.manual = rng.bounded(2);
+            entrada.diasLimiteDataAbate = 5;
+            leitura.LerEtiqueta(entrada);
+            if (estado.etiqueta_lida && !QRegularExpression(QStringLiteral("^R[0-9]{13}[12AB][0-9]$")).match(estado.CodBarra).hasMatch())
+                QFAIL(qPrintable("read at confirmation: " + texto));
+        }
     }
 
     void sinalizacaoDasMensagens()
