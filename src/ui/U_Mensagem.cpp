@@ -80,6 +80,19 @@ TPainelMensagem* painelVermelho(QWidget* tela, int pixels, int reservaInferior)
 }
 
 // The size the caller set (points), or the screen's own (pixels).
+// The centred, wrapped plain-text label a message screen shows its text in.
+QLabel* rotuloMensagem(const QString& nome, QWidget* pai, const QString& familia, int pixels, const QColor& cor)
+{
+    auto* rotulo = new QLabel(pai);
+    rotulo->setObjectName(nome);
+    rotulo->setAlignment(Qt::AlignCenter);
+    rotulo->setWordWrap(true);
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setFont(fonteMensagem(familia, pixels));
+    pintaTexto(rotulo, cor);
+    return rotulo;
+}
+
 int tamanhoDe(const QFont& fonte) { return fonte.pointSize() > 0 ? fonte.pointSize() : fonte.pixelSize(); }
 
 QList<QAbstractButton*> visiveis(std::initializer_list<QPushButton*> botoes, QWidget* tela)
@@ -130,13 +143,7 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
     fora->addWidget(painel);
     auto* dentro = new QVBoxLayout(painel);
     dentro->setContentsMargins(12, 12, 12, 10);
-    lblMsg = new QLabel(painel);
-    lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setAlignment(Qt::AlignCenter);
-    lblMsg->setWordWrap(true);
-    lblMsg->setTextFormat(Qt::PlainText);
-    lblMsg->setFont(fonteMensagem(QStringLiteral("Verdana"), 16));
-    pintaTexto(lblMsg, Qt::red);
+    lblMsg = rotuloMensagem(QStringLiteral("lblMsg"), painel, QStringLiteral("Verdana"), 16, Qt::red);
     dentro->addWidget(lblMsg, 1);
     auto* linha = new QHBoxLayout;
     btnSim = botao(QStringLiteral("btnSim"), QStringLiteral("&Sim"), painel);
@@ -221,14 +228,8 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     painelMensagem(pnlMsgLinhas, 4);
     auto* linhas = new QVBoxLayout(pnlMsgLinhas);
     linhas->setContentsMargins(10, 6, 10, 10);
-    lblPnlMsg = new QLabel(pnlMsgLinhas);
-    lblPnlMsg->setObjectName(QStringLiteral("lblPnlMsg"));
+    lblPnlMsg = rotuloMensagem(QStringLiteral("lblPnlMsg"), pnlMsgLinhas, QStringLiteral("Times New Roman"), 27, kVermelhoEscuro);
     lblPnlMsg->setFixedHeight(171 - 16);
-    lblPnlMsg->setAlignment(Qt::AlignCenter);
-    lblPnlMsg->setWordWrap(true);
-    lblPnlMsg->setTextFormat(Qt::PlainText);
-    lblPnlMsg->setFont(fonteMensagem(QStringLiteral("Times New Roman"), 27));
-    pintaTexto(lblPnlMsg, kVermelhoEscuro);
     linhas->addWidget(lblPnlMsg);
     btnOkMsg = botao(QStringLiteral("btnOkMsg"), QStringLiteral("&Ok <F5>"), pnlMsgLinhas);
     linhas->addWidget(btnOkMsg, 0, Qt::AlignHCenter);
@@ -317,13 +318,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
     fora->addWidget(Panel1);
     auto* coluna = new QVBoxLayout(Panel1);
     coluna->setContentsMargins(10, 10, 10, 8);
-    Label1 = new QLabel(Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(fonteMensagem(QStringLiteral("Times New Roman"), 24));
-    pintaTexto(Label1, kVermelhoEscuro);
+    Label1 = rotuloMensagem(QStringLiteral("Label1"), Panel1, QStringLiteral("Times New Roman"), 24, kVermelhoEscuro);
     coluna->addWidget(Label1, 1);
     auto* linha = new QHBoxLayout;
     SpeedButton2 = botao(QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"), Panel1);

@@ -4,6 +4,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "DBGrid.h"
 #include "DataAccess.h"
+#include "DispositivosTeste.h"
 #include "FuncoesBanco.h"
 #include "NumEdit.h"
 #include "Settings.h"
@@ -37,33 +38,6 @@ const QString kSerial = QStringLiteral("PALLET02");    // serial reader
 // Box label of the demo plant: "R", box number, factory code, weight in grams.
 QString NumeroCaixa(int lote) { return QStringLiteral("%1").arg(lote, 8, 10, QLatin1Char('0')) + QStringLiteral("001"); }
 QString Caixa(int lote) { return QStringLiteral("R") + NumeroCaixa(lote) + QStringLiteral("021500"); }
-
-// A pseudo-terminal pair: the screen opens the slave by its path, the test plays the reader.
-class Pty {
-public:
-    Pty()
-    {
-        char nome[256] = {};
-        if (::openpty(&master_, &escravo_, nome, nullptr, nullptr) != 0)
-            return;
-        termios t{};
-        ::tcgetattr(escravo_, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(escravo_, TCSANOW, &t);
-        caminho = QString::fromLocal8Bit(nome);
-    }
-    ~Pty()
-    {
-        ::close(escravo_);
-        ::close(master_);
-    }
-    void escrever(const QByteArray& dados) const { [[maybe_unused]] auto n = ::write(master_, dados.constData(), size_t(dados.size())); }
-    QString caminho;
-
-private:
-    int master_ = -1;
-    int escravo_ = -1;
-};
 
 // The text of a line edit inside a modal screen the message service passes on.
 int Preenche(const Message& m, const QString& objeto, const QString& texto)
@@ -512,9 +486,9 @@ private slots:
     // other a box label; the box field is read-only; typed codes and the port settings dialog.
     void serialReader()
     {
-        Pty leitor;
-        QVERIFY(!leitor.caminho.isEmpty());
-        escreveIniPorta(leitor.caminho);
+        PtyTeste leitor;
+        QVERIFY(!leitor.caminho().isEmpty());
+        escreveIniPorta(leitor.caminho());
         MessageRecorder mensagens;
         auto t = abre(kSerial);
         QVERIFY(t->ComPort3->ativo());
@@ -543,13 +517,13 @@ private slots:
         QCOMPARE(caixasDaLista(*t), (QStringList{NumeroCaixa(101), NumeroCaixa(103), NumeroCaixa(105)}));
 
         // F8: the port's settings, stored in PORT.INI, and the port opened again
-        Pty outro;
-        anterior = MessageService::setPresenter([&](const Message& m) { return Preenche(m, "Porta", outro.caminho); });
+        PtyTeste outro;
+        anterior = MessageService::setPresenter([&](const Message& m) { return Preenche(m, "Porta", outro.caminho()); });
         tecla(Qt::Key_F8);
         MessageService::setPresenter(anterior);
-        QCOMPARE(t->ComPort3->porta(), outro.caminho);
+        QCOMPARE(t->ComPort3->porta(), outro.caminho());
         QVERIFY(t->ComPort3->ativo());
-        QCOMPARE(QSettings(pasta.path() + "/portas/PORT.INI", QSettings::IniFormat).value("ComPort3/Port").toString(), outro.caminho);
+        QCOMPARE(QSettings(pasta.path() + "/portas/PORT.INI", QSettings::IniFormat).value("ComPort3/Port").toString(), outro.caminho());
         outro.escrever(Caixa(107).toLatin1() + "\r\n");
         QTRY_COMPARE(caixasDaLista(*t).size(), 4);
         t->close();
@@ -560,8 +534,8 @@ private slots:
     // packet has been handled.
     void readerDiscardsNulsAfterARefusedBox()
     {
-        Pty leitor;
-        escreveIniPorta(leitor.caminho);
+        PtyTeste leitor;
+        escreveIniPorta(leitor.caminho());
         MessageRecorder mensagens;
         auto t = abre(kSerial);
         leitor.escrever("P22\r\n");
