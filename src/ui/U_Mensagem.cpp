@@ -93,6 +93,20 @@ QLabel* rotuloMensagem(const QString& nome, QWidget* pai, const QString& familia
     return rotulo;
 }
 
+// The centred row of the "&Sim", OK and "&Não" buttons of the large message screens.
+QHBoxLayout* linhaSimOkNao(QWidget* painel, const QString& legendaOk, QPushButton*& sim, QPushButton*& ok, QPushButton*& nao)
+{
+    sim = botao(QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"), painel);
+    ok = botao(QStringLiteral("SpeedButton1"), legendaOk, painel);
+    nao = botao(QStringLiteral("SpeedButton3"), QStringLiteral("&Não"), painel);
+    auto* linha = new QHBoxLayout;
+    linha->addStretch(1);
+    for (QPushButton* b : {sim, ok, nao})
+        linha->addWidget(b);
+    linha->addStretch(1);
+    return linha;
+}
+
 int tamanhoDe(const QFont& fonte) { return fonte.pointSize() > 0 ? fonte.pointSize() : fonte.pixelSize(); }
 
 QList<QAbstractButton*> visiveis(std::initializer_list<QPushButton*> botoes, QWidget* tela)
@@ -212,15 +226,7 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     auto* coluna = new QVBoxLayout(Panel1);
     coluna->setContentsMargins(10, 10, 10, 10);
     coluna->addStretch(1);
-    auto* linha = new QHBoxLayout;
-    SpeedButton2 = botao(QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"), Panel1);
-    SpeedButton1 = botao(QStringLiteral("SpeedButton1"), QStringLiteral("&Ok <F5>"), Panel1);
-    SpeedButton3 = botao(QStringLiteral("SpeedButton3"), QStringLiteral("&Não"), Panel1);
-    linha->addStretch(1);
-    for (QPushButton* b : {SpeedButton2, SpeedButton1, SpeedButton3})
-        linha->addWidget(b);
-    linha->addStretch(1);
-    coluna->addLayout(linha);
+    coluna->addLayout(linhaSimOkNao(Panel1, QStringLiteral("&Ok <F5>"), SpeedButton2, SpeedButton1, SpeedButton3));
     grade->addWidget(Panel1, 0, 0);
 
     pnlMsgLinhas = new QFrame(this);
@@ -320,15 +326,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
     coluna->setContentsMargins(10, 10, 10, 8);
     Label1 = rotuloMensagem(QStringLiteral("Label1"), Panel1, QStringLiteral("Times New Roman"), 24, kVermelhoEscuro);
     coluna->addWidget(Label1, 1);
-    auto* linha = new QHBoxLayout;
-    SpeedButton2 = botao(QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"), Panel1);
-    SpeedButton1 = botao(QStringLiteral("SpeedButton1"), QStringLiteral("&OK"), Panel1);
-    SpeedButton3 = botao(QStringLiteral("SpeedButton3"), QStringLiteral("&Não"), Panel1);
-    linha->addStretch(1);
-    for (QPushButton* b : {SpeedButton2, SpeedButton1, SpeedButton3})
-        linha->addWidget(b);
-    linha->addStretch(1);
-    coluna->addLayout(linha);
+    coluna->addLayout(linhaSimOkNao(Panel1, QStringLiteral("&OK"), SpeedButton2, SpeedButton1, SpeedButton3));
 
     connect(SpeedButton2, &QPushButton::clicked, this, [this] {
         resultado = mrYes;
