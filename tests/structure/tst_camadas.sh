@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The library's floors: a file includes headers of its own floor or lower ones, never higher.
-#   host  <  ui, devices, labels  <  weighing, pallets  <  plugin
+#   host  <  ui, devices, labels  <  weighing, pallets, grf  <  plugin
 set -uo pipefail
 src=${1:?usage: tst_camadas.sh <src folder>}
-declare -A floor=([host]=0 [ui]=1 [devices]=1 [labels]=1 [weighing]=2 [pallets]=2 [plugin]=3)
+declare -A floor=([host]=0 [ui]=1 [devices]=1 [labels]=1 [weighing]=2 [pallets]=2 [grf]=2 [plugin]=3)
 
 # header name -> folder that holds it
 declare -A home
