@@ -16,7 +16,9 @@ struct MensagemEstacao {
     enum class Forma {
         Aviso,        // the large message screen, text in its main panel at `tamanho`
         AvisoLinhas,  // the same screen, panel at `tamanho`, multi-line text at `tamanhoTexto`
-        Exibe         // the standard message box at `tamanho`, with the error sound when asked
+        Exibe,        // the standard message box at `tamanho`, with the error sound when asked
+        ExibeLinhas,  // the large message screen's multi-line text at `tamanho`
+        Erro          // a standard error box
     };
     Forma forma = Forma::Aviso;
     QString texto;

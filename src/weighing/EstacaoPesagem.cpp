@@ -1,0 +1,379 @@
+#include "EstacaoPesagem.h"
+
+#include "FuncoesBanco.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace EtiquetaCarcaca;
+
+namespace {
+
+const QString kSqlEnderecamento = QStringLiteral(
+    "SELECT ea.id_endereco_almoxarifado, ea.descricao, ea.codigo_almoxarifado, c.id_camara\n"
+    "  FROM zelta_mat.endereco_almoxarifado ea, zelta_mat.camara c\n"
+    " WHERE ea.codigo_almoxarifado = :codigo_almoxarifado\n"
+    "   AND ea.id_camara = c.id_camara\n"
+    "   AND c.tipo_camara = 'P'\n"
+    "   AND ea.ativo = 1\n"
+    " ORDER BY ea.busca");
+
+const QString kSqlEnderecoLinha = QStringLiteral(
+    "SELECT E.codigo_almoxarifado, E.id_endereco_almoxarifado\n"
+    "  FROM zelta_mat.almoxarifado A, zelta_mat.endereco_almoxarifado E\n"
+    " WHERE A.codigo_almoxarifado = E.codigo_almoxarifado\n"
+    "   AND E.ativo = 1\n"
+    "   AND E.id_endereco_almoxarifado = :id_endereco_almoxarifado");
+
+const QString kSqlParametroNumeroEtiqueta = QStringLiteral(
+    "SELECT p.*, e.sif\n"
+    "  FROM zelta_pcp.parametro_numero_etiqueta p, zelta_fis.empresa e\n"
+    " WHERE p.codigo_empresa = e.codigo_empresa\n"
+    "   AND e.codigo_empresa = :codigo_empresa");
+
+// The station's unreversed weighings of the day: pieces on hooks allocated that day, and pieces
+// weighed that day on hooks not allocated (or on none).
+const QString kPesagensDoDia = QStringLiteral(
+    "  FROM zelta_pcp.quarteio q\n"
+    "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado AND a.codigo_empresa = :codigo_empresa\n"
+    "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+    "  LEFT JOIN zelta_pcp.pallet p ON p.id_pallet = coalesce(le.id_pallet, q.id_pallet)\n"
+    "  LEFT JOIN zelta_ven.produto pr ON pr.sequencial_produto = coalesce(le.sequencial_produto, q.sequencial_produto)\n"
+    " WHERE q.origem = 'G' AND q.data_estorno IS NULL\n"
+    "   AND q.id_linha_producao = :linha_producao\n"
+    "   AND coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal\n"
+    "   AND ((p.data_alocacao >= :dia AND p.data_alocacao < :dia_seguinte)\n"
+    "        OR (p.data_alocacao IS NULL AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte))\n");
+
+const QString kSqlPallet = QStringLiteral(
+    "SELECT coalesce(le.id_pallet, q.id_pallet) AS \"ID_PALLET\",\n"
+    "       sum(coalesce(q.peso, 0) + coalesce(q.tara, 0)) AS peso_bruto,\n"
+    "       sum(coalesce(le.quantidade, 0)) AS qtd_pecas,\n"
+    "       sum(coalesce(q.peso, 0)) AS peso_liquido\n")
+    + kPesagensDoDia + QStringLiteral(" GROUP BY coalesce(le.id_pallet, q.id_pallet)\n ORDER BY 1 DESC NULLS LAST");
+
+const QString kSqlPesagemGancheira = QStringLiteral(
+    "SELECT to_char(q.data_movimentacao, 'HH12:MI:SS') AS \"HORA\", le.numero_caixa AS \"ETIQUETA\",\n"
+    "       coalesce(q.peso, 0) AS \"PESO\", coalesce(le.quantidade, 0) AS \"PECAS\",\n"
+    "       CAST(q.data_movimentacao AS date) AS \"DATA_IMPRESSAO\", coalesce(le.id_pallet, q.id_pallet) AS \"PALLET\",\n"
+    "       le.id_lote_entrada, pr.codigo_produto, pr.descricao, q.id_quarteio, le.id_pallet\n")
+    + kPesagensDoDia
+    + QStringLiteral(" ORDER BY 6 DESC NULLS LAST, q.data_movimentacao DESC");
+
+MensagemEstacao erro(const QString& texto) { return {MensagemEstacao::Forma::Erro, texto, 0, 0, false}; }
+
+QVariant valor(Query& q, const char* campo)
+{
+    if (!q.isActive() || q.isEmpty())
+        return {};
+    const Field f = q.fieldByName(QLatin1String(campo));
+    return f.isNull() ? QVariant() : f.value();
+}
+
+}  // namespace
+
+AberturaEstacao AberturaEstacao::De(Query& linha, Query& parametros, Query& parametroBalanca)
+{
+    AberturaEstacao a;
+    a.codigoEmpresa = valor(linha, "codigo_empresa").toLongLong();
+    a.idLinhaProducao = valor(linha, "id_linha_producao").toLongLong();
+    a.codigoAlmoxarifadoProducao = valor(linha, "codigo_almoxarifado_producao");
+    a.idEnderecoAlmoxarifado = valor(linha, "id_endereco_almoxarifado");
+    a.diasLimiteDataAbate = valor(linha, "DIAS_LIMITE_DATA_ABATE");
+    a.imprimeEtiqEstoqueQuartos = valor(parametros, "imprime_etiq_estoque_quartos").toInt();
+    a.desmontarGancheiraAutomatic = valor(parametros, "desmontar_gancheira_automatic").toDouble();
+    a.limitePesoMinimoQuarteio = valor(parametros, "limite_peso_minimo_quarteio").toDouble();
+    a.tipoMovQuarteioEntrada = valor(parametros, "tipo_mov_quarteio_entrada");
+    a.especieMovEntrada = valor(parametros, "especie_mov_entrada").toString();
+    a.tipoMovQuarteioSaida = valor(parametros, "tipo_mov_quarteio_saida");
+    a.layoutGancheira = valor(parametros, "layout_gancheira");
+    a.ativoGancheira = valor(parametros, "ativo_gancheira").toInt();
+    a.idParametroBalancaItem = valor(parametroBalanca, "ID_PARAMETRO_BALANCA_ITEM").toLongLong();
+    return a;
+}
+
+EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
+{
+    ComPortBalanca = new PortaSerial(QStringLiteral("ComPortBalanca"), QStringLiteral("COM1"), 2400, this);
+    ComDataPacketBalanca = new EnquadradorPacotes(this);
+    ComDataPacketBalanca->setIncluirStrings(true);
+    ssClientBalanca = new ClienteTcp(this);
+    ComPortLeitor = new PortaSerial(QStringLiteral("ComPortLeitor"), QStringLiteral("COM2"), 9600, this);
+    ComDataPacketLeitor = new EnquadradorPacotes(this);
+    ComDataPacketLeitor->setIncluirStrings(false);
+    ligacaoLeitor = new LigacaoLeitor(ComPortLeitor, ComDataPacketLeitor, this);
+
+    Q_Enderecamento = new Query(kDataBase, this);
+    Q_Enderecamento->setObjectName(QStringLiteral("Q_Enderecamento"));
+    Q_Enderecamento->setSql(kSqlEnderecamento);
+    Q_ParametroNumeroEtiqueta = new Query(kDataBase, this);
+    Q_ParametroNumeroEtiqueta->setObjectName(QStringLiteral("Q_ParametroNumeroEtiqueta"));
+    Q_ParametroNumeroEtiqueta->setSql(kSqlParametroNumeroEtiqueta);
+    Q_Pallet = new Query(kDataBase, this);
+    Q_Pallet->setObjectName(QStringLiteral("Q_Pallet"));
+    Q_Pallet->setSql(kSqlPallet);
+    Q_PesagemGancheira = new Query(kDataBase, this);
+    Q_PesagemGancheira->setObjectName(QStringLiteral("Q_PesagemGancheira"));
+    Q_PesagemGancheira->setSql(kSqlPesagemGancheira);
+
+    connect(ComDataPacketLeitor, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteLeitor);
+    connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
+}
+
+EstacaoPesagem::~EstacaoPesagem()
+{
+    // the links go before the ports they follow
+    ligacaoBalanca_.reset();
+    ligacaoLeitor->parar();
+}
+
+QString EstacaoPesagem::descricaoEstadoBalanca() const
+{
+    return ligacaoBalanca_ ? ligacaoBalanca_->descricaoEstado() : QStringLiteral("Parada");
+}
+
+QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
+{
+    abertura_ = a;
+    QList<MensagemEstacao> mensagens;
+    EstadoEstacao& e = estado;
+    e.utilizaControlePC = false;
+    e.ProcessoEtiqueta = a.imprimeEtiqEstoqueQuartos == 1;
+    e.ProcessoEtiquetaProduto = a.imprimeEtiqEstoqueQuartos == 2;
+    e.desmontar_automatico = a.desmontarGancheiraAutomatic;
+
+    if (a.codigoAlmoxarifadoProducao.isNull()) {
+        mensagens << erro(QStringLiteral("É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! "));
+    } else {
+        Q_Enderecamento->paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(a.codigoAlmoxarifadoProducao.toDouble());
+        Q_Enderecamento->open();
+    }
+
+    e.nome_Terminal = NomeTerminal();
+
+    if (a.idEnderecoAlmoxarifado.isNull()) {
+        mensagens << erro(QStringLiteral("É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! "));
+    } else {
+        e.id_endereco_almox = a.idEnderecoAlmoxarifado.toDouble();
+        Query endereco;
+        endereco.setSql(kSqlEnderecoLinha);
+        endereco.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(e.id_endereco_almox);
+        endereco.open();
+        if (endereco.isEmpty())
+            mensagens << erro(QStringLiteral("Endereço do Almoxarifado Inválido"));
+        else
+            e.codigo_almox = endereco.fieldByName(QStringLiteral("codigo_almoxarifado")).asFloat();
+    }
+
+    e.id_linha_producao = double(a.idLinhaProducao);
+    e.data_servidor = DataHoraServidor();
+
+    if (a.limitePesoMinimoQuarteio <= 0) {
+        mensagens << MensagemEstacao{MensagemEstacao::Forma::ExibeLinhas,
+                                     QStringLiteral("Limite de Peso Mínimo muito baixo (%1 %) informado nos Parâmetros de Produção(Pesagem Quarteio)!\r"
+                                                    "A abertura de Novas Pesagens pode demorar mais tempo com valores baixos.")
+                                         .arg(QString::number(a.limitePesoMinimoQuarteio, 'f', 2)),
+                                     18, 0, false};
+        e.erro = true;
+        e.Pesando = false;
+    }
+
+    if (a.tipoMovQuarteioEntrada.isNull()) {
+        mensagens << erro(QStringLiteral("É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! "));
+    } else {
+        e.tipo_movimento_entrada = a.tipoMovQuarteioEntrada.toDouble();
+        e.especie_movimento = a.especieMovEntrada;
+    }
+
+    if (a.tipoMovQuarteioSaida.isNull())
+        mensagens << erro(QStringLiteral("É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! "));
+    else
+        e.tipo_movimento_saida = a.tipoMovQuarteioSaida.toDouble();
+
+    // A missing layout is told once; only a layout that exists can be inactive.
+    if (a.layoutGancheira.isNull())
+        mensagens << erro(QStringLiteral("É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! "));
+    else if (a.ativoGancheira != 0)
+        e.id_layout = a.layoutGancheira.toDouble();
+    else
+        mensagens << erro(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(a.layoutGancheira.toLongLong()));
+    return mensagens;
+}
+
+void EstacaoPesagem::CarregaPerifericos()
+{
+    estado.parametroPeriferico = CarregaParametrizacaoPeriferico(abertura_.codigoEmpresa, estado.nome_Terminal, abertura_.idParametroBalancaItem);
+    ConfiguraBalanca();
+    const TParametrizacaoPeriferico& p = estado.parametroPeriferico;
+    ComDataPacketBalanca->setStringInicio(p.CaracterInicio ? QString(QChar(p.CaracterInicio)) : QString());
+    ComDataPacketBalanca->setStringFim(p.CaracterFim ? QString(QChar(p.CaracterFim)) : QString());
+}
+
+void EstacaoPesagem::ConfiguraBalanca()
+{
+    const TParametrizacaoPeriferico& p = estado.parametroPeriferico;
+    objBalanca.PosicaoCaracterEstabilizacao = qint16(p.PosicoesInicioEstab);
+    objBalanca.CaracterPesoEstavel = p.CaracterEstab;
+    objBalanca.PosicaoInicioPeso = qint16(p.PosicoesInicioPeso);
+    objBalanca.TamanhoPeso = qint16(p.TamanhoString);
+    objBalanca.CasasDecimaisPeso = qint16(p.NumeroDecimais);
+    objBalanca.UtilizaEstabilizacaoBalanca = qint16(p.UtilizaEstabilizacaoBalanca);
+    objBalanca.QuantidadeVerificacoesPeso = qint16(p.QuantidadeVerificacaoPeso);
+}
+
+void EstacaoPesagem::AbreBalanca()
+{
+    const TParametrizacaoPeriferico& p = estado.parametroPeriferico;
+    TransporteDispositivo* transporte = nullptr;
+    if (p.balancaComunicacao == QLatin1String("S")) {
+        transporte = ComPortBalanca;
+        ComDataPacketBalanca->vincular(ComPortBalanca);
+        AbrePortaBalanca(ComPortBalanca, p);
+        if (abertura_.detectaPortaBalanca)
+            DetectaPortaBalanca(p, *ComPortBalanca);
+    } else if (p.balancaComunicacao == QLatin1String("I")) {
+        transporte = ssClientBalanca;
+        ComDataPacketBalanca->vincular(ssClientBalanca);
+        AbrePortaBalanca(ssClientBalanca, p);
+        VerificaConexaoBalanca(*ssClientBalanca);
+    } else {
+        return;
+    }
+    ligacaoBalanca_ = std::make_unique<LigacaoBalanca>(transporte, ComDataPacketBalanca);
+    connect(ligacaoBalanca_.get(), &LigacaoDispositivo::estadoAlterado, this, &EstacaoPesagem::estadoBalancaAlterado);
+    ligacaoBalanca_->acompanhar();
+    emit estadoBalancaAlterado(ligacaoBalanca_->estado());
+}
+
+void EstacaoPesagem::AbreLeitor()
+{
+    // a reader already followed reopens by itself: opening it again would only repeat its warnings
+    if (!leitorSerial() || ligacaoLeitor->estado() != LigacaoDispositivo::Estado::Parada)
+        return;
+    AbrePortaLeitor(ComPortLeitor, *ComDataPacketLeitor, estado.parametroPeriferico);
+    ligacaoLeitor->acompanhar();
+}
+
+void EstacaoPesagem::FechaLeitor()
+{
+    ligacaoLeitor->parar();
+    FechaPorta(ComPortLeitor);
+}
+
+void EstacaoPesagem::FechaPortas()
+{
+    estado.Pesando = false;
+    const TParametrizacaoPeriferico& p = estado.parametroPeriferico;
+    if (ligacaoBalanca_)
+        ligacaoBalanca_->parar();
+    if (p.TerminalSemPortaSerial == 0)
+        FechaPorta(ComPortBalanca);
+    if (p.balancaComunicacao == QLatin1String("I"))
+        FechaPorta(ssClientBalanca);
+    if (leitorSerial())
+        FechaLeitor();
+}
+
+void EstacaoPesagem::AbreParametroNumeroEtiqueta()
+{
+    Q_ParametroNumeroEtiqueta->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(double(abertura_.codigoEmpresa));
+    Q_ParametroNumeroEtiqueta->open();
+}
+
+void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento)
+{
+    for (Query* q : {Q_Pallet, Q_PesagemGancheira}) {
+        q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(double(abertura_.codigoEmpresa));
+        q->paramByName(QStringLiteral("linha_producao")).setAsFloat(estado.id_linha_producao);
+        q->paramByName(QStringLiteral("nome_terminal")).setAsString(estado.nome_Terminal);
+        q->paramByName(QStringLiteral("dia")).setAsDate(dataMovimento);
+        q->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dataMovimento.isValid() ? dataMovimento.addDays(1) : dataMovimento);
+        q->open();
+    }
+}
+
+void EstacaoPesagem::aoPacoteBalanca(const QString& pacote)
+{
+    // a workstation without a serial scale port takes no serial scale strings
+    if (ComDataPacketBalanca->dispositivo() == ComPortBalanca && estado.parametroPeriferico.TerminalSemPortaSerial != 0)
+        return;
+    emit stringBalanca(pacote);
+}
+
+void EstacaoPesagem::SuspendeLeitor() { leitorSuspenso_ = true; }
+
+void EstacaoPesagem::LiberaLeitor()
+{
+    leitorSuspenso_ = false;
+    if (ComPortLeitor->ativo())
+        ComPortLeitor->limparBuffers();
+    ComDataPacketLeitor->limpar();
+}
+
+void EstacaoPesagem::aoPacoteLeitor(const QString& pacote)
+{
+    // the code's handling shows modal messages: what the reader sends meanwhile is not taken
+    if (leitorSuspenso_)
+        return;
+    QString codigo = pacote;
+    codigo.remove(QChar(0));
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty())
+        return;
+    SuspendeLeitor();
+    struct Libera {
+        EstacaoPesagem* e;
+        ~Libera() { e->LiberaLeitor(); }
+    } libera{this};
+    emit codigoLido(codigo);
+}
+
+EstacaoPesagem::EtiquetaDigitada EstacaoPesagem::PreparaEtiqueta(const QString& texto, bool manual)
+{
+    EtiquetaDigitada r{Normaliza(texto), false};
+    if (!manual || r.etiqueta.isEmpty() || r.etiqueta.size() >= kTamanho)
+        return r;
+    if (LeituraEtiquetaCarcaca::LocalizaParametros(QStringLiteral("NUMERO_CAIXA"), r.etiqueta.size()) == r.etiqueta.size()) {
+        r.completaOutroTipo = true;
+        return r;
+    }
+    const Preenchida p = CompletaManual(r.etiqueta);
+    estado.qtd_dig = p.qtd_dig;
+    r.etiqueta = p.etiqueta;
+    return r;
+}
+
+QString EstacaoPesagem::ArquivoPortaImpressora()
+{
+    const QString padrao = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                               .filePath(QStringLiteral("pesagem/PORTIMPRESSORA.INI"));
+    return Settings::instance().value(QStringLiteral("station/printer_port_file"), padrao);
+}
+
+QString EstacaoPesagem::LePortaImpressora(const QString& secao, const QString& padrao)
+{
+    QSettings ini(ArquivoPortaImpressora(), QSettings::IniFormat);
+    return ini.value(secao + QStringLiteral("/PORTIMPRESSORA"), padrao).toString();
+}
+
+bool EstacaoPesagem::GravaPortaImpressora(const QString& secao, const QString& porta)
+{
+    const QString arquivo = ArquivoPortaImpressora();
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QSettings ini(arquivo, QSettings::IniFormat);
+    ini.setValue(secao + QStringLiteral("/PORTIMPRESSORA"), porta);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+QLocale EstacaoPesagem::FormatoNumeros()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c;
+}
+
+QString EstacaoPesagem::FormataNumero(double valor, int casas) { return FormatoNumeros().toString(valor, 'f', casas); }

@@ -1,0 +1,140 @@
+#pragma once
+// The core of a weighing station, without widgets: its state, its devices (scale link over a serial
+// port or TCP, label reader, their framers and the weight-string reader), the opening steps that
+// read the line, the production parameters and the workstation's peripherals, the carcass label
+// reading, and the printer-port file. The hook station's screen is a thin layer over it; the
+// smaller-cut station takes the same core with its own flags (AberturaEstacao).
+//
+// Device input arrives as signals on the screen thread: stringBalanca for every scale string,
+// codigoLido for every reader code (the reader is held while a code is handled, so a packet that
+// arrives meanwhile is dropped, as the reader's buffers are cleared afterwards).
+#include "DataAccess.h"
+#include "EstadoEstacao.h"
+#include "LeituraEtiquetaCarcaca.h"
+#include "LigacaoBalanca.h"
+#include "LigacaoDispositivo.h"
+#include "U_RotinaBalanca.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+
+// What a station takes from the launcher when it opens: the line, the production parameters and
+// the scale item of the workstation.
+struct AberturaEstacao {
+    qint64 codigoEmpresa = 0;
+    qint64 idLinhaProducao = 0;
+    QVariant codigoAlmoxarifadoProducao;   // null when the line names none
+    QVariant idEnderecoAlmoxarifado;       // null when the line names none
+    QVariant diasLimiteDataAbate;          // null counts as 0
+    int imprimeEtiqEstoqueQuartos = 0;
+    double desmontarGancheiraAutomatic = 0;
+    double limitePesoMinimoQuarteio = 0;
+    QVariant tipoMovQuarteioEntrada;
+    QString especieMovEntrada;
+    QVariant tipoMovQuarteioSaida;
+    QVariant layoutGancheira;
+    int ativoGancheira = 0;
+    qint64 idParametroBalancaItem = 0;
+    // The smaller-cut station opens the scale's configured port without probing the others.
+    bool detectaPortaBalanca = true;
+
+    // From the launcher's datasets (their current rows; an empty dataset leaves the defaults).
+    static AberturaEstacao De(Query& linha, Query& parametros, Query& parametroBalanca);
+};
+
+class EstacaoPesagem : public QObject {
+    Q_OBJECT
+public:
+    explicit EstacaoPesagem(QObject* parent = nullptr);
+    ~EstacaoPesagem() override;
+
+    EstadoEstacao estado;
+    LeituraEtiquetaCarcaca leitura{estado};
+    TBalanca objBalanca;
+
+    // --- devices, with the starting values of a station
+    PortaSerial* ComPortBalanca;
+    EnquadradorPacotes* ComDataPacketBalanca;
+    ClienteTcp* ssClientBalanca;
+    PortaSerial* ComPortLeitor;
+    EnquadradorPacotes* ComDataPacketLeitor;
+    LigacaoLeitor* ligacaoLeitor;
+    // The scale's link; null until AbreBalanca opened one.
+    LigacaoBalanca* ligacaoBalanca() const { return ligacaoBalanca_.get(); }
+    // The scale link's state text ("Parada" while there is none).
+    QString descricaoEstadoBalanca() const;
+
+    // --- datasets of the opening (on "Data_Base")
+    Query* Q_Enderecamento;
+    Query* Q_ParametroNumeroEtiqueta;
+    // The hooks (pallets) of the day at this workstation, newest first, and their labels.
+    Query* Q_Pallet;
+    Query* Q_PesagemGancheira;
+    // The carcass of the label read; empty while no label is read.
+    std::optional<DadosEtiqueta> Q_DadosEtiqueta;
+
+    // The opening steps over the line and the parameters: what prints, the address list, the
+    // workstation, the warehouse address, the line and server time, the minimum piece weight,
+    // the movement types and the hook's label layout. A missing configuration gives its message
+    // and the opening goes on; the messages come back in their order.
+    QList<MensagemEstacao> Configura(const AberturaEstacao& abertura);
+    // The workstation's peripheral parameters for the line's company and the launcher's scale
+    // item, copied into the weight-string reader and the scale framer.
+    void CarregaPerifericos();
+    void ConfiguraBalanca();
+    // Opens the scale link ("S" serial, "I" TCP; anything else opens nothing) and follows it.
+    void AbreBalanca();
+    // Opens the serial label reader ("S"; anything else opens nothing) and follows it.
+    void AbreLeitor();
+    // Stops following the reader and closes it (before a dialog that reads labels itself).
+    void FechaLeitor();
+    // Closes every device the opening opened.
+    void FechaPortas();
+    // Opens the label-number parameters of the line's company.
+    void AbreParametroNumeroEtiqueta();
+    // Reopens the day's hooks and labels for the movement date.
+    void AtualizaGrid(const QDate& dataMovimento);
+
+    bool leitorSerial() const { return estado.parametroPeriferico.TipoLeitor == QLatin1String("S"); }
+    bool leitorTeclado() const { return estado.parametroPeriferico.TipoLeitor == QLatin1String("L"); }
+    const AberturaEstacao& abertura() const { return abertura_; }
+
+    // A typed label as the label box leaves it: with manual entry, a label shorter than 16 is
+    // either a complete label of another configured length (completaOutroTipo) or padded with zeros.
+    struct EtiquetaDigitada {
+        QString etiqueta;
+        bool completaOutroTipo = false;
+    };
+    EtiquetaDigitada PreparaEtiqueta(const QString& texto, bool manual);
+
+    // The station's printer port, kept in its own settings file under the screen's section.
+    static QString ArquivoPortaImpressora();
+    static QString LePortaImpressora(const QString& secao, const QString& padrao);
+    // False when the file cannot be written (the station ignores it).
+    static bool GravaPortaImpressora(const QString& secao, const QString& porta);
+
+    // How the station writes and reads numbers: decimal point "." and thousands separator ",",
+    // whatever the rest of the host uses.
+    static QLocale FormatoNumeros();
+    static QString FormataNumero(double valor, int casas);
+
+signals:
+    void stringBalanca(const QString& texto);
+    void codigoLido(const QString& codigo);
+    void estadoBalancaAlterado(LigacaoDispositivo::Estado estado);
+
+private:
+    void aoPacoteLeitor(const QString& pacote);
+    void aoPacoteBalanca(const QString& pacote);
+    // The reader is held while a code is handled, and its buffers cleared afterwards.
+    void SuspendeLeitor();
+    void LiberaLeitor();
+
+    AberturaEstacao abertura_;
+    std::unique_ptr<LigacaoBalanca> ligacaoBalanca_;
+    bool leitorSuspenso_ = false;
+};

@@ -1,0 +1,890 @@
+#include "U_PesagemGancheiraDetalhe.h"
+
+#include "DBGrid.h"
+#include "FuncoesBanco.h"
+#include "MessageService.h"
+#include "NumEdit.h"
+#include "U_Mensagem.h"
+#include "U_PesagemGancheira.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace EtiquetaCarcaca;
+
+namespace {
+
+const QString kAbrirPesagem = QStringLiteral("F1-&Abrir Pesagem");
+const QString kEncerrarPesagem = QStringLiteral("F1-E&ncerrar Pesagem");
+const QString kSecao = QStringLiteral("F_PesagemGancheiraDetalhe");
+
+QFont fonte(const QWidget* w, int pontos, bool negrito)
+{
+    QFont f = w->font();
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+QLabel* rotulo(const QString& texto, QWidget* pai, int pontos = 10, bool negrito = true)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setFont(fonte(l, pontos, negrito));
+    return l;
+}
+
+QLabel* valorEtiqueta(const QString& nome, QWidget* pai)
+{
+    auto* l = rotulo(QString(), pai, 10, true);
+    l->setObjectName(nome);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
+    l->setMinimumWidth(160);
+    return l;
+}
+
+// The product of the product box: its sequence number and description (0 and empty when the box
+// is empty or names no product).
+struct ProdutoCaixa {
+    qint64 sequencial = 0;
+    qint64 codigo = 0;
+    QString descricao;
+};
+ProdutoCaixa produtoDaCaixa(const QString& texto)
+{
+    ProdutoCaixa p;
+    bool ok = false;
+    p.codigo = texto.trimmed().toLongLong(&ok);
+    if (!ok)
+        return {};
+    Query q;
+    q.setSql(QStringLiteral("SELECT sequencial_produto, descricao FROM zelta_ven.produto WHERE codigo_produto = :codigo_produto"));
+    q.paramByName(QStringLiteral("codigo_produto")).setAsInteger(p.codigo);
+    q.open();
+    if (!q.isEmpty()) {
+        p.sequencial = q.fieldByName(QStringLiteral("sequencial_produto")).asInteger();
+        p.descricao = q.fieldByName(QStringLiteral("descricao")).asString();
+    }
+    return p;
+}
+
+}  // namespace
+
+TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) : TF_Single_Form5(l), lancador(l)
+{
+    setObjectName(kSecao);
+    setWindowTitle(QStringLiteral("Detalhes da Pesagem Gancheira"));
+    resize(1104, 652);
+    setKeyPreview(true);
+    estacao = new EstacaoPesagem(this);
+
+    // --- tool bar
+    AdicionaDivisor();
+    btnAbrirPesagem = AdicionaBotao(QStringLiteral("btnAbrirPesagem"), kAbrirPesagem, QStringLiteral("Inicia Leitura de Pesos da Balança"),
+                                    QStyle::SP_MediaPlay);
+    btnEstorno = AdicionaBotao(QStringLiteral("btnEstorno"), QStringLiteral("Ctrl+F2-&E&storno"), QStringLiteral("Estorna última Pesagem"),
+                               QStyle::SP_BrowserReload);
+    btnEtiquetaPallet = AdicionaBotao(QStringLiteral("btnEtiquetaPallet"), QStringLiteral("F9-&Etiqueta Pallet"),
+                                      QStringLiteral("Imprimir Etiqueta Pallet"), QStyle::SP_FileIcon);
+    btnUltimaEtiqueta = AdicionaBotao(QStringLiteral("btnUltimaEtiqueta"), QStringLiteral("Ctrl+F3-&Última Etiqueta"),
+                                      QStringLiteral("Imprimir Ultima Etiqueta"), QStyle::SP_FileDialogBack);
+    btnSegundaViaGarrao = AdicionaBotao(QStringLiteral("btnSegundaViaGarrao"), QStringLiteral("F10-2ª Via Etiq.&Garrão"),
+                                        QStringLiteral("F2ª Via Etiq. Garrão"), QStyle::SP_FileDialogDetailedView);
+    btnSegundaVia = AdicionaBotao(QStringLiteral("btnSegundaVia"), QStringLiteral("F11-2ª &Via Etiq.Estoque"),
+                                  QStringLiteral("2ª Via Etiq. Estoque"), QStyle::SP_FileDialogContentsView);
+    btnImpressora = AdicionaBotao(QStringLiteral("btnImpressora"), QStringLiteral("&Impressora"), QStringLiteral("Configurar Porta Impressora"),
+                                  QStyle::SP_ComputerIcon);
+
+    auto* corpo = new QVBoxLayout(AreaCliente);
+    corpo->setContentsMargins(8, 6, 8, 6);
+    corpo->setSpacing(6);
+    auto* topo = new QHBoxLayout;
+    corpo->addLayout(topo, 0);
+
+    // --- left: the carcass label
+    grpEtiqueta = new QGroupBox(QStringLiteral("Etiqueta Carcaça <F2>"), AreaCliente);
+    grpEtiqueta->setObjectName(QStringLiteral("grpEtiqueta"));
+    grpEtiqueta->setFont(fonte(grpEtiqueta, 10, true));
+    auto* esquerda = new QGridLayout(grpEtiqueta);
+    chkManual = new QCheckBox(QStringLiteral("<F7>&Manual ID"), grpEtiqueta);
+    chkManual->setObjectName(QStringLiteral("chkManual"));
+    edtManualID = new QLineEdit(grpEtiqueta);
+    edtManualID->setObjectName(QStringLiteral("edtManualID"));
+    edtManualID->setFont(fonte(edtManualID, 14, true));
+    edtManualID->setMaxLength(30);
+    esquerda->addWidget(chkManual, 0, 0, 1, 2);
+    esquerda->addWidget(edtManualID, 1, 0, 1, 2);
+    const QList<QPair<QString, QLabel**>> dados = {
+        {QStringLiteral("Espécie:"), &lblDescricaoEspecie}, {QStringLiteral("Banda:"), &lblBanda},
+        {QStringLiteral("Tipo:"), &lblDescricaoTipo},       {QStringLiteral("Data Abate:"), &lblDataAbate},
+        {QStringLiteral("Lote:"), &lblLoteAbate},           {QStringLiteral("Seq. Abate:"), &lblSequenciaAbate},
+        {QStringLiteral("Produto:"), &lblProdutoEstoque}};
+    const QStringList nomes = {QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("BANDA"),           QStringLiteral("DESCRICAO_TIPO"),
+                               QStringLiteral("DATA_ABATE"),        QStringLiteral("ID_LOTE_ABATE"),   QStringLiteral("SEQUENCIA_ABATE"),
+                               QStringLiteral("DESCRICAO_PRODUTO_ESTOQUE")};
+    for (int i = 0; i < dados.size(); ++i) {
+        esquerda->addWidget(rotulo(dados[i].first, grpEtiqueta), i + 2, 0);
+        *dados[i].second = valorEtiqueta(nomes[i], grpEtiqueta);
+        esquerda->addWidget(*dados[i].second, i + 2, 1);
+    }
+    grpPallet = new QGroupBox(QStringLiteral("Pallet"), grpEtiqueta);
+    grpPallet->setObjectName(QStringLiteral("grpPallet"));
+    auto* linhaPallet = new QHBoxLayout(grpPallet);
+    lblPallet = rotulo(QString(), grpPallet, 16);
+    lblPallet->setObjectName(QStringLiteral("lblPallet"));
+    lblContador = rotulo(QStringLiteral("0"), grpPallet, 16);
+    lblContador->setObjectName(QStringLiteral("lblContador"));
+    linhaPallet->addWidget(lblPallet, 1, Qt::AlignRight);
+    linhaPallet->addWidget(rotulo(QStringLiteral("/"), grpPallet, 16));
+    linhaPallet->addWidget(lblContador, 1, Qt::AlignLeft);
+    esquerda->addWidget(grpPallet, 9, 0, 1, 2);
+    btnGancheira = new QPushButton(QStringLiteral("<F6> - &Iniciar Nova Pesagem"), grpEtiqueta);
+    btnGancheira->setObjectName(QStringLiteral("btnGancheira"));
+    btnGancheira->setFont(fonte(btnGancheira, 12, true));
+    btnGancheira->setMinimumHeight(44);
+    btnGancheira->setFocusPolicy(Qt::NoFocus);
+    esquerda->addWidget(btnGancheira, 10, 0, 1, 2);
+    topo->addWidget(grpEtiqueta, 2);
+
+    // --- right: the weighing
+    auto* grpPesagem = new QGroupBox(QStringLiteral("Pesagem"), AreaCliente);
+    grpPesagem->setObjectName(QStringLiteral("grpPesagem"));
+    grpPesagem->setFont(fonte(grpPesagem, 10, true));
+    auto* direita = new QGridLayout(grpPesagem);
+    txtTerminal = rotulo(QString(), grpPesagem, 11);
+    txtTerminal->setObjectName(QStringLiteral("txtTerminal"));
+    txtOrdemProducao = rotulo(QString(), grpPesagem, 14);
+    txtOrdemProducao->setObjectName(QStringLiteral("txtOrdemProducao"));
+    txtOrdemProducao->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
+    auto* linhaTerminal = new QHBoxLayout;
+    linhaTerminal->addWidget(rotulo(QStringLiteral("Terminal:"), grpPesagem));
+    linhaTerminal->addWidget(txtTerminal, 1);
+    linhaTerminal->addWidget(rotulo(QStringLiteral("Ordem Produção:"), grpPesagem));
+    linhaTerminal->addWidget(txtOrdemProducao, 1);
+    direita->addLayout(linhaTerminal, 0, 0, 1, 4);
+
+    cbxEnderecamento = new QComboBox(grpPesagem);
+    cbxEnderecamento->setObjectName(QStringLiteral("cbxEnderecamento"));
+    auto* rotuloEndereco = rotulo(QStringLiteral("&Endereçamento <F4>:"), grpPesagem);
+    rotuloEndereco->setBuddy(cbxEnderecamento);
+    direita->addWidget(rotuloEndereco, 1, 0);
+    direita->addWidget(cbxEnderecamento, 1, 1, 1, 3);
+
+    edtProduto = new QLineEdit(grpPesagem);
+    edtProduto->setObjectName(QStringLiteral("edtProduto"));
+    edtProduto->setFont(fonte(edtProduto, 12, true));
+    btnProduto = new QToolButton(grpPesagem);
+    btnProduto->setObjectName(QStringLiteral("btnProduto"));
+    btnProduto->setText(QStringLiteral("..."));
+    btnProduto->setToolTip(QStringLiteral("F3-Consulta"));
+    btnProduto->setFocusPolicy(Qt::NoFocus);
+    direita->addWidget(rotulo(QStringLiteral("Produto <F3>:"), grpPesagem), 2, 0);
+    direita->addWidget(edtProduto, 2, 1);
+    direita->addWidget(btnProduto, 2, 2);
+
+    grpRastreabilidade = new QGroupBox(QStringLiteral("Rastreabilidade Peças"), grpPesagem);
+    grpRastreabilidade->setObjectName(QStringLiteral("grpRastreabilidade"));
+    auto* rastreio = new QGridLayout(grpRastreabilidade);
+    const QList<QPair<QString, QLabel**>> pecas = {{QStringLiteral("Peças Totais"), &lblPecasTotais},
+                                                   {QStringLiteral("Produzidas"), &lblProduzidas},
+                                                   {QStringLiteral("Produzidas Grupo"), &lblProduzidasGrupo},
+                                                   {QStringLiteral("Restante"), &lblRestante}};
+    const QStringList camposPecas = {QStringLiteral("QUANTIDADE_PC_ENTRADA_CONV"), QStringLiteral("QUANTIDADE_PC_SAIDA_PRODUTO"),
+                                     QStringLiteral("QUANTIDADE_PC_SAIDA_GRUPO"), QStringLiteral("QUANTIDADE_PC_RESTANTE")};
+    for (int i = 0; i < pecas.size(); ++i) {
+        rastreio->addWidget(rotulo(pecas[i].first, grpRastreabilidade, 8), 0, i);
+        *pecas[i].second = rotulo(QStringLiteral("0"), grpRastreabilidade, 11);
+        (*pecas[i].second)->setObjectName(camposPecas[i]);
+        rastreio->addWidget(*pecas[i].second, 1, i);
+    }
+    lblRestante->setStyleSheet(QStringLiteral("color: maroon;"));
+    grpRastreabilidade->hide();
+    direita->addWidget(grpRastreabilidade, 2, 3, 2, 1, Qt::AlignRight);
+
+    txtProduto = rotulo(QString(), grpPesagem, 16);
+    txtProduto->setObjectName(QStringLiteral("txtProduto"));
+    txtProduto->setAlignment(Qt::AlignCenter);
+    txtProduto->setAutoFillBackground(true);
+    txtProduto->setStyleSheet(QStringLiteral("background: white;"));
+    txtProduto->setMinimumHeight(32);
+    direita->addWidget(txtProduto, 4, 0, 1, 4);
+
+    chkPesagemAuto = new QCheckBox(QStringLiteral("Pesagem Automática"), grpPesagem);
+    chkPesagemAuto->setObjectName(QStringLiteral("chkPesagemAuto"));
+    direita->addWidget(chkPesagemAuto, 5, 0, 1, 2);
+
+    ShapePesagem = new QFrame(grpPesagem);
+    ShapePesagem->setObjectName(QStringLiteral("ShapePesagem"));
+    ShapePesagem->setStyleSheet(QStringLiteral("#ShapePesagem { background: black; } QLabel { background: black; }"));
+    ShapePesagem->setMinimumHeight(120);
+    auto* painel = new QGridLayout(ShapePesagem);
+    const auto legenda = [&](const QString& texto, const QString& nome) {
+        auto* t = rotulo(texto, ShapePesagem, 12);
+        t->setObjectName(nome);
+        t->setStyleSheet(QStringLiteral("color: white;"));
+        t->setAlignment(Qt::AlignCenter);
+        return t;
+    };
+    const auto valorPeso = [&](const QString& nome, int pontos) {
+        auto* v = rotulo(QStringLiteral("0.000"), ShapePesagem, pontos);
+        v->setObjectName(nome);
+        v->setStyleSheet(QStringLiteral("color: lime;"));
+        v->setAlignment(Qt::AlignCenter);
+        return v;
+    };
+    lblPesoBruto = legenda(QStringLiteral("Peso Bruto"), QStringLiteral("lblPesoBruto"));
+    lblTaraGancheira = legenda(QStringLiteral("Tara Gancheira"), QStringLiteral("lblTaraGancheira"));
+    lblPesoPeca = legenda(QStringLiteral("Peso Peça"), QStringLiteral("lblPesoPeca"));
+    txtPesoBruto = valorPeso(QStringLiteral("txtPesoBruto"), 22);
+    txtTara = valorPeso(QStringLiteral("txtTara"), 22);
+    txtPesoLiquido = valorPeso(QStringLiteral("txtPesoLiquido"), 34);
+    painel->addWidget(lblPesoBruto, 0, 0);
+    painel->addWidget(lblTaraGancheira, 0, 1);
+    painel->addWidget(lblPesoPeca, 0, 2);
+    painel->addWidget(txtPesoBruto, 1, 0);
+    painel->addWidget(txtTara, 1, 1);
+    painel->addWidget(txtPesoLiquido, 1, 2);
+    lblPesagemDesativada = rotulo(QString(), ShapePesagem, 22);
+    lblPesagemDesativada->setObjectName(QStringLiteral("lblPesagemDesativada"));
+    lblPesagemDesativada->setStyleSheet(QStringLiteral("color: lime;"));
+    lblPesagemDesativada->setAlignment(Qt::AlignCenter);
+    lblPesagemDesativada->hide();
+    painel->addWidget(lblPesagemDesativada, 0, 0, 2, 3);
+    direita->addWidget(ShapePesagem, 6, 0, 1, 4);
+
+    edtTara = new TNumEdit(grpPesagem);
+    edtTara->setObjectName(QStringLiteral("edtTara"));
+    edtTara->setDecimals(3);
+    edtTara->setShowSeparator(true);
+    edtTara->setFont(fonte(edtTara, 12, true));
+    btnConfirma = new QPushButton(QStringLiteral("<F5> - &Confirma"), grpPesagem);
+    btnConfirma->setObjectName(QStringLiteral("btnConfirma"));
+    btnConfirma->setFont(fonte(btnConfirma, 12, true));
+    btnConfirma->setMinimumHeight(40);
+    btnConfirma->setFocusPolicy(Qt::NoFocus);
+    LedConfirma = new QLabel(grpPesagem);
+    LedConfirma->setObjectName(QStringLiteral("LedConfirma"));
+    LedConfirma->setFixedSize(24, 24);
+    direita->addWidget(rotulo(QStringLiteral("Tara <F8>:"), grpPesagem), 7, 0);
+    direita->addWidget(edtTara, 7, 1);
+    direita->addWidget(btnConfirma, 7, 2);
+    direita->addWidget(LedConfirma, 7, 3, Qt::AlignLeft);
+    direita->setColumnStretch(1, 1);
+    topo->addWidget(grpPesagem, 3);
+
+    // --- grids: the day's hooks and their labels
+    auto* grades = new QHBoxLayout;
+    grdPallet = new TDBGrid(AreaCliente);
+    grdPallet->setObjectName(QStringLiteral("grdPallet"));
+    TDBGridModel* pallets = grdPallet->setQuery(estacao->Q_Pallet);
+    pallets->setCampos({QStringLiteral("ID_PALLET"), QStringLiteral("qtd_pecas"), QStringLiteral("peso_liquido")});
+    pallets->setTitulo(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"));
+    pallets->setTitulo(QStringLiteral("qtd_pecas"), QStringLiteral("Peças"));
+    pallets->setTitulo(QStringLiteral("peso_liquido"), QStringLiteral("Peso Líquido"));
+    pallets->setFormato(QStringLiteral("peso_liquido"), QStringLiteral("##,###,##0.0"));
+    pallets->setRodape(QStringLiteral("qtd_pecas"), TDBGridModel::Rodape::Soma, QStringLiteral(",0"));
+    pallets->setRodape(QStringLiteral("peso_liquido"), TDBGridModel::Rodape::Soma, QStringLiteral("##,###,##0.0"));
+    grdPesagemGancheira = new TDBGrid(AreaCliente);
+    grdPesagemGancheira->setObjectName(QStringLiteral("grdPesagemGancheira"));
+    TDBGridModel* etiquetas = grdPesagemGancheira->setQuery(estacao->Q_PesagemGancheira);
+    etiquetas->setCampos({QStringLiteral("PALLET"), QStringLiteral("HORA"), QStringLiteral("ETIQUETA"), QStringLiteral("codigo_produto"),
+                          QStringLiteral("descricao"), QStringLiteral("PESO"), QStringLiteral("PECAS"), QStringLiteral("DATA_IMPRESSAO")});
+    etiquetas->setTitulo(QStringLiteral("PALLET"), QStringLiteral("Pallet"));
+    etiquetas->setTitulo(QStringLiteral("HORA"), QStringLiteral("Hora"));
+    etiquetas->setTitulo(QStringLiteral("ETIQUETA"), QStringLiteral("Etiqueta"));
+    etiquetas->setTitulo(QStringLiteral("codigo_produto"), QStringLiteral("Produto"));
+    etiquetas->setTitulo(QStringLiteral("descricao"), QStringLiteral("Descrição"));
+    etiquetas->setTitulo(QStringLiteral("PESO"), QStringLiteral("Peso"));
+    etiquetas->setTitulo(QStringLiteral("PECAS"), QStringLiteral("Peças"));
+    etiquetas->setTitulo(QStringLiteral("DATA_IMPRESSAO"), QStringLiteral("Data Impressão"));
+    etiquetas->setFormato(QStringLiteral("PESO"), QStringLiteral("##,###,##0.0"));
+    for (TDBGrid* g : {grdPallet, grdPesagemGancheira})
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grades->addWidget(grdPallet, 1);
+    grades->addWidget(grdPesagemGancheira, 3);
+    corpo->addLayout(grades, 1);
+
+    // --- message bar
+    pnlMensagem = new QFrame(AreaCliente);
+    pnlMensagem->setObjectName(QStringLiteral("pnlMensagem"));
+    pnlMensagem->setStyleSheet(QStringLiteral("#pnlMensagem { background: black; } QLabel { background: black; }"));
+    auto* barra = new QHBoxLayout(pnlMensagem);
+    lblMensagem = rotulo(QStringLiteral("Mensagem de Leitura"), pnlMensagem, 14);
+    lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
+    lblMensagem->setStyleSheet(QStringLiteral("color: yellow;"));
+    lblMensagem->setAlignment(Qt::AlignCenter);
+    lblEstadoBalanca = rotulo(QString(), pnlMensagem, 9, false);
+    lblEstadoBalanca->setObjectName(QStringLiteral("lblEstadoBalanca"));
+    lblEstadoBalanca->setStyleSheet(QStringLiteral("color: white;"));
+    barra->addWidget(lblMensagem, 1);
+    barra->addWidget(lblEstadoBalanca, 0, Qt::AlignRight);
+    corpo->addWidget(pnlMensagem);
+
+    tmMensagem = new QTimer(this);
+    tmMensagem->setObjectName(QStringLiteral("tmMensagem"));
+    tmMensagem->setInterval(5000);
+
+    // the printer-port list, PRN to COM3, free text
+    cmbPortaImpressora = new QComboBox(this);
+    cmbPortaImpressora->setObjectName(QStringLiteral("cmbPortaImpressora"));
+    cmbPortaImpressora->setEditable(true);
+    cmbPortaImpressora->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+                                  QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+    cmbPortaImpressora->setCurrentIndex(-1);
+    cmbPortaImpressora->hide();
+
+    setTabOrder(edtManualID, cbxEnderecamento);
+    setTabOrder(cbxEnderecamento, edtProduto);
+    setTabOrder(edtProduto, edtTara);
+    edtManualID->installEventFilter(this);
+    edtProduto->installEventFilter(this);
+
+    const auto indisponivel = [this](QAbstractButton* b, const QString& funcao) {
+        connect(b, &QAbstractButton::clicked, this, Guarded([this, funcao] { Indisponivel(funcao); }));
+    };
+    connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
+    indisponivel(btnEstorno, QStringLiteral("Estorno"));
+    indisponivel(btnEtiquetaPallet, QStringLiteral("Etiqueta Pallet"));
+    indisponivel(btnUltimaEtiqueta, QStringLiteral("Última Etiqueta"));
+    indisponivel(btnSegundaViaGarrao, QStringLiteral("2ª Via Etiq. Garrão"));
+    indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
+    indisponivel(btnImpressora, QStringLiteral("Configurar Porta Impressora"));
+    indisponivel(btnGancheira, QStringLiteral("Iniciar Nova Pesagem"));
+    indisponivel(btnConfirma, QStringLiteral("Confirma"));
+    indisponivel(btnProduto, QStringLiteral("Consulta de Produtos"));
+    connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
+    connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
+    connect(estacao, &EstacaoPesagem::estadoBalancaAlterado, this, [this] { MostraEstadoBalanca(); });
+
+    // FormCreate
+    AjustaSeparadores();
+    setLamp(false);
+}
+
+TF_PesagemGancheiraDetalhe::~TF_PesagemGancheiraDetalhe()
+{
+    // FormDestroy: the devices are closed even when the screen goes without closing
+    if (!fechada_)
+        GuardedCall([this] { estacao->FechaPortas(); });
+}
+
+void TF_PesagemGancheiraDetalhe::showEvent(QShowEvent* event)
+{
+    TF_Single_Form5::showEvent(event);
+    if (mostrada_ || event->spontaneous())
+        return;
+    mostrada_ = true;
+    GuardedCall([this] { FormShow(); });
+}
+
+// ---------------------------------------------------------------- messages and format
+
+void TF_PesagemGancheiraDetalhe::AjustaSeparadores()
+{
+    // the station's own number format; the host keeps its locale
+    setLocale(EstacaoPesagem::FormatoNumeros());
+}
+
+void TF_PesagemGancheiraDetalhe::MostraAviso(const QString& texto, int tamanho)
+{
+    TF_Mensagem tela(this);
+    tela.Panel1->setCaption(texto);
+    QFont f = tela.Panel1->font();
+    f.setPointSize(tamanho);
+    tela.Panel1->setFont(f);
+    tela.SpeedButton1->show();
+    tela.SpeedButton2->hide();
+    tela.SpeedButton3->hide();
+    tela.Exibe();
+}
+
+void TF_PesagemGancheiraDetalhe::MostraAvisoLinhas(int tamanhoPainel, int tamanhoTexto, const QString& texto)
+{
+    TF_Mensagem tela(this);
+    tela.Panel1->setCaption(QString());
+    QFont f = tela.Panel1->font();
+    f.setPointSize(tamanhoPainel);
+    tela.Panel1->setFont(f);
+    tela.Panel1->hide();
+    tela.pnlMsgLinhas->show();
+    tela.lblPnlMsg->setText(QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (tamanhoTexto > 0) {
+        QFont t = tela.lblPnlMsg->font();
+        t.setPointSize(tamanhoTexto);
+        tela.lblPnlMsg->setFont(t);
+    }
+    tela.Exibe();
+}
+
+void TF_PesagemGancheiraDetalhe::MostraMensagem(const MensagemEstacao& m)
+{
+    switch (m.forma) {
+    case MensagemEstacao::Forma::Aviso:
+        MostraAviso(m.texto, m.tamanho);
+        break;
+    case MensagemEstacao::Forma::AvisoLinhas:
+        MostraAvisoLinhas(m.tamanho, m.tamanhoTexto, m.texto);
+        break;
+    case MensagemEstacao::Forma::Exibe:
+        ExibeMensagem(m.texto, m.tamanho, m.somErro);
+        break;
+    case MensagemEstacao::Forma::ExibeLinhas:
+        ExibeMensagemLinhas(m.texto, m.tamanho);
+        break;
+    case MensagemEstacao::Forma::Erro:
+        MessageService::error(m.texto, this);
+        break;
+    }
+}
+
+void TF_PesagemGancheiraDetalhe::SomOK()
+{
+    try {
+        MessageService::playSound(QStringLiteral("Ok.wav"));
+    } catch (...) {
+        // a sound that cannot play is no reason to stop
+    }
+}
+
+void TF_PesagemGancheiraDetalhe::Indisponivel(const QString& funcao)
+{
+    MessageService::information(QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(funcao), this);
+}
+
+void TF_PesagemGancheiraDetalhe::setLamp(bool aceso)
+{
+    LedConfirma->setProperty("aceso", aceso);
+    LedConfirma->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; border-radius: 12px;")
+                                   .arg(aceso ? QStringLiteral("lime") : QStringLiteral("darkgreen")));
+}
+
+void TF_PesagemGancheiraDetalhe::editavel(QLineEdit* edit, bool sim)
+{
+    edit->setReadOnly(!sim);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, sim ? QApplication::palette().color(QPalette::Base) : QApplication::palette().color(QPalette::Button));
+    edit->setPalette(p);
+}
+
+bool TF_PesagemGancheiraDetalhe::pesagemAberta() const { return btnAbrirPesagem->text() != kAbrirPesagem; }
+
+void TF_PesagemGancheiraDetalhe::MostraEstadoBalanca()
+{
+    lblEstadoBalanca->setText(QStringLiteral("Balança: %1").arg(estacao->descricaoEstadoBalanca()));
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void TF_PesagemGancheiraDetalhe::FormShow()
+{
+    EstadoEstacao& e = estado();
+    const AberturaEstacao abertura = AberturaEstacao::De(*lancador->Q_Linha, *lancador->Q_Parametros, *lancador->Q_Parametro_Balanca);
+    lblPallet->clear();
+    lblContador->setText(QStringLiteral("0"));
+
+    // steps over the line and the parameters; each missing configuration is told, the station opens
+    const QList<MensagemEstacao> mensagens = estacao->Configura(abertura);
+    cbxEnderecamento->clear();
+    if (estacao->Q_Enderecamento->isActive()) {
+        Query* q = estacao->Q_Enderecamento;
+        for (q->first(); !q->eof(); q->next())
+            cbxEnderecamento->addItem(q->fieldByName(QStringLiteral("descricao")).asString(),
+                                      q->fieldByName(QStringLiteral("id_endereco_almoxarifado")).asFloat());
+    }
+    cbxEnderecamento->setCurrentIndex(cbxEnderecamento->findData(e.id_endereco_almox));
+    for (const MensagemEstacao& m : mensagens)
+        MostraMensagem(m);
+
+    LimpaLeitura(false);
+    txtOrdemProducao->setText(QString::number(lancador->id_tabela_pcp));
+    txtTerminal->setText(e.nome_Terminal);
+
+    estacao->CarregaPerifericos();
+
+    const bool imprimeEstoque = (e.ProcessoEtiqueta || e.ProcessoEtiquetaProduto) && lancador->ativa;
+    btnUltimaEtiqueta->setVisible(imprimeEstoque);
+    btnSegundaVia->setVisible(imprimeEstoque);
+    btnEtiquetaPallet->setVisible(true);
+    btnImpressora->setVisible(imprimeEstoque || btnEtiquetaPallet->isVisible());
+
+    pnlMensagem->show();
+    lblMensagem->clear();
+    setLamp(false);
+    LedConfirma->setEnabled(false);
+    e.Estorno = false;
+    e.PesoMinimoNovaPesagem = 0;
+    e.Nova_Pesagem = true;
+    txtProduto->clear();
+    btnConfirma->setEnabled(false);
+    chkPesagemAuto->setEnabled(false);
+    edtTara->setEnabled(false);
+    btnAbrirPesagem->setText(kAbrirPesagem);
+    btnAbrirPesagem->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
+    editavel(edtManualID, false);
+    edtManualID->setFocus();
+    e.etiqueta_lida = false;
+    e.Pesando = false;
+
+    // TerminalSemPortaSerial means no serial scale port; a TCP scale is opened all the same
+    if (e.parametroPeriferico.TerminalSemPortaSerial == 0 || e.parametroPeriferico.balancaComunicacao == QLatin1String("I"))
+        estacao->AbreBalanca();
+    MostraEstadoBalanca();
+
+    chkManual->setEnabled(estacao->leitorTeclado());
+    chkManual->setChecked(estacao->leitorTeclado());
+    chkManualClick();
+    estacao->AbreLeitor();
+
+    const QString porta = EstacaoPesagem::LePortaImpressora(kSecao, cmbPortaImpressora->currentText());
+    cmbPortaImpressora->setCurrentText(porta);
+    if (porta.trimmed().isEmpty())
+        cmbPortaImpressora->setCurrentIndex(0);
+
+    estacao->AbreParametroNumeroEtiqueta();
+    AtualizaGrid();
+}
+
+void TF_PesagemGancheiraDetalhe::FormClose()
+{
+    fechada_ = true;
+    estacao->FechaPortas();
+    // a printer port that cannot be kept is no reason to keep the station open
+    EstacaoPesagem::GravaPortaImpressora(kSecao, cmbPortaImpressora->currentText());
+}
+
+void TF_PesagemGancheiraDetalhe::done(int resultado)
+{
+    GuardedCall([this] { FormClose(); });
+    TF_Single_Form5::done(resultado);
+}
+
+void TF_PesagemGancheiraDetalhe::AtualizaGrid() { estacao->AtualizaGrid(lancador->dataMovimento()); }
+
+// ---------------------------------------------------------------- carcass label
+
+int TF_PesagemGancheiraDetalhe::LocalizaParametros(const QString& colunaRelacionada, double campoChave)
+{
+    return LeituraEtiquetaCarcaca::LocalizaParametros(colunaRelacionada, campoChave);
+}
+
+void TF_PesagemGancheiraDetalhe::LimpaLeitura(bool atualiza)
+{
+    if (atualiza)
+        AtualizaGrid();
+    estado().EsqueceEtiqueta();
+    AjustaSeparadores();
+    if (edtManualID->isVisible() && edtManualID->isEnabled() && !edtManualID->isReadOnly() && estacao->leitorTeclado())
+        edtManualID->setFocus();
+    estacao->Q_DadosEtiqueta.reset();
+    MostraDadosEtiqueta();
+    setLamp(false);
+    btnConfirma->setEnabled(false);
+}
+
+void TF_PesagemGancheiraDetalhe::MostraDadosEtiqueta()
+{
+    const std::optional<DadosEtiqueta>& d = estacao->Q_DadosEtiqueta;
+    lblDescricaoEspecie->setText(d ? d->DESCRICAO_ESPECIE : QString());
+    lblBanda->setText(d ? QString::number(d->BANDA) : QString());
+    lblDescricaoTipo->setText(d ? d->DESCRICAO_TIPO : QString());
+    lblDataAbate->setText(d && d->DATA_ABATE.isValid() ? d->DATA_ABATE.toString(DataText::shortDateFormat()) : QString());
+    lblLoteAbate->setText(d ? QString::number(d->ID_LOTE_ABATE) : QString());
+    lblSequenciaAbate->setText(d ? QString::number(d->SEQUENCIA_ABATE) : QString());
+    lblProdutoEstoque->setText(d ? d->DESCRICAO_PRODUTO_ESTOQUE : QString());
+}
+
+void TF_PesagemGancheiraDetalhe::chkManualClick()
+{
+    if (chkManual->isChecked()) {
+        editavel(edtManualID, pesagemAberta());
+        edtManualID->clear();
+        if (estacao->leitorSerial())
+            estacao->FechaLeitor();
+    } else {
+        editavel(edtManualID, false);
+        if (estacao->leitorSerial())
+            estacao->AbreLeitor();
+    }
+    edtManualID->setFocus();
+    if (!estado().Estorno)
+        lblMensagem->clear();
+}
+
+void TF_PesagemGancheiraDetalhe::ComDataPacketLeitorPacket(const QString& texto)
+{
+    EstadoEstacao& e = estado();
+    e.CodBarra = texto.trimmed();
+    if (e.CodBarra.isEmpty())
+        return;
+    TrataCodigoLido();
+    // the code was handled already: leaving the label box now does not check it again
+    saidaPeloLeitor_ = true;
+    focusNextChild();
+    saidaPeloLeitor_ = false;
+}
+
+void TF_PesagemGancheiraDetalhe::TrataCodigoLido()
+{
+    const QString codigo = estado().CodBarra.trimmed();
+    if (EhCodigoProduto(codigo)) {
+        if (const std::optional<qint64> produto = CodigoProduto(codigo))
+            edtProduto->setText(QString::number(*produto));
+        return;
+    }
+    edtManualID->setText(codigo);
+    edtManualIDExit();
+}
+
+void TF_PesagemGancheiraDetalhe::edtManualIDExit()
+{
+    EstadoEstacao& e = estado();
+    const QString texto = edtManualID->text().trimmed();
+    if (texto.isEmpty())
+        return;
+    e.CodBarra = texto;
+    e.erro = false;
+    e.Pesando = true;
+    e.produto_entrada.clear();
+    if (texto == QLatin1String("PA")) {
+        e.tipo_peca = 9;
+        e.etiqueta_lida = true;
+        return;
+    }
+    const EstacaoPesagem::EtiquetaDigitada digitada = estacao->PreparaEtiqueta(texto, chkManual->isChecked());
+    if (digitada.completaOutroTipo) {
+        e.tipo_peca = 0;
+        e.etiqueta_lida = true;
+    }
+    edtManualID->setText(digitada.etiqueta);
+    ValidaEtiquetaCarcaca(edtManualID, digitada.etiqueta, e.erro);
+    if (e.erro) {
+        // a refused label is not a label read
+        e.etiqueta_lida = false;
+        LimpaLeitura(true);
+        return;
+    }
+    btnProduto->setEnabled(true);
+    editavel(edtProduto, true);
+}
+
+void TF_PesagemGancheiraDetalhe::ValidaEtiquetaCarcaca(QWidget* edit, const QString& texto, bool& recusada)
+{
+    lancador->AbreParametros();
+    Query& p = *lancador->Q_Parametros;
+    const bool comParametros = p.isActive() && !p.isEmpty();
+    const ProdutoCaixa produto = produtoDaCaixa(edtProduto->text());
+    LeituraEtiquetaCarcaca::EntradaValidacao in;
+    in.etiqueta = texto;
+    if (comParametros) {
+        in.validarPadraoEtiqueta = int(p.fieldByName(QStringLiteral("validar_padrao_etq_rastreab")).asInteger());
+        in.padraoEtiqueta = p.fieldByName(QStringLiteral("padrao_etq_rastreabilidade")).asString();
+        in.bloqueiaPesagemConferencia = int(p.fieldByName(QStringLiteral("bloqueia_quarteio_pesagem_conf")).asInteger());
+    }
+    in.codigoEmpresa = estacao->abertura().codigoEmpresa;
+    in.idTabelaPcp = lancador->id_tabela_pcp;
+    in.idFamilia = lancador->id_familia;
+    in.codigoFamilia = lancador->codigo_familia;
+    in.descricaoFamilia = lancador->descricao_familia;
+    in.sequencialProduto = produto.sequencial;
+    in.codigoProduto = produto.codigo;
+    in.descricaoProduto = produto.descricao;
+
+    const LeituraEtiquetaCarcaca::ResultadoValidacao r = estacao->leitura.ValidaEtiquetaCarcaca(in);
+    if (!r.etiqueta.isEmpty() && r.etiqueta != Normaliza(edtManualID->text()))
+        edtManualID->setText(r.etiqueta);
+    estacao->Q_DadosEtiqueta = r.dados;
+    MostraDadosEtiqueta();
+    if (r.recusa) {
+        MostraAvisoLinhas(r.recusa->tamanhoPainel, r.recusa->tamanhoTexto, r.recusa->texto);
+        recusada = true;
+        return;
+    }
+    if (r.produtoUnico != 0) {
+        edtProduto->setText(QString::number(r.produtoUnico));
+        edtProdutoExit();
+    }
+    if (r.saidaProduto && edit == edtManualID)
+        edtProdutoExit();
+}
+
+void TF_PesagemGancheiraDetalhe::LerEtiqueta()
+{
+    LeituraEtiquetaCarcaca::Entrada in;
+    const ProdutoCaixa produto = produtoDaCaixa(edtProduto->text());
+    in.etiqueta = edtManualID->text();
+    in.manual = chkManual->isChecked();
+    in.sequencialProduto = produto.sequencial;
+    in.codigoProduto = produto.codigo;
+    in.diasLimiteDataAbate = estacao->abertura().diasLimiteDataAbate;
+    if (lancador->Q_Parametros->isActive() && !lancador->Q_Parametros->isEmpty())
+        in.utilizaBloqueioMotivo = int(lancador->Q_Parametros->fieldByName(QStringLiteral("utiliza_bloq_mot_desclas_quart")).asInteger());
+    in.pesagemAberta = pesagemAberta();
+    const LeituraEtiquetaCarcaca::Resultado r = estacao->leitura.LerEtiqueta(in);
+    if (!r.etiqueta.isEmpty() && r.etiqueta != Normaliza(edtManualID->text()))
+        edtManualID->setText(r.etiqueta);
+    for (const MensagemEstacao& m : r.mensagens)
+        MostraMensagem(m);
+    if (r.limpaProduto)
+        edtProduto->clear();
+    if (r.limpaEtiqueta)
+        edtManualID->clear();
+    if (r.focoEtiqueta)
+        edtManualID->setFocus();
+}
+
+// ---------------------------------------------------------------- product box
+
+void TF_PesagemGancheiraDetalhe::edtProdutoEnter() { estado().produto_entrada = edtProduto->text().trimmed(); }
+
+void TF_PesagemGancheiraDetalhe::edtProdutoExit()
+{
+    EstadoEstacao& e = estado();
+    if (!estacao->Q_DadosEtiqueta)
+        return;
+    e.produto_saida = edtProduto->text().trimmed();
+    if (e.produto_saida == e.produto_entrada)
+        return;
+    bool recusada = false;
+    ValidaEtiquetaCarcaca(edtProduto, edtManualID->text(), recusada);
+    if (recusada) {
+        edtProduto->clear();
+        edtProduto->setFocus();
+        e.Pesando = false;
+        return;
+    }
+    e.produtoImprimeEtiqueta = false;
+    if (e.produto_saida.isEmpty())
+        txtProduto->clear();
+}
+
+// ---------------------------------------------------------------- weighing open or closed
+
+void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
+{
+    if (!btnAbrirPesagem->isEnabled())
+        return;
+    EstadoEstacao& e = estado();
+    chkPesagemAuto->setEnabled(true);
+    edtTara->setEnabled(true);
+    edtManualID->clear();
+    edtManualID->setFocus();
+    const QString zero = EstacaoPesagem::FormataNumero(0, 3);
+    if (!pesagemAberta()) {
+        btnAbrirPesagem->setText(kEncerrarPesagem);
+        btnAbrirPesagem->setStyleSheet(QStringLiteral("color: red;"));
+        e.Nova_Pesagem = true;
+        e.Pesando = false;
+        lblPesagemDesativada->hide();
+        lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
+        lblTaraGancheira->setText(QStringLiteral("Tara Gancheira"));
+        lblPesoPeca->setText(QStringLiteral("Peso Peça"));
+        for (QLabel* v : {txtPesoBruto, txtTara, txtPesoLiquido})
+            v->setText(zero);
+    } else {
+        btnAbrirPesagem->setText(kAbrirPesagem);
+        btnAbrirPesagem->setStyleSheet(QStringLiteral("color: green;"));
+        e.Nova_Pesagem = false;
+        e.Pesando = false;
+        lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
+        lblPesagemDesativada->show();
+        for (QLabel* v : {lblPesoBruto, lblTaraGancheira, lblPesoPeca, txtPesoBruto, txtTara, txtPesoLiquido})
+            v->clear();
+    }
+    chkManualClick();
+}
+
+// ---------------------------------------------------------------- keys and focus
+
+bool TF_PesagemGancheiraDetalhe::FormKeyDown(QKeyEvent* key)
+{
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    bool tratada = true;
+    GuardedCall([&] {
+        // a Ctrl combination first does what the plain key does
+        switch (key->key()) {
+        case Qt::Key_F1:
+            btnAbrirPesagem->click();
+            break;
+        case Qt::Key_F2:
+            chkManual->setFocus();
+            if (ctrl)
+                btnEstorno->click();
+            break;
+        case Qt::Key_F3:
+            if (edtProduto->hasFocus() && !ctrl)
+                btnProduto->click();
+            edtProduto->setFocus();
+            if (ctrl)
+                btnUltimaEtiqueta->click();
+            break;
+        case Qt::Key_F4:
+            cbxEnderecamento->setFocus();
+            break;
+        case Qt::Key_F5:
+            if (btnConfirma->isEnabled())
+                btnConfirma->click();
+            break;
+        case Qt::Key_F6:
+            btnGancheira->click();
+            break;
+        case Qt::Key_F7:
+            edtManualID->setFocus();
+            break;
+        case Qt::Key_F8:
+            edtTara->setFocus();
+            break;
+        case Qt::Key_F9:
+            btnEtiquetaPallet->click();
+            break;
+        case Qt::Key_F10:
+            btnSegundaViaGarrao->click();
+            break;
+        case Qt::Key_F11:
+            btnSegundaVia->click();
+            break;
+        default:
+            tratada = false;
+        }
+    });
+    return tratada || TF_Single_Form5::FormKeyDown(key);
+}
+
+bool TF_PesagemGancheiraDetalhe::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto motivo = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    if (event->type() == QEvent::FocusOut && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+        if (watched == edtManualID && !saidaPeloLeitor_)
+            GuardedCall([this] { edtManualIDExit(); });
+        else if (watched == edtProduto)
+            GuardedCall([this] { edtProdutoExit(); });
+    } else if (event->type() == QEvent::FocusIn && watched == edtProduto) {
+        GuardedCall([this] { edtProdutoEnter(); });
+    }
+    return TF_Single_Form5::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- the launcher's "&Pesagem"
+
+void LigaEstacaoPesagem()
+{
+    TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira* lancador, const QString& tipoProcesso) {
+        if (tipoProcesso != QLatin1String("T")) {
+            MessageService::information(QStringLiteral("A tela de pesagem de cortes menores ainda não está disponível nesta versão."), lancador);
+            return;
+        }
+        TF_PesagemGancheiraDetalhe estacao(lancador);
+        estacao.exec();
+    };
+}
