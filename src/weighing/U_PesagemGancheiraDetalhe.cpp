@@ -864,7 +864,10 @@ bool TF_PesagemGancheiraDetalhe::FormKeyDown(QKeyEvent* key)
 bool TF_PesagemGancheiraDetalhe::eventFilter(QObject* watched, QEvent* event)
 {
     const auto motivo = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
-    if (event->type() == QEvent::FocusOut && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+    // A box whose exit gave the focus back to it (a refused label) may be told of the original
+    // move afterwards, while it holds the focus: that is no exit.
+    if (event->type() == QEvent::FocusOut && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
+        && QApplication::focusWidget() != watched) {
         if (watched == edtManualID && !saidaPeloLeitor_)
             GuardedCall([this] { edtManualIDExit(); });
         else if (watched == edtProduto)
