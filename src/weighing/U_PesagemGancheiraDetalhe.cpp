@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +54,13 @@ QLabel* valorEtiqueta(const QString& nome, QWidget* pai)
     l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
     l->setMinimumWidth(160);
     return l;
+}
+
+// The caption colour of a tool-bar button (its style sheet keeps the rest of the bar's look).
+void corDoBotao(QToolButton* botao, const QString& cor)
+{
+    static const QRegularExpression corAtual(QStringLiteral("QToolButton \\{ color: [^;]+;"));
+    botao->setStyleSheet(botao->styleSheet().replace(corAtual, QStringLiteral("QToolButton { color: %1;").arg(cor)));
 }
 
 // The product of the product box: its sequence number and description (0 and empty when the box
@@ -106,6 +114,11 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
                                   QStringLiteral("2ª Via Etiq. Estoque"), QStyle::SP_FileDialogContentsView);
     btnImpressora = AdicionaBotao(QStringLiteral("btnImpressora"), QStringLiteral("&Impressora"), QStringLiteral("Configurar Porta Impressora"),
                                   QStyle::SP_ComputerIcon);
+
+    // eight captions with their keys share the bar: without glyphs every one stays whole
+    for (QToolButton* b : {B_Sair, btnAbrirPesagem, btnEstorno, btnEtiquetaPallet, btnUltimaEtiqueta, btnSegundaViaGarrao, btnSegundaVia,
+                           btnImpressora})
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(8, 6, 8, 6);
@@ -531,7 +544,7 @@ void TF_PesagemGancheiraDetalhe::FormShow()
     chkPesagemAuto->setEnabled(false);
     edtTara->setEnabled(false);
     btnAbrirPesagem->setText(kAbrirPesagem);
-    btnAbrirPesagem->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
+    corDoBotao(btnAbrirPesagem, QLatin1String(Estilo::kMarinho));
     editavel(edtManualID, false);
     edtManualID->setFocus();
     e.etiqueta_lida = false;
@@ -783,7 +796,7 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
     const QString zero = EstacaoPesagem::FormataNumero(0, 3);
     if (!pesagemAberta()) {
         btnAbrirPesagem->setText(kEncerrarPesagem);
-        btnAbrirPesagem->setStyleSheet(QStringLiteral("color: red;"));
+        corDoBotao(btnAbrirPesagem, QStringLiteral("red"));
         e.Nova_Pesagem = true;
         e.Pesando = false;
         lblPesagemDesativada->hide();
@@ -794,7 +807,7 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
             v->setText(zero);
     } else {
         btnAbrirPesagem->setText(kAbrirPesagem);
-        btnAbrirPesagem->setStyleSheet(QStringLiteral("color: green;"));
+        corDoBotao(btnAbrirPesagem, QStringLiteral("green"));
         e.Nova_Pesagem = false;
         e.Pesando = false;
         lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
