@@ -253,6 +253,42 @@ private slots:
         QVERIFY(!estacao->estacao->ComPortLeitor->ativo());
     }
 
+    // A TCP scale is opened and followed also at a workstation without a serial scale port; its
+    // strings reach the station and its link state shows on the message bar.
+    void balancaTcp_data()
+    {
+        QTest::addColumn<int>("semPortaSerial");
+        QTest::newRow("com porta serial") << 0;
+        QTest::newRow("sem porta serial") << 1;
+    }
+    void balancaTcp()
+    {
+        QFETCH(int, semPortaSerial);
+        QTcpServer servidor;
+        QVERIFY(OuvirPortaBaixa(servidor));
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
+                 "VALUES (9902, 9901, 1, 'I', '127.0.0.1', $1)",
+                 {int(servidor.serverPort())});
+        db.admin("UPDATE zelta_pcp.parametro_balanca SET terminal_sem_porta_serial = $1 WHERE estacao = 'ESTACAO01'", {semPortaSerial});
+        MessageRecorder mensagens;
+        lancador->B_LocalizaClick();
+        QStringList recebidas;
+        {
+            auto estacao = abreEstacao();
+            connect(estacao->estacao, &EstacaoPesagem::stringBalanca, this, [&](const QString& s) { recebidas << s; });
+            QTRY_VERIFY(servidor.hasPendingConnections());
+            std::unique_ptr<QTcpSocket> balanca(servidor.nextPendingConnection());
+            balanca->write("\x02" "001234E\r");
+            QTRY_VERIFY(!recebidas.isEmpty());
+            QCOMPARE(recebidas.join(QString()), QString("\x02" "001234E\r"));
+            QTRY_COMPARE(estacao->lblEstadoBalanca->text(), QString("Balança: Ligada"));
+            QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        }
+        db.admin("DELETE FROM zelta_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 9902");
+        db.admin("UPDATE zelta_pcp.parametro_balanca SET terminal_sem_porta_serial = 0 WHERE estacao = 'ESTACAO01'");
+        lancador->B_LocalizaClick();
+    }
+
     // The printer port kept in the station's own file: read when it opens, written when it closes;
     // a blank port takes the first of the list.
     void portaImpressora_data()
