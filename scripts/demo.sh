@@ -15,7 +15,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 # the simulators go on with their defaults when their standard input ends
 "$build/tools/simulador-balanca" --pty /tmp/pesagem-balanca </dev/null >/tmp/pesagem-simulador-balanca.log 2>&1 & pids+=($!)
 "$build/tools/simulador-balanca" --tcp 4002 --controle 4102 </dev/null >/tmp/pesagem-simulador-tcp.log 2>&1 & pids+=($!)
-"$build/tools/simulador-leitor" --pty /tmp/pesagem-leitor --etiqueta R0001234567890A1 --intervalo 15000 \
+"$build/tools/simulador-leitor" --pty /tmp/pesagem-leitor --etiqueta R000000100000112 --intervalo 15000 \
   </dev/null >/tmp/pesagem-simulador-leitor.log 2>&1 & pids+=($!)
 echo "Simuladores: balança serial /tmp/pesagem-balanca, balança TCP 127.0.0.1:4002 (comandos em 127.0.0.1:4102), leitor /tmp/pesagem-leitor."
 "$host"
