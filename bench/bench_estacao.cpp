@@ -59,7 +59,8 @@ void PacoteAteDados(benchmark::State& state)
     lancador->btnPesagemClick();
     TF_PesagemGancheiraDetalhe estacao(lancador);
     estacao.show();
-    const QString pacote = QLatin1Char('\x02') + kEtiqueta + QLatin1Char('\x03');
+    // the keyboard workstation's framer has no start or stop string: the text is one packet
+    const QString pacote = kEtiqueta;
     for (auto _ : state) {
         estacao.estacao->ComDataPacketLeitor->receber(pacote);
         if (estacao.lblDescricaoEspecie->text().isEmpty()) {

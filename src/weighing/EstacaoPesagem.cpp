@@ -106,18 +106,16 @@ EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
     ComDataPacketLeitor->setIncluirStrings(false);
     ligacaoLeitor = new LigacaoLeitor(ComPortLeitor, ComDataPacketLeitor, this);
 
-    Q_Enderecamento = new Query(kDataBase, this);
-    Q_Enderecamento->setObjectName(QStringLiteral("Q_Enderecamento"));
-    Q_Enderecamento->setSql(kSqlEnderecamento);
-    Q_ParametroNumeroEtiqueta = new Query(kDataBase, this);
-    Q_ParametroNumeroEtiqueta->setObjectName(QStringLiteral("Q_ParametroNumeroEtiqueta"));
-    Q_ParametroNumeroEtiqueta->setSql(kSqlParametroNumeroEtiqueta);
-    Q_Pallet = new Query(kDataBase, this);
-    Q_Pallet->setObjectName(QStringLiteral("Q_Pallet"));
-    Q_Pallet->setSql(kSqlPallet);
-    Q_PesagemGancheira = new Query(kDataBase, this);
-    Q_PesagemGancheira->setObjectName(QStringLiteral("Q_PesagemGancheira"));
-    Q_PesagemGancheira->setSql(kSqlPesagemGancheira);
+    const auto nova = [this](const char* nome, const QString& sql) {
+        auto* q = new Query(kDataBase, this);
+        q->setObjectName(QLatin1String(nome));
+        q->setSql(sql);
+        return q;
+    };
+    Q_Enderecamento = nova("Q_Enderecamento", kSqlEnderecamento);
+    Q_ParametroNumeroEtiqueta = nova("Q_ParametroNumeroEtiqueta", kSqlParametroNumeroEtiqueta);
+    Q_Pallet = nova("Q_Pallet", kSqlPallet);
+    Q_PesagemGancheira = nova("Q_PesagemGancheira", kSqlPesagemGancheira);
 
     connect(ComDataPacketLeitor, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteLeitor);
     connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
