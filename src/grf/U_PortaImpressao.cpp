@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSaveFile>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -58,7 +59,7 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PortaImpressao"));
     setWindowTitle(QStringLiteral("Porta Impressão"));
-    resize(380, 200);
+    resize(440, 200);
 
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Confirma a Porta de Impressão"),
                          QStyle::SP_DialogOkButton);

@@ -354,7 +354,8 @@ private slots:
     void failureOnTheSecondFile()
     {
         ImpressoraTeste impressora;
-        escrevePorta("[PORTA] " + impressora.porta().toUtf8());
+        const QString porta = impressora.porta();
+        escrevePorta("[PORTA] " + porta.toUtf8());
         preparaPacotes({{31, 3}}, {31});
         MessageRecorder mensagens;
         auto t = abre<TF_ImpressaoEtiquetaInternaGRF>();
@@ -371,7 +372,7 @@ private slots:
 
         QCOMPARE(maximo, 2);
         QCOMPARE(recebidos, QList<QByteArray>{Linha(31)});
-        QCOMPARE(registros(), QStringList{registro(31, impressora.porta())});
+        QCOMPARE(registros(), QStringList{registro(31, porta)});
         QCOMPARE(mensagens.messages.size(), 2);
         const Message& erro = mensagens.messages.at(1);
         QCOMPARE(erro.kind, Message::Kind::Error);
