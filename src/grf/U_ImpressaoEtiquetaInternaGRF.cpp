@@ -100,10 +100,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
                              QStyle::SP_ArrowUp);
     B_Porta = AdicionaBotao(QStringLiteral("B_Porta"), QStringLiteral("&Porta"), QStringLiteral("Porta Impressora"),
                             QStyle::SP_ComputerIcon);
-    // Enviar, Porta, Sair from the left edge
-    auto* barra = qobject_cast<QBoxLayout*>(ToolBar1->layout());
-    barra->removeWidget(B_Sair);
-    barra->insertWidget(barra->indexOf(B_Porta) + 1, B_Sair);
+    SairAoFimDaBarra(*this);  // Enviar, Porta, Sair
     connect(B_Enviar, &QToolButton::clicked, this, Guarded([this] { B_EnviarClick(); }));
     connect(B_Porta, &QToolButton::clicked, this, Guarded([this] { B_PortaClick(); }));
 

@@ -55,6 +55,14 @@ void GravaPortaImpressao(const QString& porta)
                            .arg(caminho, arquivo.errorString()));
 }
 
+void SairAoFimDaBarra(TF_Single_Form5& tela)
+{
+    auto* barra = qobject_cast<QBoxLayout*>(tela.ToolBar1->layout());
+    barra->removeWidget(tela.B_Sair);
+    // the last item is the stretch that keeps the buttons to the left
+    barra->insertWidget(barra->count() - 1, tela.B_Sair);
+}
+
 TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PortaImpressao"));
@@ -63,10 +71,7 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
 
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Confirma a Porta de Impressão"),
                          QStyle::SP_DialogOkButton);
-    // OK before Sair
-    auto* barra = qobject_cast<QBoxLayout*>(ToolBar1->layout());
-    barra->removeWidget(B_Sair);
-    barra->insertWidget(barra->indexOf(B_OK) + 1, B_Sair);
+    SairAoFimDaBarra(*this);
     connect(B_OK, &QToolButton::clicked, this, Guarded([this] { B_OKClick(); }));
 
     auto* corpo = new QVBoxLayout(AreaCliente);

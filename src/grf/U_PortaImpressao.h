@@ -19,6 +19,10 @@ std::optional<QString> LePortaImpressao();
 // Replaces the file with the given port; the old file stays as it was when writing fails.
 void GravaPortaImpressao(const QString& porta);
 
+// Moves the screen's Sair button after the buttons added so far: these screens lay their own
+// buttons out first, from the left edge.
+void SairAoFimDaBarra(TF_Single_Form5& tela);
+
 class TF_PortaImpressao : public TF_Single_Form5 {
     Q_OBJECT
 public:

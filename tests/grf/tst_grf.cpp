@@ -3,6 +3,7 @@
 // written to a path, and the log rows read back from the database.
 #include "DBGrid.h"
 #include "DataAccess.h"
+#include "DispositivosTeste.h"
 #include "FuncoesBanco.h"
 #include "ImpressoraTeste.h"
 #include "Settings.h"
@@ -14,6 +15,7 @@
 #include "U_PortaImpressao.h"
 
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtWidgets>
@@ -311,6 +313,7 @@ private slots:
         QTest::newRow("network printer") << "tcp";
         QTest::newRow("a path") << "path";
         QTest::newRow("PRN") << "PRN";
+        QTest::newRow("COM3 of the port map") << "COM3";
     }
     void sendsAndLogsEveryFile()
     {
@@ -321,6 +324,11 @@ private slots:
         const QString anterior = QDir::currentPath();
         QDir::setCurrent(trabalho.path());
         const auto volta = qScopeGuard([&] { QDir::setCurrent(anterior); });
+        PtyTeste serial;  // the port map names it COM3
+        QSettings mapa(trabalho.filePath("portas.ini"), QSettings::IniFormat);
+        mapa.setValue("portas/COM3", serial.caminho());
+        mapa.sync();
+        Settings::instance().set("ports/map_file", mapa.fileName());
         if (porta == "tcp")
             porta = impressora.porta();
         else if (porta == "path")
@@ -344,6 +352,8 @@ private slots:
             QFile f(caminho);  // each file is written over the one before, as on a device
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), Linha(71));
+        } else if (porta == "COM3") {
+            QCOMPARE(serial.ler(), Linha(31) + Linha(32) + Linha(71));
         } else {
             QVERIFY(!QFile::exists(trabalho.filePath("etiqueta.txt")));
         }
