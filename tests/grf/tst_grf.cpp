@@ -359,34 +359,59 @@ private slots:
         }
     }
 
-    // The printer stops answering after the first file: the first stays sent and logged, and the
-    // operator is told which file failed.
+    // The second file fails, at the printer or in the log: the first stays sent and logged, and
+    // the operator is told which file failed and whether it reached the printer.
+    void failureOnTheSecondFile_data()
+    {
+        QTest::addColumn<bool>("impressoraPara");  // else the log refuses the second file
+        QTest::addColumn<int>("recebidos");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("the printer stops answering") << true << 1 << "recusou a conexão";
+        QTest::newRow("the log refuses it") << false << 2 << "foi enviado para a porta";
+    }
     void failureOnTheSecondFile()
     {
+        QFETCH(bool, impressoraPara);
+        QFETCH(int, recebidos);
+        QFETCH(QString, motivo);
         ImpressoraTeste impressora;
         const QString porta = impressora.porta();
         escrevePorta("[PORTA] " + porta.toUtf8());
         preparaPacotes({{31, 3}}, {31});
+        if (!impressoraPara) {
+            db.admin("CREATE FUNCTION public.recusa_b_grf() RETURNS trigger LANGUAGE plpgsql AS "
+                     "$$BEGIN IF NEW.id_arquivos_grf = 32 THEN RAISE EXCEPTION 'registro recusado'; END IF; RETURN NEW; END$$");
+            db.admin("CREATE TRIGGER recusa_b_grf BEFORE INSERT ON zelta_pcp.arquivos_grf_impressao FOR EACH ROW "
+                     "EXECUTE FUNCTION public.recusa_b_grf()");
+        }
+        const auto semGatilho = qScopeGuard([&] {
+            if (!impressoraPara) {
+                db.admin("DROP TRIGGER recusa_b_grf ON zelta_pcp.arquivos_grf_impressao");
+                db.admin("DROP FUNCTION public.recusa_b_grf()");
+            }
+        });
         MessageRecorder mensagens;
         auto t = abre<TF_ImpressaoEtiquetaInternaGRF>();
-        QList<QByteArray> recebidos;
+        QList<QByteArray> documentos;
         int maximo = 0;
         connect(t->pbEnvio, &QProgressBar::valueChanged, this, [&](int enviados) {
             maximo = t->pbEnvio->maximum();
-            if (enviados == 1) {
-                recebidos = impressora.documentos(1);
+            if (enviados == 1 && impressoraPara) {
+                documentos = impressora.documentos(1);
                 impressora.fecha();
             }
         });
         QTest::mouseClick(t->B_Enviar, Qt::LeftButton);
+        if (!impressoraPara)
+            documentos = impressora.documentos(2);
 
         QCOMPARE(maximo, 2);
-        QCOMPARE(recebidos, QList<QByteArray>{Linha(31)});
+        QCOMPARE(documentos, (QList<QByteArray>{Linha(31), Linha(32)}.mid(0, recebidos)));
         QCOMPARE(registros(), QStringList{registro(31, porta)});
         QCOMPARE(mensagens.messages.size(), 2);
         const Message& erro = mensagens.messages.at(1);
         QCOMPARE(erro.kind, Message::Kind::Error);
-        QVERIFY2(erro.text.contains("\"B.GRF\"") && erro.text.contains("PACOTE 3") && erro.text.contains("recusou"), qPrintable(erro.text));
+        QVERIFY2(erro.text.contains("\"B.GRF\" do pacote \"PACOTE 3\"") && erro.text.contains(motivo), qPrintable(erro.text));
         QVERIFY(t->isVisible());
         QVERIFY(!t->pbEnvio->isVisible());
     }
