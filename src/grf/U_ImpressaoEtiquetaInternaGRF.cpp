@@ -297,8 +297,9 @@ void TF_ImpressaoEtiquetaInternaGRF::B_EnviarClick()
         try {
             RegistraEnvio(porta, usuario, estacao);
         } catch (const std::exception& e) {
+            // the database's refusal in the words of its error package, inside the message
             throw AppError(QStringLiteral("O arquivo \"%1\" do pacote \"%2\" foi enviado para a porta %3, mas o registro do envio falhou.\n%4")
-                               .arg(nome, pacote, porta, MensagemDoErro(e)));
+                               .arg(nome, pacote, porta, TF_Erro::MensagemTraduzida(MensagemDoErro(e))));
         }
         pbEnvio->setValue(Q_Arquivos->recNo() + 1);
         pbEnvio->repaint();
