@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "LigaPesagem.h"
 #include "TelasGlobais.h"
+#include "U_ImpressaoEtiquetaInternaGRF.h"
 #include "U_PesagemGancheiraMontagemPallet.h"
 #include "U_Datamodule_Library.h"
 
@@ -18,6 +19,7 @@ void ligaModulos()
     LigaTelasGlobais(Hooks());
     LigaPesagem(Hooks());
     LigaMontagemPallet();
+    LigaCarregarGrf();
 }
 }
 

@@ -28,6 +28,8 @@ public:
         }
         return recebidos;
     }
+    // Stops listening: later connections are refused, and those not yet read are dropped.
+    void fecha() { servidor_.close(); }
     // Documents still waiting, without blocking.
     int pendentes()
     {

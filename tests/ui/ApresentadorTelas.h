@@ -26,7 +26,8 @@ public:
                 return 0;
             m.screen->show();
             m.screen->activateWindow();
-            QTest::qWaitForWindowActive(m.screen);
+            if (!QTest::qWaitForWindowActive(m.screen))
+                qWarning("a tela de mensagem não ficou ativa");
             SaveScreen(m.screen, m.screen->objectName().isEmpty() ? QStringLiteral("tela") : m.screen->objectName());
             const int resposta = acao_(m.screen);
             m.screen->hide();

@@ -222,7 +222,8 @@ private slots:
         QStringList vistas;
         QTimer::singleShot(0, &dialogo, [&] {
             dialogo.activateWindow();
-            QTest::qWaitForWindowActive(&dialogo);
+            if (!QTest::qWaitForWindowActive(&dialogo))
+                qWarning("a janela de pesquisa não ficou ativa");
             dialogo.ComboBox1->setCurrentIndex(coluna - 1);
             dialogo.ComboBox2->setCurrentIndex(operador - 1);
             QRadioButton* radios[] = {dialogo.RadioMaiuscula, dialogo.RadioMinuscula, dialogo.RadioIdentico};
@@ -280,7 +281,8 @@ private:
     {
         QTimer::singleShot(0, &dialogo, [&] {
             dialogo.activateWindow();
-            QTest::qWaitForWindowActive(&dialogo);
+            if (!QTest::qWaitForWindowActive(&dialogo))
+                qWarning("a janela de pesquisa não ficou ativa");
             acao();
             if (dialogo.isVisible())
                 dialogo.reject();
