@@ -10,6 +10,7 @@
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "MessageService.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -251,6 +252,51 @@ private slots:
 
         estacao->close();
         QVERIFY(!estacao->estacao->ComPortLeitor->ativo());
+    }
+
+    // While a code is being handled (its message on the screen) the reader is held: a label sent
+    // meanwhile is not taken, and the refused label leaves no carcass.
+    void leitorRetidoDuranteMensagem()
+    {
+        PtyTeste pty;
+        QVERIFY(pty.valido());
+        leitor(QStringLiteral("S"), pty.caminho());
+        MessageRecorder mensagens;
+        auto estacao = abreEstacao();
+        QStringList vistas;
+        const auto anterior = MessageService::setPresenter([&](const Message& m) {
+            vistas << m.text;
+            // a label with a wrong side: taken, it would show a message of its own
+            estacao->estacao->ComDataPacketLeitor->receber("\x02R0000001000001C2\x03");
+            return 0;
+        });
+        pty.escrever(QByteArray("\x02R000000100000111\x03"));
+        QTRY_COMPARE(vistas.size(), 1);
+        QTest::qWait(50);
+        MessageService::setPresenter(anterior);
+        QVERIFY2(vistas[0].contains("tipo de carcaça"), qPrintable(vistas[0]));
+        QCOMPARE(vistas.size(), 1);
+        QVERIFY(estacao->lblDescricaoEspecie->text().isEmpty());
+        QCOMPARE(estacao->estado().id_registro_abate, 0);
+    }
+
+    // At confirmation the label is read again: a quarter whose label was consumed is refused, the
+    // label box emptied and the piece left unread.
+    void lerEtiquetaNaConfirmacao()
+    {
+        MessageRecorder mensagens;
+        auto estacao = abreEstacao();
+        tecla(*estacao, Qt::Key_F1);
+        digita(*estacao, "R000000100000212");
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        QCOMPARE(estacao->lblDescricaoEspecie->text(), QString("BOVINO"));
+        estacao->LerEtiqueta();
+        QCOMPARE(mensagens.texts(), QStringList{"Esta Etiqueta já foi lida!"});
+        QCOMPARE(mensagens.messages[0].fontSize, 28);
+        QVERIFY(estacao->edtManualID->text().isEmpty());
+        QVERIFY(estacao->estado().erro && estacao->estado().erro_codigo_barras);
+        QVERIFY(!estacao->estado().etiqueta_lida);
+        QVERIFY(!estacao->estado().Pesando);
     }
 
     // A TCP scale is opened and followed also at a workstation without a serial scale port; its
