@@ -198,7 +198,11 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
     ResultadoGravacao r;
     const bool corteMenor = dados.origem == DadosGravacao::Origem::CorteMenor;
     if (estado.id_registro_abate != 0) {
-        r.recusa = ValidaQuartoTraseiro(estado.tipo_peca, estado.banda, dados.sequencialProduto, estado.id_registro_abate, conexao);
+        try {
+            r.recusa = ValidaQuartoTraseiro(estado.tipo_peca, estado.banda, dados.sequencialProduto, estado.id_registro_abate, conexao);
+        } catch (const std::exception& e) {
+            throw AppError(MensagemFalha(e, conexao));
+        }
         if (r.recusa)
             return r;
     }

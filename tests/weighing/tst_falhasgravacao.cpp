@@ -3,6 +3,7 @@
 // host has its connection back), and four stations recording 2,500 pieces each at once.
 #include "DataAccess.h"
 #include "Errors.h"
+#include "GancheiraTeste.h"
 #include "GravacaoPesagem.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -23,33 +24,6 @@ const QString kConexaoPerdida = QStringLiteral("Conexão com o banco de dados pe
 // triggers of this copy of the database that end their own session when the point is armed.
 enum Ponto { Ocioso, Pallet, Pesagem, Lote, FimDoComando, EntregaEtiquetas, Commit, Aleatorio, kPontos };
 const char* const kNomes[] = {"ocioso", "pallet", "pesagem", "lote", "fim", "entrega", "commit", "aleatorio"};
-
-EstadoEstacao gancheira(const QString& terminal)
-{
-    EstadoEstacao e;
-    e.nome_Terminal = terminal;
-    e.id_linha_producao = 1;
-    e.id_endereco_almox = 201;
-    e.codigo_almox = 20;
-    e.id_layout = 31;
-    e.tipo_movimento_entrada = 501;
-    e.especie_movimento = QStringLiteral("PRD");
-    e.ProcessoEtiqueta = true;
-    e.IniciandoNovoPallet = true;
-    e.valor_tara = 1.5;
-    e.dias_validade = 15;
-    e.data_servidor = QDateTime::currentDateTime();
-    return e;
-}
-
-DadosGravacao dadosLinha1()
-{
-    DadosGravacao d;
-    d.sequencialProduto = 1001;
-    d.idTabelaPcp = 7002;
-    d.idCamara = 1;
-    return d;
-}
 
 // A superuser session of its own, in the thread that calls it, to end another session.
 class Carrasco {
@@ -152,19 +126,18 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
     {
         QRandomGenerator rng(20261215);
         Carrasco carrasco(db.name());
-        EstadoEstacao e = gancheira(QStringLiteral("FALHA01"));
+        EstadoEstacao e = GancheiraLinha1(QStringLiteral("FALHA01"));
         int gravadas = 0, falhas = 0, pecasNaGancheira = 0, ambiguas = 0;
         QList<qint64> pesagensGravadas;
         int contagem[kPontos] = {};
         const auto grava = [&](const std::function<void(const ResultadoGravacao&)>& entrega) {
-            ResultadoGravacao r = GravacaoPesagem::Grava(e, dadosLinha1(), QString(kDataBase), entrega);
+            ResultadoGravacao r = GravacaoPesagem::Grava(e, DadosOrdemLinha1(), QString(kDataBase), entrega);
             r.Aplica(e);
             pesagensGravadas << r.idQuarteio;
             ++gravadas;
-            if (++pecasNaGancheira == 5) {  // F6: a new hook
+            if (++pecasNaGancheira == 5) {
                 pecasNaGancheira = 0;
-                e.id_pallet = 0;
-                e.IniciandoNovoPallet = true;
+                NovaGancheira(e);
             }
         };
         for (int i = 0; i < 100; ++i) {
@@ -255,14 +228,12 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
                     const QString nome = QStringLiteral("estacao_%1").arg(n);
                     Connection c(nome);
                     c.openCopyOf(kDataBase);
-                    EstadoEstacao e = gancheira(QStringLiteral("FALHA_R2_%1").arg(n));
+                    EstadoEstacao e = GancheiraLinha1(QStringLiteral("FALHA_R2_%1").arg(n));
                     for (int i = 0; i < kPecas; ++i) {
                         e.peso_peca = 20 + (i % 40);
-                        GravacaoPesagem::Grava(e, dadosLinha1(), nome).Aplica(e);
-                        if (i % 5 == 4) {
-                            e.id_pallet = 0;
-                            e.IniciandoNovoPallet = true;
-                        }
+                        GravacaoPesagem::Grava(e, DadosOrdemLinha1(), nome).Aplica(e);
+                        if (i % 5 == 4)
+                            NovaGancheira(e);
                     }
                 } catch (const std::exception& erro) {
                     ++erros;

@@ -3,6 +3,7 @@
 // in the middle that leaves nothing behind, the smaller-cut station's differences and the rear-quarter rule.
 #include "DataAccess.h"
 #include "Errors.h"
+#include "GancheiraTeste.h"
 #include "GravacaoPesagem.h"
 #include "TestSupport.h"
 
@@ -29,33 +30,19 @@ class TestGravacaoPesagem : public QObject {
                 db.adminValue("SELECT count(*) FROM zelta_pcp.pallet").toLongLong()};
     }
 
-    // A new hook of line 1 ready for its first piece, without carcass label, printing its labels.
+    // with a shelf life counted from a known opening day and the pallet label asked for
     static EstadoEstacao novaGancheira()
     {
-        EstadoEstacao e;
-        e.nome_Terminal = QStringLiteral("BALANCA01");
-        e.id_linha_producao = 1;
-        e.id_endereco_almox = 201;
-        e.codigo_almox = 20;
-        e.id_layout = 31;
-        e.tipo_movimento_entrada = 501;
-        e.especie_movimento = QStringLiteral("PRD");
+        EstadoEstacao e = GancheiraLinha1();
         e.desmontar_automatico = 1;
-        e.ProcessoEtiqueta = true;
-        e.IniciandoNovoPallet = true;
-        e.valor_tara = 1.5;
         e.tara_produto = 0.05;
         e.tara_embalagem = 0.05;
-        e.dias_validade = 15;
         e.data_servidor = QDateTime(QDate(2026, 3, 1), QTime(6, 0));
         return e;
     }
     static DadosGravacao dadosLinha1()
     {
-        DadosGravacao d;
-        d.sequencialProduto = 1001;
-        d.idTabelaPcp = 7002;
-        d.idCamara = 1;
+        DadosGravacao d = DadosOrdemLinha1();
         d.imprimirEtiquetaPallet = true;
         return d;
     }
