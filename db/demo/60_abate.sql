@@ -54,6 +54,8 @@ INSERT INTO zelta_pec.historico_anomalia (id_historico_anomalia, id_registro_aba
 -- the hook products accept bruised carcasses (CT) and bovine ones (of any slaughter line: no line rows)
 INSERT INTO zelta_pcp.parametro_quarteio_motivo (sequencial_produto, sigla) VALUES (1001, 'CT'), (1002, 'CT'), (1003, 'CT');
 INSERT INTO zelta_pcp.parametro_quarteio_especie (sequencial_produto, id_especie_gado) VALUES (1001, 1), (1002, 1), (1003, 1);
+-- the same reasons where the parameters block by reason (utiliza_bloq_mot_desclas_quart = 1)
+INSERT INTO zelta_pec.motivo_desclass_quarteio (sequencial_produto, sigla_motivo_desclassificacao) VALUES (1001, 'CT'), (1002, 'CT'), (1003, 'CT');
 
 -- Chamber openings: the latest one of carcasses 1 and 7 has both released by their conference
 -- weighing; carcass 2 came out of another opening and its side 2 still waits for its release.

@@ -5,6 +5,7 @@
 #include "LeituraEtiquetaCarcaca.h"
 #include "TestSupport.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace EtiquetaCarcaca;
@@ -30,48 +31,60 @@ private slots:
     {
         QTest::addColumn<QString>("etiqueta");
         QTest::addColumn<qint64>("codigoProduto");
-        QTest::addColumn<int>("regraConferencia");  // bloqueia_quarteio_pesagem_conf; -1: the demo's own
+        QTest::addColumn<QString>("ajuste");        // a parameter of company 1 changed for the row
         QTest::addColumn<QString>("aoSair");        // refusal on leaving the label box
         QTest::addColumn<QString>("naConfirmacao");  // first message of the reading at confirmation
         const QString ok;
         const qint64 traseiro = 10001, pontaAgulha = 10003;
         const QString ordem = QString::number(kOrdem);
-        QTest::newRow("good") << "R000000100000112" << traseiro << -1 << ok << ok;
-        QTest::newRow("good, side B") << "R0000001000001B2" << traseiro << -1 << ok << ok;
-        QTest::newRow("good, pointed brisket product") << "R000000100000712" << pontaAgulha << -1 << ok << ok;
-        QTest::newRow("consumed") << "R000000100000212" << traseiro << -1 << ok << kJaLida;
-        QTest::newRow("consumed carcass, other side") << "R000000100000222" << traseiro << -1 << ok << ok;
-        QTest::newRow("consumed, side B") << "R0000001000008B2" << traseiro << -1 << ok << kJaLida;
-        QTest::newRow("its side A") << "R000000100000812" << traseiro << -1 << ok << ok;
-        QTest::newRow("too old") << "R000000100000312" << traseiro << -1 << ok << TextoDiasAbate(10, 5);
-        QTest::newRow("downgraded, reason refused") << "R000000100000412" << traseiro << -1 << ok << TextoMotivoNaoPermitido("DF");
-        QTest::newRow("downgraded, reason allowed") << "R000000100000712" << traseiro << -1 << ok << ok;
+        const QString conferencia1 = "bloqueia_quarteio_pesagem_conf = 1", conferencia2 = "bloqueia_quarteio_pesagem_conf = 2";
+        const QString porMotivo = "utiliza_bloq_mot_desclas_quart = 1";
+        QTest::newRow("good") << "R000000100000112" << traseiro << QString() << ok << ok;
+        QTest::newRow("good, side B") << "R0000001000001B2" << traseiro << QString() << ok << ok;
+        QTest::newRow("good, pointed brisket product") << "R000000100000712" << pontaAgulha << QString() << ok << ok;
+        QTest::newRow("consumed") << "R000000100000212" << traseiro << QString() << ok << kJaLida;
+        QTest::newRow("consumed carcass, other side") << "R000000100000222" << traseiro << QString() << ok << ok;
+        QTest::newRow("consumed, side B") << "R0000001000008B2" << traseiro << QString() << ok << kJaLida;
+        QTest::newRow("its side A") << "R000000100000812" << traseiro << QString() << ok << ok;
+        QTest::newRow("too old") << "R000000100000312" << traseiro << QString() << ok << TextoDiasAbate(10, 5);
+        QTest::newRow("downgraded, reason refused") << "R000000100000412" << traseiro << QString() << ok << TextoMotivoNaoPermitido("DF");
+        QTest::newRow("downgraded, reason allowed") << "R000000100000712" << traseiro << QString() << ok << ok;
         QTest::newRow("another species")
-            << "R000000100000512" << traseiro << -1 << AvisoMateriaPrimaForaOrdem("MEIA CARCACA BUBALINA", ordem).texto
+            << "R000000100000512" << traseiro << QString() << AvisoMateriaPrimaForaOrdem("MEIA CARCACA BUBALINA", ordem).texto
             << AvisoEspecieCarcaca("2 - BUBALINO").texto;
-        QTest::newRow("no hot weighing") << "R000000100000612" << traseiro << -1 << AvisoMateriaPrimaForaOrdem(QString(), ordem).texto
+        QTest::newRow("no hot weighing") << "R000000100000612" << traseiro << QString() << AvisoMateriaPrimaForaOrdem(QString(), ordem).texto
                                          << kSemPesagemCarcaca;
-        QTest::newRow("no such carcass") << "R000000100009912" << traseiro << -1 << AvisoMateriaPrimaForaOrdem(QString(), ordem).texto
+        QTest::newRow("no such carcass") << "R000000100009912" << traseiro << QString() << AvisoMateriaPrimaForaOrdem(QString(), ordem).texto
                                          << kSemPesagemCarcaca;
-        QTest::newRow("not a traceability label") << "R00000010000011X" << traseiro << -1 << AvisoTipo().texto
+        QTest::newRow("not a traceability label") << "R00000010000011X" << traseiro << QString() << AvisoTipo().texto
                                                   << AvisoNaoRastreabilidade("R00000010000011X").texto;
-        // with the conference rules switched on
-        QTest::newRow("carcass rule: released") << "R000000100000112" << traseiro << 1 << ok << ok;
-        QTest::newRow("carcass rule: side released") << "R000000100000712" << traseiro << 1 << ok << ok;
-        QTest::newRow("carcass rule: cold above hot") << "R000000100000222" << traseiro << 1
+        // with the conference rules switched on (they concern leaving the box only)
+        QTest::newRow("carcass rule: released") << "R000000100000112" << traseiro << conferencia1 << ok << ok;
+        QTest::newRow("carcass rule: side released") << "R000000100000712" << traseiro << conferencia1 << ok << ok;
+        QTest::newRow("carcass rule: cold above hot") << "R000000100000222" << traseiro << conferencia1
                                                       << AvisoFrioMaiorQueQuente(131.2, 130.6).texto << ok;
-        QTest::newRow("carcass rule: no conference") << "R000000100000312" << traseiro << 1 << AvisoSemConferencia().texto << ok;
-        QTest::newRow("chamber rule: opening released") << "R000000100000112" << traseiro << 2 << ok << ok;
-        QTest::newRow("chamber rule: sequence waiting") << "R000000100000222" << traseiro << 2 << AvisoCamara("2").texto << ok;
+        QTest::newRow("carcass rule: no conference") << "R000000100000312" << traseiro << conferencia1 << AvisoSemConferencia().texto
+                                                     << TextoDiasAbate(10, 5);
+        QTest::newRow("chamber rule: opening released") << "R000000100000112" << traseiro << conferencia2 << ok << ok;
+        QTest::newRow("blocking by reason: allowed") << "R000000100000712" << traseiro << porMotivo << ok << ok;
+        QTest::newRow("blocking by reason: refused") << "R000000100000412" << traseiro << porMotivo << ok
+                                                     << TextoMotivosDesclassificacao("DF");
+        QTest::newRow("chamber rule: sequence waiting") << "R000000100000222" << traseiro << conferencia2 << AvisoCamara("2").texto << ok;
     }
     void etiquetas()
     {
         QFETCH(QString, etiqueta);
         QFETCH(qint64, codigoProduto);
-        QFETCH(int, regraConferencia);
+        QFETCH(QString, ajuste);
         QFETCH(QString, aoSair);
         QFETCH(QString, naConfirmacao);
 
+        // the change is a fixed text of this table
+        if (!ajuste.isEmpty())
+            db.admin("UPDATE zelta_pcp.parametros SET " + ajuste + " WHERE codigo_empresa = 1");
+        const auto volta = qScopeGuard([&] {
+            db.admin("UPDATE zelta_pcp.parametros SET bloqueia_quarteio_pesagem_conf = 0, utiliza_bloq_mot_desclas_quart = 0 WHERE codigo_empresa = 1");
+        });
         Query produto;
         produto.setSql(QStringLiteral("SELECT sequencial_produto, descricao FROM zelta_ven.produto WHERE codigo_produto = :codigo"));
         produto.paramByName(QStringLiteral("codigo")).setAsInteger(codigoProduto);
@@ -94,7 +107,7 @@ private slots:
         v.etiqueta = etiqueta;
         v.validarPadraoEtiqueta = int(numero("validar_padrao_etq_rastreab"));
         v.padraoEtiqueta = parametros.fieldByName(QStringLiteral("padrao_etq_rastreabilidade")).asString();
-        v.bloqueiaPesagemConferencia = regraConferencia >= 0 ? regraConferencia : int(numero("bloqueia_quarteio_pesagem_conf"));
+        v.bloqueiaPesagemConferencia = int(numero("bloqueia_quarteio_pesagem_conf"));
         v.codigoEmpresa = 1;
         v.idTabelaPcp = kOrdem;
         v.idFamilia = numero("id_familia");
@@ -105,8 +118,6 @@ private slots:
         v.descricaoProduto = produto.fieldByName(QStringLiteral("descricao")).asString();
         const auto validada = leitura.ValidaEtiquetaCarcaca(v);
         QCOMPARE(validada.recusa ? validada.recusa->texto : QString(), aoSair);
-        if (regraConferencia >= 0)
-            return;  // the rules concern leaving the box only
 
         estado.erro = false;
         LeituraEtiquetaCarcaca::Entrada e;
