@@ -1,50 +1,32 @@
 // One recording of a weighing through GravacaoPesagem::Grava beside the floor: the same rows (a pallet
 // row for every fifth piece, the weighing linked to its lot, the label number from its sequence) written
 // and committed by one hand-written statement with data-modifying WITH clauses on a bare QSqlQuery,
-// same connection, same server. A third case adds a carcass label (the rear-quarter rule's read).
+// same connection, same server. A third case adds a carcass label (the rear-quarter rule's read, one
+// more round trip).
 #include "DataAccess.h"
 #include "GancheiraTeste.h"
 #include "GravacaoPesagem.h"
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 Connection* g_conn = nullptr;
 
-void Gravacao(benchmark::State& state, bool comCarcaca)
-{
-    EstadoEstacao e = GancheiraLinha1(QStringLiteral("BENCH01"));
-    e.peso_peca = 20;
-    if (comCarcaca) {
-        e.id_registro_abate = 1000001;
-        e.id_carcaca_pesagem = 1000001;
-        e.banda = 1;
-        e.tipo_peca = 2;
-        e.data_abate = QDate::currentDate();
-    }
-    DadosGravacao d = DadosOrdemLinha1();
-    if (comCarcaca)
-        d.sequencialProduto = 1003;  // a pointed brisket
-    int pecas = 0;
-    for (auto _ : state) {
-        GravacaoPesagem::Grava(e, d).Aplica(e);
-        if (++pecas % 5 == 0)
-            NovaGancheira(e);
-    }
-}
-
-void GravacaoPesagemGrava(benchmark::State& state) { Gravacao(state, false); }
-void GravacaoComEtiquetaCarcaca(benchmark::State& state) { Gravacao(state, true); }
-
-void PisoUmComando(benchmark::State& state)
-{
-    QSqlQuery q(g_conn->database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+// The floor: the same rows written by one hand-written statement on a bare QSqlQuery.
+class Piso {
+public:
+    Piso() : q_(g_conn->database())
+    {
+        q_.setForwardOnly(true);
+        q_.prepare(QStringLiteral(
         "WITH ids AS MATERIALIZED (\n"
         "  SELECT nextval('zelta_pcp.sq_quarteio') AS q, nextval('zelta_pcp.sq_lote_entrada') AS l,\n"
         "         coalesce($1::bigint, nextval('zelta_pcp.sq_pallet')) AS p,\n"
@@ -66,30 +48,105 @@ void PisoUmComando(benchmark::State& state)
         "SELECT l, n, d::date, 1001, 20, 501, 'PRD', d::date + 15, 1, 1, 0, 0, 1, 0, NULL, NULL, 20, 201, 1, 1, 7002, 0, 1, p, 'BENCH02', 1,\n"
         "       1, 700201 FROM ids\n"
         "RETURNING id_lote_entrada, id_pallet, numero_caixa"));
-    QVariant pallet;
-    int pecas = 0;
-    for (auto _ : state) {
-        q.bindValue(0, pallet.isValid() ? pallet : QVariant(QMetaType(QMetaType::LongLong)));
-        q.bindValue(1, pallet.isValid() ? 0 : 1);
-        if (!q.exec() || !q.next())
-            state.SkipWithError("floor statement failed");
-        pallet = q.value(1);
-        q.finish();
-        if (++pecas % 5 == 0)
-            pallet = QVariant();
     }
+    bool grava()
+    {
+        q_.bindValue(0, pallet_.isValid() ? pallet_ : QVariant(QMetaType(QMetaType::LongLong)));
+        q_.bindValue(1, pallet_.isValid() ? 0 : 1);
+        if (!q_.exec() || !q_.next())
+            return false;
+        pallet_ = q_.value(1);
+        q_.finish();
+        if (++pecas_ % 5 == 0)
+            pallet_ = QVariant();
+        return true;
+    }
+
+private:
+    QSqlQuery q_;
+    QVariant pallet_;
+    int pecas_ = 0;
+};
+
+// One recording through the station's function, a new hook every fifth piece.
+class Estacao {
+public:
+    explicit Estacao(bool comCarcaca) : e_(GancheiraLinha1(QStringLiteral("BENCH01"))), d_(DadosOrdemLinha1())
+    {
+        e_.peso_peca = 20;
+        if (comCarcaca) {
+            e_.id_registro_abate = 2000000;
+            e_.id_carcaca_pesagem = 1000001;
+            e_.banda = 1;
+            e_.tipo_peca = 2;
+            e_.data_abate = QDate::currentDate();
+            d_.sequencialProduto = 1003;  // a pointed brisket
+        }
+    }
+    void grava()
+    {
+        if (e_.id_registro_abate != 0)
+            ++e_.id_registro_abate;  // a carcass side has a few pieces, not thousands
+        GravacaoPesagem::Grava(e_, d_).Aplica(e_);
+        if (++pecas_ % 5 == 0)
+            NovaGancheira(e_);
+    }
+
+private:
+    EstadoEstacao e_;
+    DadosGravacao d_;
+    int pecas_ = 0;
+};
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
+
+// The floor and the function one after the other in every iteration (in turns which goes first), so a
+// change of the machine's load touches both; the medians and their ratio are reported.
+void LadoALado(benchmark::State& state, bool comCarcaca)
+{
+    Piso piso;
+    Estacao estacao(comCarcaca);
+    std::vector<double> tempoPiso, tempoEstacao;
+    QElapsedTimer relogio;
+    bool pisoPrimeiro = true;
+    for (auto _ : state) {
+        for (int vez = 0; vez < 2; ++vez) {
+            const bool doPiso = (vez == 0) == pisoPrimeiro;
+            relogio.start();
+            if (doPiso) {
+                if (!piso.grava())
+                    state.SkipWithError("floor statement failed");
+            } else {
+                estacao.grava();
+            }
+            (doPiso ? tempoPiso : tempoEstacao).push_back(relogio.nsecsElapsed() / 1000.0);
+        }
+        pisoPrimeiro = !pisoPrimeiro;
+    }
+    state.counters["piso_us"] = Mediana(tempoPiso);
+    state.counters["gravacao_us"] = Mediana(tempoEstacao);
+    state.counters["razao"] = Mediana(tempoEstacao) / std::max(Mediana(tempoPiso), 1.0);
+}
+
+void GravacaoAoLadoDoPiso(benchmark::State& state) { LadoALado(state, false); }
+void GravacaoComEtiquetaCarcaca(benchmark::State& state) { LadoALado(state, true); }
 }  // namespace
 
-BENCHMARK(PisoUmComando)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(GravacaoPesagemGrava)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(GravacaoComEtiquetaCarcaca)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(GravacaoAoLadoDoPiso)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(GravacaoComEtiquetaCarcaca)->Unit(benchmark::kMicrosecond)->MinTime(3.0)->UseRealTime();
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TestDatabase db;
+    // carcasses enough for every iteration of the carcass-label case
+    db.admin("INSERT INTO zelta_pec.registro_abate (id_registro_abate, data_abate, id_especie, id_carcaca_pesagem, codigo_empresa)"
+             " SELECT g, current_date, 1, 1000001, 1 FROM generate_series(2000001, 2400000) g");
     Connection conn(kDataBase);
     conn.attach(db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca")));
     g_conn = &conn;

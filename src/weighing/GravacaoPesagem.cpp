@@ -3,6 +3,9 @@
 #include "Errors.h"
 #include "SqlDialect.h"
 
+#include <map>
+#include <memory>
+
 namespace GravacaoPesagem {
 
 namespace {
@@ -109,6 +112,20 @@ QString TextoGravacao()
              kIdiomaLayout, Preenchido(QStringLiteral("sequencia.n"), digitos));
 }
 
+// The recording's query of each connection, parsed once: the statement is long and its text the same
+// at every piece (a connection belongs to one thread, and so do these).
+Query& QueryGravacao(const QString& conexao)
+{
+    static const QString texto = TextoGravacao();
+    thread_local std::map<QString, std::unique_ptr<Query>> porConexao;
+    std::unique_ptr<Query>& q = porConexao[conexao.toLower()];
+    if (!q) {
+        q = std::make_unique<Query>(conexao);
+        q->setSql(texto);
+    }
+    return *q;
+}
+
 QVariant NuloSeZero(qint64 v) { return v != 0 ? QVariant(v) : QVariant(); }
 QVariant NuloSeZero(double v) { return v != 0 ? QVariant(qint64(v)) : QVariant(); }
 
@@ -212,8 +229,7 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
                                                           : estado.data_servidor.date();
     r.dataValidade = base.addDays(std::max(estado.dias_validade, 0));
 
-    Query q(conexao);
-    q.setSql(TextoGravacao());
+    Query& q = QueryGravacao(conexao);
     const auto valor = [&](const char* nome, const QVariant& v) { q.paramByName(QLatin1String(nome)).setValue(v); };
     valor("processo_etiqueta", int(estado.ProcessoEtiqueta));
     valor("cod_barra", estado.CodBarra);
