@@ -6,16 +6,16 @@
 
 -- the half carcasses the species are slaughtered into: the raw material of the hook orders
 INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES
-    (901, 'MEIA CARCACA BOVINA'),
-    (902, 'MEIA CARCACA BUBALINA');
+    (951, 'MEIA CARCACA BOVINA'),
+    (952, 'MEIA CARCACA BUBALINA');
 INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao, sexo, tipo_classificacao, dias_validade, codigo_material) VALUES
-    (901, 90001, 'MEIA CARCACA BOVINA', 'M', 'CCO', 5, 901),
-    (902, 90002, 'MEIA CARCACA BUBALINA', 'M', 'CCO', 5, 902);
+    (951, 95001, 'MEIA CARCACA BOVINA', 'M', 'CCO', 5, 951),
+    (952, 95002, 'MEIA CARCACA BUBALINA', 'M', 'CCO', 5, 952);
 
 INSERT INTO zelta_pec.especie_gado (id_especie_gado, descricao, sexo) VALUES
     (1, 'BOVINO', 'M'),
     (2, 'BUBALINO', 'M');
-UPDATE zelta_pec.especie_gado SET sequencial_produto = 900 + id_especie_gado;
+UPDATE zelta_pec.especie_gado SET sequencial_produto = 950 + id_especie_gado;
 
 INSERT INTO zelta_pec.linha_abate (id_linha_abate, descricao) VALUES
     (1, 'LINHA DE ABATE 1'),
@@ -79,8 +79,8 @@ INSERT INTO zelta_pec.carcaca_pesagem_conferencia (id_carcaca_pesagem_conferenci
 INSERT INTO zelta_pcp.parametro_lote (id_parametro_lote, valida_peso, numero_lote) VALUES (1, 0, 'QUARTEIO')
     ON CONFLICT (id_parametro_lote) DO NOTHING;
 INSERT INTO zelta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto, data_abate) VALUES
-    (700201, 7002, 901, NULL),
-    (740101, 7401, 901, NULL);
+    (700201, 7002, 951, NULL),
+    (740101, 7401, 951, NULL);
 INSERT INTO zelta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, id_parametro_lote) VALUES
     (700201, 7002, 1001, 1),
     (700202, 7002, 1002, 1),
