@@ -19,6 +19,31 @@ const QString kPontaAgulhaBaixada = QStringLiteral(
 const QString kIdiomaLayout = QStringLiteral(
     "SELECT coalesce(le.id_idioma, 0) AS id_idioma FROM zelta_ven.layout_exp le WHERE le.id_layout_exp = CAST(:id_layout_exp AS bigint)");
 
+// The rear-quarter rule for the carcass side of :id_registro_abate and :banda: 0 the piece may be
+// recorded, 1 a pointed-brisket piece whose side's hind quarter was produced, 2 a hind quarter whose
+// side's brisket label was consumed. Reversed weighings count: what was produced keeps the side used.
+// No carcass (a null record): 0.
+const QString kRegraTraseiro = QStringLiteral(
+    "SELECT CASE\n"
+    "  WHEN CAST(:id_registro_abate AS bigint) IS NULL THEN 0\n"
+    "  WHEN CAST(:tipo_peca AS integer) IN (2, 9) THEN\n"
+    "    CASE WHEN EXISTS (SELECT 1 FROM zelta_pcp.quarteio q JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
+    "                      WHERE q.id_registro_abate = CAST(:id_registro_abate AS bigint) AND q.banda = CAST(:banda AS integer)\n"
+    "                        AND p.quarto_traseiro = 1) THEN 1 ELSE 0 END\n"
+    "  WHEN coalesce((SELECT p.quarto_traseiro FROM zelta_ven.produto p\n"
+    "                 WHERE p.sequencial_produto = CAST(:sequencial_produto AS bigint)), 0) <> 1 THEN 0\n"
+    "  WHEN EXISTS (SELECT 1 FROM zelta_pcp.quarteio q\n"
+    "               WHERE q.id_registro_abate = CAST(:id_registro_abate AS bigint) AND q.banda = CAST(:banda AS integer)\n"
+    "                 AND q.tipo_peca IN (2, 9)) THEN 2\n"
+    "  ELSE 0 END AS recusa");
+
+std::optional<MensagemEstacao> RecusaTraseiro(qint64 codigo)
+{
+    if (codigo == 0)
+        return std::nullopt;
+    return MensagemEstacao{MensagemEstacao::Forma::Exibe, codigo == 1 ? kTraseiroProduzido : kPontaAgulhaBaixada, 15, 0, true};
+}
+
 // The text of the number, zero-padded to at least `digitos` digits (a longer number keeps its digits).
 QString Preenchido(const QString& expressao, const QString& digitos)
 {
@@ -34,8 +59,10 @@ QString TextoGravacao()
     const QString digitos = QStringLiteral(
         "coalesce(nullif(length(pn.formato_numero_caixa) - length(replace(pn.formato_numero_caixa, '0', '')), 0), 8)");
     return QStringLiteral(
-               "WITH sequencia AS MATERIALIZED (\n"
-               "  SELECT CASE WHEN CAST(:processo_etiqueta AS integer) = 1 THEN %1 END AS n\n"
+               "WITH regra AS MATERIALIZED (\n"
+               "  %10\n"
+               "), sequencia AS MATERIALIZED (\n"
+               "  SELECT CASE WHEN CAST(:processo_etiqueta AS integer) = 1 THEN %1 END AS n FROM regra WHERE regra.recusa = 0\n"
                "), numeracao AS MATERIALIZED (\n"
                "  SELECT l.codigo_fabrica, e.sif,\n"
                "         CASE WHEN CAST(:processo_etiqueta AS integer) = 1\n"
@@ -52,11 +79,12 @@ QString TextoGravacao()
                "         trim(%7) AS usuario,\n"
                "         coalesce((%8), 0) AS id_idioma,\n"
                "         it.id_parametro_lote, it.id_item_tabela_pcp\n"
-               "  FROM (SELECT 1) base\n"
+               "  FROM regra\n"
                "  LEFT JOIN LATERAL (SELECT i.id_parametro_lote, i.id_item_tabela_pcp FROM zelta_pcp.item_tabela_pcp i\n"
                "                     WHERE i.id_tabela_pcp = CAST(:id_tabela_pcp AS bigint)\n"
                "                       AND i.sequencial_produto = CAST(:sequencial_produto AS bigint)\n"
                "                     ORDER BY i.id_item_tabela_pcp LIMIT 1) it ON true\n"
+               "  WHERE regra.recusa = 0\n"
                "), pallet AS (\n"
                "  INSERT INTO zelta_pcp.pallet (id_pallet, sequencial_produto, id_endereco_almoxarifado, id_camara, data_abertura,\n"
                "         data_encerramento, usuario_abertura, usuario_encerramento, destino, situacao, codigo_almoxarifado, codigo_cliente,\n"
@@ -99,17 +127,17 @@ QString TextoGravacao()
                "  FROM ids, numeracao\n"
                "  RETURNING 1\n"
                ")\n"
-               "SELECT ids.id_quarteio, ids.id_lote_entrada, ids.id_pallet, ids.data, ids.id_idioma,\n"
+               "SELECT regra.recusa, ids.id_quarteio, ids.id_lote_entrada, ids.id_pallet, ids.data, ids.id_idioma,\n"
                "       coalesce(ids.id_parametro_lote, 0) AS id_parametro_lote, coalesce(ids.id_item_tabela_pcp, 0) AS id_item_tabela_pcp,\n"
                "       numeracao.numero_caixa, numeracao.codigo_fabrica,\n"
                "       (SELECT count(*) FROM pallet) AS pallets, (SELECT count(*) FROM quarteio) AS pesagens, (SELECT count(*) FROM lote) AS lotes\n"
-               "FROM ids, numeracao")
+               "FROM regra LEFT JOIN ids ON true LEFT JOIN numeracao ON true")
         .arg(SqlDialect::nextValue(QStringLiteral("zelta_pcp.sq_numero_caixa")),
              Preenchido(QStringLiteral("l.codigo_fabrica"), QStringLiteral("3")),
              SqlDialect::nextValue(QStringLiteral("zelta_pcp.sq_quarteio")),
              SqlDialect::nextValue(QStringLiteral("zelta_pcp.sq_lote_entrada")),
              SqlDialect::nextValue(QStringLiteral("zelta_pcp.sq_pallet")), SqlDialect::serverClock(), SqlDialect::sessionUser(),
-             kIdiomaLayout, Preenchido(QStringLiteral("sequencia.n"), digitos));
+             kIdiomaLayout, Preenchido(QStringLiteral("sequencia.n"), digitos), kRegraTraseiro);
 }
 
 // The recording's query of each connection, parsed once: the statement is long and its text the same
@@ -156,29 +184,14 @@ void DesfazSemFalhar(const QString& conexao)
 std::optional<MensagemEstacao> ValidaQuartoTraseiro(int tipoPeca, int banda, qint64 sequencialProduto, qint64 idRegistroAbate,
                                                     const QString& conexao)
 {
-    // Reversed weighings count: a quarter once produced keeps its side's brisket consumed.
     Query q(conexao);
-    q.setSql(QStringLiteral(
-        "SELECT coalesce((SELECT p.quarto_traseiro FROM zelta_ven.produto p WHERE p.sequencial_produto = CAST(:sequencial_produto AS bigint)), 0)\n"
-        "         AS quarto_traseiro,\n"
-        "       EXISTS (SELECT 1 FROM zelta_pcp.quarteio q JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
-        "               WHERE q.id_registro_abate = CAST(:id_registro_abate AS bigint) AND q.banda = CAST(:banda AS integer)\n"
-        "                 AND p.quarto_traseiro = 1) AS traseiro_produzido,\n"
-        "       EXISTS (SELECT 1 FROM zelta_pcp.quarteio q\n"
-        "               WHERE q.id_registro_abate = CAST(:id_registro_abate AS bigint) AND q.banda = CAST(:banda AS integer)\n"
-        "                 AND q.tipo_peca IN (2, 9)) AS ponta_agulha_baixada"));
+    q.setSql(kRegraTraseiro);
+    q.paramByName(QStringLiteral("tipo_peca")).setAsInteger(tipoPeca);
+    q.paramByName(QStringLiteral("banda")).setAsInteger(banda);
     q.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
     q.paramByName(QStringLiteral("id_registro_abate")).setAsInteger(idRegistroAbate);
-    q.paramByName(QStringLiteral("banda")).setAsInteger(banda);
     q.open();
-    const auto recusa = [](const QString& texto) {
-        return std::optional<MensagemEstacao>(MensagemEstacao{MensagemEstacao::Forma::Exibe, texto, 15, 0, true});
-    };
-    if (tipoPeca == 2 || tipoPeca == 9)
-        return q.fieldByName(QStringLiteral("traseiro_produzido")).value().toBool() ? recusa(kTraseiroProduzido) : std::nullopt;
-    if (q.fieldByName(QStringLiteral("quarto_traseiro")).asInteger() != 1)
-        return std::nullopt;
-    return q.fieldByName(QStringLiteral("ponta_agulha_baixada")).value().toBool() ? recusa(kPontaAgulhaBaixada) : std::nullopt;
+    return RecusaTraseiro(q.fieldByName(QStringLiteral("recusa")).asInteger());
 }
 
 qint64 IdiomaLayout(double idLayout, const QString& conexao)
@@ -214,16 +227,6 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
 {
     ResultadoGravacao r;
     const bool corteMenor = dados.origem == DadosGravacao::Origem::CorteMenor;
-    if (estado.id_registro_abate != 0) {
-        try {
-            r.recusa = ValidaQuartoTraseiro(estado.tipo_peca, estado.banda, dados.sequencialProduto, estado.id_registro_abate, conexao);
-        } catch (const std::exception& e) {
-            throw AppError(MensagemFalha(e, conexao));
-        }
-        if (r.recusa)
-            return r;
-    }
-
     const QDate base = estado.data_abate.isValid() ? estado.data_abate
                        : dados.dataBaseValidade.isValid() ? dados.dataBaseValidade
                                                           : estado.data_servidor.date();
@@ -266,10 +269,19 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
 
     Connection& conn = Connection::named(conexao);
     try {
-        const bool transacao = antesDoCommit || conn.inTransaction();
-        if (transacao && !conn.inTransaction())
+        const bool pendente = conn.inTransaction();
+        const bool transacao = antesDoCommit || pendente;
+        if (transacao && !pendente)
             conn.startTransaction();
         q.open();
+        // the rear-quarter rule is checked by the same statement, which then writes nothing
+        r.recusa = RecusaTraseiro(q.fieldByName(QStringLiteral("recusa")).asInteger());
+        if (r.recusa) {
+            q.close();
+            if (transacao && !pendente)
+                conn.rollback();
+            return r;
+        }
         if (q.fieldByName(QStringLiteral("pesagens")).asInteger() != 1 || q.fieldByName(QStringLiteral("lotes")).asInteger() != 1)
             throw AppError(QStringLiteral("A pesagem não foi gravada."));
         r.idQuarteio = q.fieldByName(QStringLiteral("id_quarteio")).asInteger();

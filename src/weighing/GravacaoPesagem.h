@@ -3,9 +3,9 @@
 // the rear-quarter rule, the order item, and the rows written in one transaction (the hook's pallet row
 // for its first piece, the weighing, the stock lot and their link). Plain code over a named connection.
 //
-// The writes are one statement with data-modifying WITH clauses: the sequences, the server clock, the
-// numbering parameters, the order item and the layout's language are read by that same statement, so
-// a recording is one round trip and either every row is written or none is.
+// The writes are one statement with data-modifying WITH clauses: the rear-quarter rule, the sequences,
+// the server clock, the numbering parameters, the order item and the layout's language are read by
+// that same statement, so a recording is one round trip and either every row is written or none is.
 #include "DataAccess.h"
 #include "EstadoEstacao.h"
 #include "LeituraEtiquetaCarcaca.h"
