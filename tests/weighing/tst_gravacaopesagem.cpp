@@ -315,7 +315,11 @@ private slots:
         e.tipo_peca = tipoPeca;
         DadosGravacao d = dadosLinha1();
         d.sequencialProduto = produto;
+        // work the connection had pending is neither committed nor rolled back by a refusal
+        conn->startTransaction();
         const ResultadoGravacao r = GravacaoPesagem::Grava(e, d);
+        QVERIFY(conn->inTransaction());
+        conn->rollback();
         QCOMPARE(r.recusa ? r.recusa->texto : QString(), mensagem);
         QCOMPARE(conta(), antes);
         QCOMPARE(db.adminValue("SELECT last_value FROM zelta_pcp.sq_numero_caixa").toLongLong(), numero);
