@@ -1,14 +1,15 @@
 # The weighing-station plug-in. A newcomer needs two commands:
 #   make demo   the host opens the weighing screens on the demo plant with simulated devices
 #   make test   builds with sanitizers and runs every test against the private database
-# Also: make db (start the private database), make check (pesagem-host --check), make bench.
+# Also: make db (start the private database), make check (pesagem-host --check), make bench,
+# make faults (the recording under database faults and four stations at once).
 SHELL := /bin/bash
 ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 BUILD := $(ROOT)/build
 export PESAGEM_CONFIG ?= $(ROOT)/.local/pesagem.ini
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan build-bench db check demo test bench clean
+.PHONY: all deps build build-asan build-bench db check demo test faults bench clean
 
 all: build
 
@@ -42,7 +43,11 @@ demo: build db
 	@$(ROOT)/scripts/demo.sh $(BUILD)/rel
 
 test: build-asan db
-	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -LE faults
+
+# the recording under faults: sessions killed mid-recording, four stations at once (a few minutes)
+faults: build-asan db
+	@cd $(BUILD)/asan && ctest --output-on-failure -L faults
 
 bench: build-bench db
 	@$(ROOT)/scripts/bench.sh $(BUILD)/bench

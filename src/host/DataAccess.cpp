@@ -242,7 +242,15 @@ bool Connection::inTransaction()
     PGconn* pg = pgConnection(db_);
     if (!pg)
         return false;
-    const PGTransactionStatusType s = PQtransactionStatus(pg);
+    PGTransactionStatusType s = PQtransactionStatus(pg);
+    if (s == PQTRANS_ACTIVE && !PQisBusy(pg)) {
+        // The driver reads a forward-only result row by row and leaves the end of the last one
+        // unread until its next statement; every query here has fetched all its rows, so the
+        // rest is read now and the session tells whether a transaction is open.
+        while (PGresult* rest = PQgetResult(pg))
+            PQclear(rest);
+        s = PQtransactionStatus(pg);
+    }
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
 

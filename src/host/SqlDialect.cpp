@@ -4,6 +4,8 @@ namespace SqlDialect {
 
 QString nextValueSelect() { return QStringLiteral("SELECT nextval(:sequencia::regclass) AS SEQUENCIAL"); }
 
+QString nextValue(const QString& sequence) { return QStringLiteral("nextval('%1')").arg(sequence); }
+
 QString serverClock() { return QStringLiteral("date_trunc('second', clock_timestamp())::timestamp"); }
 
 QString sessionUser() { return QStringLiteral("session_user"); }

@@ -8,6 +8,8 @@
 namespace SqlDialect {
 // A select that returns the next value of the sequence bound to :sequencia, as column SEQUENCIAL.
 QString nextValueSelect();
+// An expression that draws the next value of a sequence (a plain, possibly qualified, name).
+QString nextValue(const QString& sequence);
 // An expression of the server's date and time, to the second, without time zone.
 QString serverClock();
 // An expression of the database user the session logged in with.

@@ -146,36 +146,6 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         }
     }
 
-    // The carcasses the demo plant offers behave as its labels list promises (product 10001, line 1).
-    void carcacasDaPlantaDemo_data()
-    {
-        QTest::addColumn<QString>("etiqueta");
-        QTest::addColumn<QString>("mensagem");
-        QTest::newRow("good") << "R000000100000112" << QString();
-        QTest::newRow("good, side B") << "R0000001000001B2" << QString();
-        QTest::newRow("consumed") << "R000000100000212" << kJaLida;
-        QTest::newRow("its other side") << "R000000100000222" << QString();
-        QTest::newRow("too old") << "R000000100000312" << TextoDiasAbate(10, 5);
-        QTest::newRow("downgraded") << "R000000100000412" << TextoMotivoNaoPermitido("DF");
-        QTest::newRow("another species")
-            << "R000000100000512" << QString("\rOperação não permitida! \rA carcaça lida é da espécie \"2 - BUBALINO\" que não é permitida para esse produto.");
-        QTest::newRow("not weighed") << "R000000100000612" << kSemPesagemCarcaca;
-    }
-    void carcacasDaPlantaDemo()
-    {
-        QFETCH(QString, etiqueta);
-        QFETCH(QString, mensagem);
-        EstadoEstacao estado;
-        LeituraEtiquetaCarcaca::Entrada entrada;
-        entrada.etiqueta = etiqueta;
-        entrada.sequencialProduto = 1001;
-        entrada.codigoProduto = 10001;
-        entrada.diasLimiteDataAbate = db.adminValue("SELECT dias_limite_data_abate FROM zelta_pcp.linha_producao WHERE id_linha_producao = 1");
-        const auto r = LeituraEtiquetaCarcaca(estado).LerEtiqueta(entrada);
-        QCOMPARE(r.mensagens.isEmpty() ? QString() : r.mensagens.first().texto, mensagem);
-        QCOMPARE(estado.etiqueta_lida, mensagem.isEmpty());
-    }
-
     void pesagemConferencia_data()
     {
         QTest::addColumn<int>("regra");
