@@ -1014,6 +1014,7 @@ void Formato::executa(const Comando& c)
         if (campo_.temDados || campo_.tipo != Tipo::Nenhum)
             fechaCampo();  // a field left without ^FS
         campo_.temOrigem = true;
+        desenhou_ = true;  // a format with fields prints, even when none of them draws
         campo_.alinhadoDireita = Inteiro(p, 2, 0) == 1;
         campo_.tipografico = k == "FT";
         campo_.origem = posicaoCampo(p);

@@ -52,7 +52,7 @@ public:
     QSize tamanhoPadrao() const { return tamanhoPadrao_; }
 
     // Limits that keep a hostile document from taking the memory.
-    static constexpr int kMaiorLado = 12000;           // dots
+    static constexpr int kMaiorLado = 4000;            // dots (500 mm at 8 dots/mm)
     static constexpr int kMaiorGraficoBytes = 4 << 20; // bytes of one graphic
 
 private:
