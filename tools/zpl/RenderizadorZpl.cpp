@@ -234,7 +234,9 @@ Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA
 // GS1 element strings written with FNC1 separators ("01…3102…") in the bracketed form libzint
 // takes ("[01]…[3102]…"). Lengths of the identifiers and of the fixed-length fields follow the
 // GS1 tables by their first two digits.
-QByteArray Gs1ComColchetes(const QByteArray& bruto)
+// `lido` gets the same data as a reader reports it: FNC1 (GS) only after a variable-length field
+// that is not the last.
+QByteArray Gs1ComColchetes(const QByteArray& bruto, QByteArray* lido = nullptr)
 {
     auto tamanhoAi = [](const QByteArray& d2) {
         static const QList<QByteArray> tres = {"23", "24", "25", "40", "41", "42", "71"};
@@ -253,6 +255,7 @@ QByteArray Gs1ComColchetes(const QByteArray& bruto)
         return fixos.value(d2, -1);
     };
     QByteArray saida;
+    bool separaAnterior = false;
     qsizetype i = 0;
     while (i < bruto.size()) {
         if (bruto[i] == kGS) {
@@ -268,6 +271,12 @@ QByteArray Gs1ComColchetes(const QByteArray& bruto)
         if (fim < 0)
             fim = bruto.size();
         saida += bruto.mid(i, fim - i);
+        if (lido) {
+            if (!lido->isEmpty() && !lido->endsWith(kGS) && separaAnterior)
+                *lido += kGS;
+            *lido += bruto.mid(i - nAi, fim - i + nAi);
+        }
+        separaAnterior = fixo < 0;
         i = fim;
     }
     return saida;
@@ -735,10 +744,10 @@ void Formato::desenhaCodigo()
             fnc1 = true;
         }
         if (fnc1) {
-            const QByteArray gs1 = Gs1ComColchetes(limpo);
+            QByteArray lido;
+            const QByteArray gs1 = Gs1ComColchetes(limpo, &lido);
             m = Codifica(BARCODE_GS1_128, gs1, GS1_MODE | GS1NOCHECK_MODE);
-            QByteArray semPrimeiro = limpo.startsWith(kGS) ? limpo.mid(1) : limpo;
-            codigos_ << CodigoBarras{QString::fromLatin1(cmd), semPrimeiro};
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), lido};
             legivel = gs1;
             legivel.replace('[', '(').replace(']', ')');
         } else {
@@ -803,8 +812,9 @@ void Formato::desenhaCodigo()
                 limpo += dados[i];
             }
             if (gs1) {
-                m = Codifica(BARCODE_DATAMATRIX, Gs1ComColchetes(limpo), GS1_MODE | GS1NOCHECK_MODE);
-                limpo = limpo.mid(1);
+                QByteArray lido;
+                m = Codifica(BARCODE_DATAMATRIX, Gs1ComColchetes(limpo, &lido), GS1_MODE | GS1NOCHECK_MODE);
+                limpo = lido;
             } else {
                 m = Codifica(BARCODE_DATAMATRIX, limpo);
             }
@@ -829,7 +839,9 @@ void Formato::desenhaCodigo()
             codigos_ << CodigoBarras{QString::fromLatin1(cmd), corpo};
         } else {
             modulo = Inteiro(p, 1, 2, 1, 100);
-            m = Codifica(BARCODE_AZTEC, dados);
+            // 201–204 compact, 205–232 full-range symbols by their number of layers
+            const int tamanho = Inteiro(p, 3, 0, 0, 300);
+            m = Codifica(BARCODE_AZTEC, dados, DATA_MODE, -1, tamanho > 200 && tamanho <= 236 ? tamanho - 200 : 0);
             codigos_ << CodigoBarras{QString::fromLatin1(cmd), dados};
         }
         if (!m.ok()) {
@@ -1188,7 +1200,8 @@ double DiferencaPercentual(const QImage& referencia, const QImage& renderizada)
     b.fill(255);
     {
         QPainter p(&b);
-        p.drawImage(0, 0, renderizada.convertToFormat(QImage::Format_Grayscale8));
+        // a label narrower than the reference's media sits in its middle, as reference renderers show it
+        p.drawImage(std::max(0, (b.width() - renderizada.width()) / 2), 0, renderizada.convertToFormat(QImage::Format_Grayscale8));
     }
     const int w = a.width(), h = a.height();
     if (w == 0 || h == 0)

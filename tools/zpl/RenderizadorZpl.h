@@ -66,7 +66,8 @@ private:
 QImage DecodificaGrafico(const QByteArray& dados, qint64 totalBytes, int bytesPorLinha, QString* erro = nullptr);
 
 // Share, in percent of the label's area, of the pixels whose ink differs beyond one pixel of
-// tolerance between two renderings (the second is placed on a canvas of the first's size).
+// tolerance between two renderings (the second is placed on a canvas of the first's size, centred
+// across when it is narrower).
 double DiferencaPercentual(const QImage& referencia, const QImage& renderizada);
 
 }  // namespace zpl
