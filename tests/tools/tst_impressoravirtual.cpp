@@ -2,6 +2,7 @@
 // port: the host-status answer, documents kept byte for byte and drawn, graphics downloaded once
 // and recalled later (also after a restart), and its command line.
 #include "PortaImpressora.h"
+#include "ImagemTeste.h"
 #include "RenderizadorZpl.h"
 
 #include <QDir>
@@ -16,23 +17,6 @@ namespace {
 
 const QString kPrograma = QStringLiteral(IMPRESSORA_VIRTUAL);
 const QString kGolden = QStringLiteral(PESAGEM_GOLDEN_DIR);
-
-QByteArray Arquivo(const QString& nome)
-{
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-double Tinta(const QImage& img, const QRect& area)
-{
-    const QImage g = img.convertToFormat(QImage::Format_Grayscale8);
-    const QRect a = area.intersected(g.rect());
-    qint64 n = 0;
-    for (int y = a.top(); y <= a.bottom(); ++y)
-        for (int x = a.left(); x <= a.right(); ++x)
-            n += g.constScanLine(y)[x] < 128;
-    return a.isEmpty() ? 0 : double(n) / (qint64(a.width()) * a.height());
-}
 
 // The printer as a child process on a free port, with its documents in `pasta`.
 class Impressora {

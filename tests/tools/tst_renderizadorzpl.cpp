@@ -1,6 +1,7 @@
 // The ZPL renderer: what each command draws (ink looked for in boxes of the image), barcodes read
 // back by a real decoder, the public sample labels against their reference renderings, a small
 // label against its golden image, and hostile documents that must render without a crash.
+#include "ImagemTeste.h"
 #include "RenderizadorZpl.h"
 
 #include <QDir>
@@ -16,20 +17,6 @@ namespace {
 const QString kAmostras = QStringLiteral(PESAGEM_ZPL_AMOSTRAS);
 const QString kGolden = QStringLiteral(PESAGEM_GOLDEN_DIR);
 
-// Share of the area's pixels with ink (0..1).
-double Tinta(const QImage& img, const QRect& area)
-{
-    const QRect a = area.intersected(img.rect());
-    if (a.isEmpty())
-        return 0;
-    const QImage g = img.convertToFormat(QImage::Format_Grayscale8);
-    qint64 n = 0;
-    for (int y = a.top(); y <= a.bottom(); ++y)
-        for (int x = a.left(); x <= a.right(); ++x)
-            n += g.constScanLine(y)[x] < 128;
-    return double(n) / (qint64(a.width()) * a.height());
-}
-
 QRect Envoltorio(const QImage& img)
 {
     const QImage g = img.convertToFormat(QImage::Format_Grayscale8);
@@ -39,12 +26,6 @@ QRect Envoltorio(const QImage& img)
             if (g.constScanLine(y)[x] < 128)
                 r |= QRect(x, y, 1, 1);
     return r;
-}
-
-QByteArray Arquivo(const QString& nome)
-{
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What a decoder reads from the picture, one symbol a line ("CODE-128:data").

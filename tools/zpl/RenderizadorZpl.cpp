@@ -362,6 +362,7 @@ private:
     QPainter& pintor();
     QString texto(const QByteArray& bruto) const;
     QByteArray dadosDoCampo() const;
+    QTransform posicao(QSizeF tamanho, QPointF ancora, char orientacao) const;
     void desenha(const QPainterPath& caminho, QSizeF tamanho, QPointF ancora, char orientacao);
     void desenhaImagem(const QImage& img, QSizeF tamanho, char orientacao);
     void desenhaTexto();
@@ -523,27 +524,32 @@ QPainterPath Formato::caminhoTexto(const QString& t, const Fonte& f, double& lar
     return saida;
 }
 
-// Places a shape drawn in its own frame (top-left at 0,0, size tamanho) on the label: ^FO puts
-// the top-left of the turned shape at the origin; ^FT puts the anchor (a text's baseline start,
-// a barcode's or graphic's bottom-left) there and turns about it.
-void Formato::desenha(const QPainterPath& caminho, QSizeF tamanho, QPointF ancora, char orientacao)
+// Where a field drawn in its own frame (top-left at 0,0, size tamanho) goes on the label: ^FO puts
+// the top-left of the turned field at the origin; ^FT puts the anchor (a text's baseline start, a
+// barcode's or graphic's bottom-left) there and turns about it.
+QTransform Formato::posicao(QSizeF tamanho, QPointF ancora, char orientacao) const
 {
-    QTransform giro;
-    giro.rotate(Angulo(orientacao));
     QTransform t;
     if (campo_.tipografico) {
         t.translate(campo_.origem.x(), campo_.origem.y());
         t.rotate(Angulo(orientacao));
         t.translate(-ancora.x() - (campo_.alinhadoDireita ? tamanho.width() : 0), -ancora.y());
     } else {
+        QTransform giro;
+        giro.rotate(Angulo(orientacao));
         const QRectF caixa = giro.mapRect(QRectF(QPointF(0, 0), tamanho));
         const double x = campo_.alinhadoDireita ? campo_.origem.x() - caixa.width() : campo_.origem.x();
         t.translate(x - caixa.left(), campo_.origem.y() - caixa.top());
         t.rotate(Angulo(orientacao));
     }
+    return t;
+}
+
+void Formato::desenha(const QPainterPath& caminho, QSizeF tamanho, QPointF ancora, char orientacao)
+{
     QPainter& p = pintor();
     p.save();
-    p.setTransform(t);
+    p.setTransform(posicao(tamanho, ancora, orientacao));
     if (campo_.reverso || lr_) {
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.fillPath(caminho, Qt::white);
@@ -556,18 +562,7 @@ void Formato::desenha(const QPainterPath& caminho, QSizeF tamanho, QPointF ancor
 
 void Formato::desenhaImagem(const QImage& img, QSizeF tamanho, char orientacao)
 {
-    QTransform giro;
-    giro.rotate(Angulo(orientacao));
-    QTransform t;
-    if (campo_.tipografico) {
-        t.translate(campo_.origem.x(), campo_.origem.y());
-        t.rotate(Angulo(orientacao));
-        t.translate(0, -tamanho.height());
-    } else {
-        const QRectF caixa = giro.mapRect(QRectF(QPointF(0, 0), tamanho));
-        t.translate(campo_.origem.x() - caixa.left(), campo_.origem.y() - caixa.top());
-        t.rotate(Angulo(orientacao));
-    }
+    const QTransform t = posicao(tamanho, QPointF(0, tamanho.height()), orientacao);
     QImage tinta = img.convertToFormat(QImage::Format_Mono);
     const bool reverso = campo_.reverso || lr_;
     // ink as white on transparent black for the exclusive-or of a reversed field
