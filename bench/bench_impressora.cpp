@@ -126,9 +126,6 @@ void DesenhaAmostra(benchmark::State& state, const QByteArray& zpl)
 
 }  // namespace
 
-BENCHMARK(EtiquetaPreenchidaEEnviada)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EscritaCruaNoSocket)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);  // fonts for the renderer
@@ -140,6 +137,10 @@ int main(int argc, char** argv)
         if (f.open(QIODevice::ReadOnly))
             benchmark::RegisterBenchmark(("DesenhaAmostra/" + n).toStdString().c_str(), DesenhaAmostra, f.readAll())->Unit(benchmark::kMillisecond);
     }
+    // after the drawing, which the printer's own drawing of the labels sent would slow down; a
+    // fixed count, so that what the printer still has to draw stays bounded
+    benchmark::RegisterBenchmark("EtiquetaPreenchidaEEnviada", EtiquetaPreenchidaEEnviada)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
+    benchmark::RegisterBenchmark("EscritaCruaNoSocket", EscritaCruaNoSocket)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

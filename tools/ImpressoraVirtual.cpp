@@ -21,6 +21,10 @@
 #include <atomic>
 #include <cstdio>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 // A sender that goes beyond this in one connection is cut off.
@@ -84,6 +88,9 @@ public:
             while (QTcpSocket* s = servidor_.nextPendingConnection())
                 recebe(s);
         });
+        // room for senders that open a connection per label faster than they are accepted (the
+        // default 50 drops the rest, and the sender waits a second for its retry)
+        servidor_.setListenBacklogSize(1024);
         if (!servidor_.listen(endereco, porta)) {
             std::fprintf(stderr, "impressora-virtual: %s:%u: %s\n", qPrintable(endereco.toString()), porta, qPrintable(servidor_.errorString()));
             return false;
@@ -138,7 +145,12 @@ private:
     void guarda(const QByteArray& documento)
     {
         const int numero = ++ultimo_;
-        fila_.start([this, numero, documento] { processa(numero, documento); });
+        fila_.start([this, numero, documento] {
+            // drawing waits for the connections: a sender never waits on a picture
+            static thread_local const bool cedida = setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10) == 0;
+            Q_UNUSED(cedida);
+            processa(numero, documento);
+        });
     }
 
     // On the worker thread: the files of one document.

@@ -436,7 +436,14 @@ void Formato::termina()
         return;  // a set-up format: settings only, nothing to print
     pintor();
     pintor_.reset();
-    QImage img = imagem_.convertToFormat(QImage::Format_Grayscale8);
+    // black and white only: one channel is the grey (several times faster than convertToFormat)
+    QImage img(imagem_.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* origem = reinterpret_cast<const QRgb*>(imagem_.constScanLine(y));
+        uchar* destino = img.scanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            destino[x] = uchar(qBlue(origem[x]));
+    }
     if (po180_)
         img = img.mirrored(true, true);
     if (pmEspelho_)
