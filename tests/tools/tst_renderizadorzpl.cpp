@@ -156,6 +156,7 @@ void TesteRenderizadorZpl::graficos_data()
     const QByteArray z64 = ":Z64:" + qCompress(QByteArray::fromHex("FF00FF00FF00FF00")).mid(4).toBase64() + ":0000";
     QTest::newRow("^GFA :Z64:") << QByteArray("^XA^FO100,100^GFA,8,8,2," + z64 + "^FS^XZ") << QRect(100, 100, 8, 4);
     QTest::newRow("~DG e ^XG") << QByteArray("~DGR:LOGO.GRF,8,2,FF00FF00FF00FF00^XA^FO100,100^XGR:LOGO.GRF,1,1^FS^XZ") << QRect(100, 100, 8, 4);
+    QTest::newRow("~DY GRF e ^IM") << QByteArray("~DYE:LOGO,A,G,8,2,FF00FF00FF00FF00^XA^FO100,100^IME:LOGO.GRF^FS^XZ") << QRect(100, 100, 8, 4);
     QTest::newRow("~DG sem dispositivo, ^XG ampliado") << QByteArray("~DGLOGO,8,2,FF00FF00FF00FF00^XA^FO100,100^XGLOGO.GRF,2,3^FS^XZ") << QRect(100, 100, 16, 12);
 }
 

@@ -28,7 +28,7 @@ constexpr char kGS = '\x1d';  // FNC1 inside GS1 data, as readers report it
 struct Comando {
     char prefixo = '^';
     QByteArray codigo;     // upper case, "FO", "A" (font), "GF"
-    QByteArray parametros; // text up to the next command, line ends removed except in ^FD
+    QByteArray parametros; // text up to the next command, line ends removed
     qsizetype posicao = 0;
 };
 
@@ -359,6 +359,7 @@ private:
     void log(const Comando& c, const QString& texto) { res_.log << QStringLiteral("%1%2 (byte %3): %4").arg(QChar::fromLatin1(c.prefixo), QString::fromLatin1(c.codigo)).arg(c.posicao).arg(texto); }
     void comeca();
     void fechaCampo();
+    void guardaGrafico(const Comando& c, const QByteArray& nomeDado, int primeiro);
     QPainter& pintor();
     QString texto(const QByteArray& bruto) const;
     QByteArray dadosDoCampo() const;
@@ -937,6 +938,30 @@ void Formato::desenhaCodigo()
     desenha(barras, QSizeF(larguraBarras, alturaTotal), QPointF(0, baseBarras), ori);
 }
 
+// A downloaded graphic: the total and the bytes a row are the parameters at `primeiro` and the
+// next one; the data follows them.
+void Formato::guardaGrafico(const Comando& c, const QByteArray& nomeDado, int primeiro)
+{
+    const QList<QByteArray> q = c.parametros.split(',');
+    const QString nome = Renderizador::nomeGrafico(QString::fromLatin1(nomeDado));
+    const qint64 total = Inteiro(q, primeiro, 0, 0, Renderizador::kMaiorGraficoBytes);
+    const int porLinha = Inteiro(q, primeiro + 1, 0, 0, 9999);
+    qsizetype inicio = c.parametros.size();
+    if (q.size() > primeiro + 1) {
+        inicio = 0;
+        for (int i = 0; i <= primeiro + 1; ++i)
+            inicio += q[i].size() + 1;
+    }
+    QString erro;
+    const QImage img = DecodificaGrafico(c.parametros.mid(inicio), total, porLinha, &erro);
+    if (img.isNull()) {
+        log(c, QStringLiteral("gráfico %1 não guardado (%2)").arg(nome, erro));
+        return;
+    }
+    graficos_.insert(nome, img);
+    res_.graficosRecebidos << nome;
+}
+
 void Formato::fechaCampo()
 {
     if (!aberto_) {
@@ -1085,7 +1110,8 @@ void Formato::executa(const Comando& c)
             campo_.tipo = Tipo::Grafico;
             campo_.grafico = img;
         }
-    } else if (k == "XG") {
+    } else if (k == "XG" || k == "IM") {
+        // ^XGd:name.GRF,mx,my and ^IMd:name.GRF (always 1:1)
         pedeFormato();
         const QList<QByteArray> q = c.parametros.split(',');
         const QString nome = Renderizador::nomeGrafico(QString::fromLatin1(q.value(0)));
@@ -1094,24 +1120,19 @@ void Formato::executa(const Comando& c)
         } else {
             campo_.tipo = Tipo::Grafico;
             campo_.grafico = graficos_.value(nome);
-            campo_.ampliacaoX = Inteiro(q, 1, 1, 1, 10);
-            campo_.ampliacaoY = Inteiro(q, 2, 1, 1, 10);
+            campo_.ampliacaoX = k == "XG" ? Inteiro(q, 1, 1, 1, 10) : 1;
+            campo_.ampliacaoY = k == "XG" ? Inteiro(q, 2, 1, 1, 10) : 1;
         }
     } else if (k == "DG") {
         // ~DGd:name.GRF,total,bytes a row,data
+        guardaGrafico(c, c.parametros.split(',').value(0), 1);
+    } else if (k == "DY") {
+        // ~DYd:name,format,extension,total,bytes a row,data: a GRF in hex is a ~DG by another name
         const QList<QByteArray> q = c.parametros.split(',');
-        const QString nome = Renderizador::nomeGrafico(QString::fromLatin1(q.value(0)));
-        const qint64 total = Inteiro(q, 1, 0, 0, Renderizador::kMaiorGraficoBytes);
-        const int porLinha = Inteiro(q, 2, 0, 0, 9999);
-        const qsizetype inicio = q.size() >= 3 ? q[0].size() + q[1].size() + q[2].size() + 3 : c.parametros.size();
-        QString erro;
-        const QImage img = DecodificaGrafico(c.parametros.mid(inicio), total, porLinha, &erro);
-        if (img.isNull()) {
-            log(c, QStringLiteral("gráfico %1 não guardado (%2)").arg(nome, erro));
-        } else {
-            graficos_.insert(nome, img);
-            res_.graficosRecebidos << nome;
-        }
+        if (Letra(q, 1, 'A') == 'A' && Letra(q, 2, 'G') == 'G')
+            guardaGrafico(c, q.value(0).trimmed() + ".GRF", 3);
+        else
+            log(c, QStringLiteral("só gráficos GRF em hexadecimal são guardados"));
     } else if (k == "FX" || k == "FS" || k == "MM" || k == "MN" || k == "MT" || k == "MD" || k == "PR" || k == "JM" ||
                k == "JU" || k == "JZ" || k == "MF" || k == "XB" || k == "SD" || k == "TA" || k == "JS" || k == "SZ" ||
                k == "MC" || k == "CV" || k == "DN" || k == "HS" || k == "JO" || k == "PF" || k == "FN" || k == "PH" ||
