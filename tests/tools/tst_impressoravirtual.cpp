@@ -111,7 +111,10 @@ void TesteImpressoraVirtual::estadoRespondido()
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, impressora.porta());
     QVERIFY(s.waitForConnected(10000));
-    s.write("~HS");
+    // the query split over two writes, as a slow sender may send it
+    s.write("~H");
+    QVERIFY(s.waitForBytesWritten(10000));
+    s.write("S\r\n");
     QByteArray resposta;
     while (resposta.count('\x03') < 3 && s.waitForReadyRead(10000))
         resposta += s.readAll();
