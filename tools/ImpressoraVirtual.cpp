@@ -27,8 +27,10 @@
 
 namespace {
 
-// A sender that goes beyond this in one connection is cut off.
-constexpr qint64 kMaiorDocumento = 64ll << 20;
+// A sender that goes beyond this in one connection is cut off, and connections beyond the second
+// number are closed at once: what the printer holds in memory stays bounded.
+constexpr qint64 kMaiorDocumento = 32ll << 20;
+constexpr int kMaisConexoes = 32;
 
 void Linha(const QString& texto)
 {
@@ -115,6 +117,13 @@ private:
 
     void recebe(QTcpSocket* s)
     {
+        if (abertas_ >= kMaisConexoes) {
+            Linha(QStringLiteral("mais de %1 conexões abertas: conexão recusada").arg(kMaisConexoes));
+            s->abort();
+            s->deleteLater();
+            return;
+        }
+        ++abertas_;
         auto buffer = std::make_shared<QByteArray>();
         auto procurado = std::make_shared<qsizetype>(0);
         connect(s, &QTcpSocket::readyRead, this, [this, s, buffer, procurado] {
@@ -133,6 +142,7 @@ private:
             *procurado = std::max<qsizetype>(0, buffer->size() - 2);
         });
         connect(s, &QTcpSocket::disconnected, this, [this, s, buffer] {
+            --abertas_;
             *buffer += s->readAll();
             s->deleteLater();
             QByteArray resto = buffer->toUpper();
@@ -200,6 +210,7 @@ private:
     int alturaEtiqueta_;
     std::atomic<int> graficos_{0};
     int ultimo_ = 0;
+    int abertas_ = 0;
     QTcpServer servidor_;
     QThreadPool fila_;
 };
