@@ -104,6 +104,9 @@ char Letra(const QList<QByteArray>& p, int i, char padrao)
     return t.isEmpty() ? padrao : t[0];
 }
 
+// Upper case of a byte of any value (std::toupper wants a non-negative one).
+char Maiuscula(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
+
 int Angulo(char orientacao)
 {
     switch (orientacao) {
@@ -462,7 +465,7 @@ QByteArray Formato::dadosDoCampo() const
     QByteArray saida;
     const QByteArray& d = campo_.dados;
     for (qsizetype i = 0; i < d.size(); ++i) {
-        if (d[i] == campo_.indicadorHex && i + 2 < d.size() + 0 && Nibble(d[i + 1]) >= 0 && Nibble(d[i + 2]) >= 0) {
+        if (d[i] == campo_.indicadorHex && i + 2 < d.size() && Nibble(d[i + 1]) >= 0 && Nibble(d[i + 2]) >= 0) {
             saida += char((Nibble(d[i + 1]) << 4) | Nibble(d[i + 2]));
             i += 2;
         } else {
@@ -829,12 +832,12 @@ void Formato::desenhaCodigo()
             QByteArray corpo = dados;
             const qsizetype virgula = dados.indexOf(',');
             if (virgula >= 0 && virgula <= 3) {
-                const char e = virgula > 0 ? char(std::toupper(dados[0])) : 'M';
+                const char e = virgula > 0 ? Maiuscula(dados[0]) : 'M';
                 nivel = e == 'L' ? 1 : e == 'M' ? 2 : e == 'Q' ? 3 : e == 'H' ? 4 : 2;
                 corpo = dados.mid(virgula + 1);
-                const bool manual = virgula > 1 && std::toupper(dados[1]) == 'M';
+                const bool manual = virgula > 1 && Maiuscula(dados[1]) == 'M';
                 if (manual && !corpo.isEmpty()) {
-                    const char modo = char(std::toupper(corpo[0]));
+                    const char modo = Maiuscula(corpo[0]);
                     corpo = corpo.mid(modo == 'B' ? 5 : 1);
                 }
             }
@@ -1023,7 +1026,7 @@ void Formato::executa(const Comando& c)
     } else if (k == "LL") {
         ll_ = Inteiro(p, 0, ll_, 1, Renderizador::kMaiorLado);
     } else if (k == "CF") {
-        const char nome = p.isEmpty() || p[0].trimmed().isEmpty() ? cf_.nome : char(std::toupper(p[0].trimmed()[0]));
+        const char nome = p.isEmpty() || p[0].trimmed().isEmpty() ? cf_.nome : Maiuscula(p[0].trimmed()[0]);
         cf_ = Fonte{nome, Inteiro(p, 1, 0, 0, 4000), Inteiro(p, 2, 0, 0, 4000)};
     } else if (k == "BY") {
         byModulo = Inteiro(p, 0, byModulo, 1, 10);
@@ -1059,11 +1062,11 @@ void Formato::executa(const Comando& c)
         campo_.origem = posicaoCampo(p);
     } else if (k == "A") {
         QByteArray t = c.parametros;
-        const char nome = t.isEmpty() ? '0' : char(std::toupper(t[0]));
+        const char nome = t.isEmpty() ? '0' : Maiuscula(t[0]);
         t = t.mid(1);
         QList<QByteArray> q = Parametros(t);
         if (!q.isEmpty() && !q[0].isEmpty()) {
-            const char o = char(std::toupper(q[0].trimmed().isEmpty() ? 'N' : q[0].trimmed()[0]));
+            const char o = Maiuscula(q[0].trimmed().isEmpty() ? 'N' : q[0].trimmed()[0]);
             if (Orientacao(o))
                 campo_.orientacao = o;
         }
