@@ -514,8 +514,9 @@ QPainterPath Formato::caminhoTexto(const QString& t, const Fonte& f, double& lar
 {
     QFont fonte(FamiliaEscalavel());
     const bool bitmap = MatrizFonte(f.nome).isValid();
-    // The scalable font 0 is a bold condensed sans whose capitals take about 3/4 of the height.
-    const double em = f.altura * (bitmap ? 1.0 : 1.0);
+    // Font 0 is a bold condensed sans: against reference renderings its capitals take about 3/4 of
+    // the height and the baseline lies 0.74 of it below the field's top.
+    const double em = f.altura * (bitmap ? 1.0 : 1.03);
     fonte.setPixelSize(std::max(1, int(std::lround(em))));
     fonte.setBold(true);
     const QFontMetricsF m(fonte);
@@ -523,7 +524,7 @@ QPainterPath Formato::caminhoTexto(const QString& t, const Fonte& f, double& lar
     // font 0's digits take about half of the width parameter; a bitmap font's cell is all of it
     const double alvo = bitmap ? f.largura * 0.85 : f.largura * 0.50;
     const double sx = alvo / avancoZero;
-    ascendente = bitmap ? f.altura * 0.85 : f.altura * 0.75;
+    ascendente = bitmap ? f.altura * 0.85 : f.altura * 0.74;
     QPainterPath p;
     p.addText(QPointF(0, 0), fonte, t);
     QTransform tr;
