@@ -218,13 +218,13 @@ void TesteRenderizadorZpl::codigosLidos()
 void TesteRenderizadorZpl::amostras_data()
 {
     QTest::addColumn<QString>("arquivo");
-    // shares of differing pixels another open renderer reaches on the same samples, with room
+    // the share of differing pixels allowed (today 0.4–5%: font 0 is not the printer's own)
     QTest::addColumn<double>("limite");
     const QStringList nomes = QDir(kAmostras).entryList({QStringLiteral("*.zpl")}, QDir::Files, QDir::Name);
     if (nomes.isEmpty())
         QTest::newRow("sem amostras") << QString() << 0.0;
     for (const QString& n : nomes)
-        QTest::newRow(qPrintable(n)) << QDir(kAmostras).filePath(n) << 8.0;
+        QTest::newRow(qPrintable(n)) << QDir(kAmostras).filePath(n) << 6.0;
 }
 
 // Every public sample renders; every barcode a decoder reads carries the data of its field; the
@@ -251,7 +251,7 @@ void TesteRenderizadorZpl::amostras()
         }
         int legiveis = 0;
         for (const zpl::CodigoBarras& c : e.codigos)
-            if (c.comando == QLatin1String("BC") || c.comando == QLatin1String("BE") || c.comando == QLatin1String("B3") || c.comando == QLatin1String("BQ"))
+            if (QStringList{QStringLiteral("BC"), QStringLiteral("BE"), QStringLiteral("B3"), QStringLiteral("B2"), QStringLiteral("BQ")}.contains(c.comando))
                 ++legiveis;
         // some are not readable on the reference either (a text printed over the bars)
         qInfo("  %lld código(s) lido(s) de %d desenhado(s) de tipo legível", qlonglong(lidos.size()), legiveis);
