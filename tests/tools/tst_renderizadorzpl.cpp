@@ -186,6 +186,7 @@ void TesteRenderizadorZpl::codigosLidos_data()
     QTest::newRow("Code 128 ^FT de cabeça para baixo") << QByteArray("^XA^BY2^FT500,500^BCI,100,N^FD12345678^FS^XZ") << QStringLiteral("CODE-128:12345678");
     QTest::newRow("Code 128 com ^FH") << QByteArray("^XA^BY2^FO50,50^BCN,100,Y^FH^FD_41_42-1^FS^XZ") << QStringLiteral("CODE-128:AB-1");
     QTest::newRow("EAN-13") << QByteArray("^XA^BY3^FO100,100^BEN,100,Y,N^FD789123456789^FS^XZ") << QStringLiteral("EAN-13:7891234567895");
+    QTest::newRow("EAN-13 de cabeça para baixo") << QByteArray("^XA^BY3^FO200,200^BEI,100,Y,N^FD789123456789^FS^XZ") << QStringLiteral("EAN-13:7891234567895");
     QTest::newRow("QR") << QByteArray("^XA^FO100,100^BQN,2,6^FDQA,Pesagem 42 kg^FS^XZ") << QStringLiteral("QR-Code:Pesagem 42 kg");
     QTest::newRow("Code 39") << QByteArray("^XA^BY2^FO50,50^B3N,N,100,Y^FDLOTE-7^FS^XZ") << QStringLiteral("CODE-39:LOTE-7");
     QTest::newRow("2 de 5 intercalado") << QByteArray("^XA^BY3^FO50,50^B2N,100,Y^FD12345678^FS^XZ") << QStringLiteral("I2/5:12345678");
