@@ -27,8 +27,8 @@
 
 namespace {
 
-// A sender that goes beyond this in one connection is cut off, and connections beyond the second
-// number are closed at once: what the printer holds in memory stays bounded.
+// A sender that goes beyond this in one connection is cut off, and no more than the second number
+// of connections are taken at once: what the printer holds in memory stays bounded.
 constexpr qint64 kMaiorDocumento = 32ll << 20;
 constexpr int kMaisConexoes = 32;
 
@@ -117,13 +117,9 @@ private:
 
     void recebe(QTcpSocket* s)
     {
-        if (abertas_ >= kMaisConexoes) {
-            Linha(QStringLiteral("mais de %1 conexões abertas: conexão recusada").arg(kMaisConexoes));
-            s->abort();
-            s->deleteLater();
-            return;
-        }
-        ++abertas_;
+        // at the limit the next senders wait in the accept queue, as at a printer that is busy
+        if (++abertas_ >= kMaisConexoes)
+            servidor_.pauseAccepting();
         auto buffer = std::make_shared<QByteArray>();
         auto procurado = std::make_shared<qsizetype>(0);
         connect(s, &QTcpSocket::readyRead, this, [this, s, buffer, procurado] {
@@ -142,7 +138,8 @@ private:
             *procurado = std::max<qsizetype>(0, buffer->size() - 2);
         });
         connect(s, &QTcpSocket::disconnected, this, [this, s, buffer] {
-            --abertas_;
+            if (abertas_-- == kMaisConexoes)
+                servidor_.resumeAccepting();
             *buffer += s->readAll();
             s->deleteLater();
             QByteArray resto = buffer->toUpper();

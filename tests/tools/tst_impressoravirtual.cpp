@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,11 @@ public:
     QString imprime(const QByteArray& documento)
     {
         PortaRede(url()).envia(documento);
+        return proximoDocumento();
+    }
+    // The start of the files' names of the next document the printer reports as kept.
+    QString proximoDocumento()
+    {
         const QString linha = proximaLinha();
         static const QRegularExpression er(QStringLiteral("^documento (\\d{6}):"));
         const auto m = er.match(linha);
@@ -75,6 +84,7 @@ private slots:
     void estadoRespondido();
     void documentoGuardadoEDesenhado();
     void graficoRecuperado();
+    void muitasConexoesAoMesmoTempo();
 };
 
 void TesteImpressoraVirtual::opcoesRecusadas_data()
@@ -181,6 +191,35 @@ void TesteImpressoraVirtual::graficoRecuperado()
     const QString base = reiniciada.imprime(kEtiquetaComLogo);
     QCOMPARE(QFileInfo(base).fileName(), QStringLiteral("000004"));
     QCOMPARE(Tinta(QImage(base + QStringLiteral("-1.png")), logo), 1.0);
+}
+
+// More senders at once than the printer takes: the ones beyond its limit wait to be accepted, and
+// every document is kept.
+void TesteImpressoraVirtual::muitasConexoesAoMesmoTempo()
+{
+    QTemporaryDir dir;
+    Impressora impressora(dir.path());
+    QSet<QByteArray> enviados;
+    std::vector<std::unique_ptr<QTcpSocket>> conexoes;
+    for (int i = 0; i < 40; ++i) {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, impressora.porta());
+        QVERIFY(s->waitForConnected(10000));
+        const QByteArray documento = "^XA^PW100^LL50^FO0,0^GB10,10,10^FS^FX remetente " + QByteArray::number(i) + "^FS^XZ";
+        s->write(documento);
+        QVERIFY(s->waitForBytesWritten(10000));
+        enviados << documento;
+        conexoes.push_back(std::move(s));
+    }
+    for (auto& s : conexoes)
+        s->disconnectFromHost();
+    QSet<QByteArray> guardados;
+    for (int i = 0; i < 40; ++i) {
+        const QString base = impressora.proximoDocumento();
+        QVERIFY2(!base.isEmpty(), qPrintable(QStringLiteral("%1 documentos guardados").arg(i)));
+        guardados << Arquivo(base + QStringLiteral(".zpl"));
+    }
+    QCOMPARE(guardados, enviados);
 }
 
 QTEST_MAIN(TesteImpressoraVirtual)
