@@ -105,6 +105,7 @@ void TesteRenderizadorZpl::comandos_data()
     QTest::newRow("^A0R desce na vertical") << QByteArray("^XA^FO100,100^A0R,60,60^FDHHHHHHHH^FS^XZ") << QRect(100, 100, 60, 250) << 0.2 << 0.9;
     QTest::newRow("^A0R: nada à direita do texto") << QByteArray("^XA^FO100,100^A0R,60,60^FDHHHHHHHH^FS^XZ") << QRect(165, 0, 600, 1000) << 0.0 << 0.0;
     QTest::newRow("^FW muda a orientação padrão") << QByteArray("^XA^FWB^FO100,100^A0,60,60^FDHHHHHHHH^FS^XZ") << QRect(165, 0, 600, 1000) << 0.0 << 0.0;
+    QTest::newRow("^A@ com fonte TrueType") << QByteArray("^XA^FO100,100^A@N,60,60,E:ARIAL.TTF^FDHHHH^FS^XZ") << QRect(100, 100, 140, 60) << 0.2 << 0.8;
     QTest::newRow("^CF dá a fonte") << QByteArray("^XA^CF0,80^FO100,100^FDHH^FS^XZ") << QRect(100, 120, 40, 40) << 0.2 << 1.0;
     QTest::newRow("^FB centraliza: esquerda vazia") << QByteArray("^XA^CF0,40^FO0,100^FB800,1,0,C^FDHH^FS^XZ") << QRect(0, 100, 350, 40) << 0.0 << 0.0;
     QTest::newRow("^FB centraliza: meio com tinta") << QByteArray("^XA^CF0,40^FO0,100^FB800,1,0,C^FDHH^FS^XZ") << QRect(370, 100, 60, 40) << 0.2 << 1.0;
