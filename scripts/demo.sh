@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the weighing screens on the demo plant as workstation BALANCA01, with a simulated serial
 # scale (/tmp/pesagem-balanca), a simulated label reader (/tmp/pesagem-leitor) and the TCP scale of
-# BALANCA02 (127.0.0.1:4002). Without a display it runs the host's check instead.
+# BALANCA02 (127.0.0.1:4002), and the virtual label printer on 127.0.0.1:9100. Without a display it runs the host's check instead.
 set -euo pipefail
 build=$1
 host=$build/app/pesagem-host
@@ -17,5 +17,8 @@ trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 "$build/tools/simulador-balanca" --tcp 4002 --controle 4102 </dev/null >/tmp/pesagem-simulador-tcp.log 2>&1 & pids+=($!)
 "$build/tools/simulador-leitor" --pty /tmp/pesagem-leitor --etiqueta R000000100000112 --intervalo 15000 \
   </dev/null >/tmp/pesagem-simulador-leitor.log 2>&1 & pids+=($!)
+# the label printer of the demo workstations (tcp://127.0.0.1:9100): each label as PNG in /tmp/pesagem-impressora
+"$build/tools/impressora-virtual" --pasta /tmp/pesagem-impressora </dev/null >/tmp/pesagem-impressora-virtual.log 2>&1 & pids+=($!)
+echo "Impressora virtual: tcp://127.0.0.1:9100, etiquetas em /tmp/pesagem-impressora (NNNNNN.zpl, NNNNNN-K.png, NNNNNN.log)."
 echo "Simuladores: balança serial /tmp/pesagem-balanca, balança TCP 127.0.0.1:4002 (comandos em 127.0.0.1:4102), leitor /tmp/pesagem-leitor."
 "$host"

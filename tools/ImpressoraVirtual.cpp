@@ -1,0 +1,263 @@
+// Virtual label printer: a Zebra-like printer on a TCP port. Every connection is one document; when
+// the sender closes it, the document is kept in the folder as it came (NNNNNN.zpl), each label is
+// drawn to NNNNNN-K.png and NNNNNN.log lists what was printed and the commands that were skipped.
+// The host-status query ~HS is answered at once, as a ready printer answers it. Graphics
+// downloaded with ~DG stay in memory and in the folder's "graficos" folder, so that a later label
+// recalling them with ^XG shows them, also after a restart.
+#include "OpcoesSimulador.h"
+#include "RenderizadorZpl.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// A sender that goes beyond this in one connection is cut off, and no more than the second number
+// of connections are taken at once: what the printer holds in memory stays bounded.
+constexpr qint64 kMaiorDocumento = 32ll << 20;
+constexpr int kMaisConexoes = 32;
+
+void Linha(const QString& texto)
+{
+    std::printf("%s\n", qPrintable(texto));
+    std::fflush(stdout);
+}
+
+// A file name made only of safe characters: a graphic's name comes from the network.
+QString NomeArquivoGrafico(const QString& nome)
+{
+    QString saida;
+    for (const QChar c : nome) {
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+            c == QLatin1Char('-'))
+            saida += c;
+        else
+            saida += QStringLiteral("_%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    }
+    return saida.left(200) + QStringLiteral(".png");
+}
+
+class ImpressoraVirtual : public QObject {
+public:
+    ImpressoraVirtual(const QString& pasta, int dpmm, QSize tamanho) : pasta_(pasta), renderizador_(dpmm, tamanho), alturaEtiqueta_(tamanho.height())
+    {
+        fila_.setMaxThreadCount(1);  // documents in the order they came: a graphic before the label that recalls it
+    }
+
+    bool prepara()
+    {
+        QDir dir;
+        if (!dir.mkpath(pasta_) || !dir.mkpath(pastaGraficos())) {
+            std::fprintf(stderr, "impressora-virtual: não foi possível criar a pasta %s\n", qPrintable(pasta_));
+            return false;
+        }
+        static const QRegularExpression numerado(QStringLiteral("^(\\d{6})\\.zpl$"));
+        for (const QString& nome : QDir(pasta_).entryList(QDir::Files)) {
+            const auto m = numerado.match(nome);
+            if (m.hasMatch())
+                ultimo_ = std::max(ultimo_, m.captured(1).toInt());
+        }
+        for (const QFileInfo& f : QDir(pastaGraficos()).entryInfoList({QStringLiteral("*.png")}, QDir::Files)) {
+            QImage img(f.absoluteFilePath());
+            const QString nome = img.text(QStringLiteral("nome"));
+            if (!img.isNull() && !nome.isEmpty())
+                renderizador_.guardaGrafico(nome, img);
+        }
+        graficos_ = int(renderizador_.graficos().size());
+        // the font is loaded here, once, before the worker thread draws
+        renderizador_.renderiza("^XA^FO0,0^FD0^FS^XZ");
+        return true;
+    }
+
+    bool escuta(const QHostAddress& endereco, quint16 porta)
+    {
+        connect(&servidor_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = servidor_.nextPendingConnection())
+                recebe(s);
+        });
+        // room for senders that open a connection per label faster than they are accepted (the
+        // default 50 drops the rest, and the sender waits a second for its retry)
+        servidor_.setListenBacklogSize(1024);
+        if (!servidor_.listen(endereco, porta)) {
+            std::fprintf(stderr, "impressora-virtual: %s:%u: %s\n", qPrintable(endereco.toString()), porta, qPrintable(servidor_.errorString()));
+            return false;
+        }
+        Linha(QStringLiteral("impressora virtual em %1:%2, documentos em %3").arg(endereco.toString()).arg(servidor_.serverPort()).arg(pasta_));
+        return true;
+    }
+
+private:
+    QString pastaGraficos() const { return pasta_ + QStringLiteral("/graficos"); }
+
+    // The three strings of a ready printer: nothing out, paused or in error; the label length and
+    // the number of graphics in memory filled in.
+    QByteArray estado() const
+    {
+        QByteArray r;
+        r += "\x02" "030,0,0," + QByteArray::number(std::min(alturaEtiqueta_, 9999)).rightJustified(4, '0') + ",000,0,0,0,000,0,0,0\x03\r\n";
+        r += "\x02" "001,0,0,0,1,2,4,0,00000000,1," + QByteArray::number(std::min(graficos_.load(), 999)).rightJustified(3, '0') + "\x03\r\n";
+        r += "\x02" "0000,0\x03\r\n";
+        return r;
+    }
+
+    void recebe(QTcpSocket* s)
+    {
+        // at the limit the next senders wait in the accept queue, as at a printer that is busy
+        if (++abertas_ >= kMaisConexoes)
+            servidor_.pauseAccepting();
+        auto buffer = std::make_shared<QByteArray>();
+        auto procurado = std::make_shared<qsizetype>(0);
+        connect(s, &QTcpSocket::readyRead, this, [this, s, buffer, procurado] {
+            *buffer += s->readAll();
+            if (buffer->size() > kMaiorDocumento) {
+                Linha(QStringLiteral("documento maior que %1 bytes: conexão encerrada").arg(kMaiorDocumento));
+                buffer->clear();
+                s->abort();
+                return;
+            }
+            // answer each status query once, as soon as it arrives (a query may span two reads)
+            const QByteArray cauda = buffer->mid(*procurado).toUpper();
+            for (qsizetype i = cauda.indexOf("~HS"); i >= 0; i = cauda.indexOf("~HS", i + 3))
+                s->write(estado());
+            s->flush();  // before the sender's close is seen and the socket closes
+            *procurado = std::max<qsizetype>(0, buffer->size() - 2);
+        });
+        connect(s, &QTcpSocket::disconnected, this, [this, s, buffer] {
+            if (abertas_-- == kMaisConexoes)
+                servidor_.resumeAccepting();
+            *buffer += s->readAll();
+            s->deleteLater();
+            QByteArray resto = buffer->toUpper();
+            resto.replace("~HS", "");
+            if (!resto.trimmed().isEmpty())
+                guarda(*buffer);
+        });
+    }
+
+    void guarda(const QByteArray& documento)
+    {
+        const int numero = ++ultimo_;
+        fila_.start([this, numero, documento] {
+            // drawing waits for the connections: a sender never waits on a picture
+            static thread_local const bool cedida = setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10) == 0;
+            Q_UNUSED(cedida);
+            processa(numero, documento);
+        });
+    }
+
+    // On the worker thread: the files of one document.
+    void processa(int numero, const QByteArray& documento)
+    {
+        const QString base = QStringLiteral("%1/%2").arg(pasta_).arg(numero, 6, 10, QLatin1Char('0'));
+        QStringList log;
+        grava(base + QStringLiteral(".zpl"), documento, log);
+        const zpl::Resultado res = renderizador_.renderiza(documento);
+        log << QStringLiteral("%1 bytes, %2 etiqueta(s)").arg(documento.size()).arg(res.etiquetas.size());
+        for (int i = 0; i < res.etiquetas.size(); ++i) {
+            const zpl::Etiqueta& e = res.etiquetas[i];
+            const QString nome = QStringLiteral("%1-%2.png").arg(base).arg(i + 1);
+            QSaveFile f(nome);
+            if (!f.open(QIODevice::WriteOnly) || !e.imagem.save(&f, "PNG") || !f.commit())
+                log << QStringLiteral("não foi possível gravar %1").arg(nome);
+            log << QStringLiteral("etiqueta %1: %2 x %3 pontos, %4 cópia(s)").arg(i + 1).arg(e.imagem.width()).arg(e.imagem.height()).arg(e.copias);
+        }
+        for (const QString& nome : res.graficosRecebidos) {
+            QImage img = renderizador_.graficos().value(nome);
+            img.setText(QStringLiteral("nome"), nome);
+            const QString arquivo = pastaGraficos() + QLatin1Char('/') + NomeArquivoGrafico(nome);
+            QSaveFile f(arquivo);
+            if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
+                log << QStringLiteral("não foi possível gravar %1").arg(arquivo);
+            log << QStringLiteral("gráfico %1 guardado (%2 x %3 pontos)").arg(nome).arg(img.width()).arg(img.height());
+        }
+        graficos_ = int(renderizador_.graficos().size());
+        log += res.log;
+        grava(base + QStringLiteral(".log"), (log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), log);
+        Linha(QStringLiteral("documento %1: %2 etiqueta(s), %3 gráfico(s), %4 aviso(s)")
+                  .arg(numero, 6, 10, QLatin1Char('0'))
+                  .arg(res.etiquetas.size())
+                  .arg(res.graficosRecebidos.size())
+                  .arg(res.log.size()));
+    }
+
+    static void grava(const QString& nome, const QByteArray& dados, QStringList& log)
+    {
+        QSaveFile f(nome);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
+            log << QStringLiteral("não foi possível gravar %1: %2").arg(nome, f.errorString());
+    }
+
+    QString pasta_;
+    zpl::Renderizador renderizador_;  // used by the worker thread only, after prepara()
+    int alturaEtiqueta_;
+    std::atomic<int> graficos_{0};
+    int ultimo_ = 0;
+    int abertas_ = 0;
+    QTcpServer servidor_;
+    QThreadPool fila_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("impressora-virtual"));
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral(
+        "Impressora de etiquetas virtual: recebe ZPL por TCP, guarda cada documento e desenha cada etiqueta em PNG."));
+    cli.addHelpOption();
+    const QCommandLineOption endereco(QStringLiteral("endereco"), QStringLiteral("Endereço em que escuta (padrão 127.0.0.1)."), QStringLiteral("ip"),
+                                      QStringLiteral("127.0.0.1"));
+    const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("Porta TCP (padrão 9100; 0 escolhe uma livre)."), QStringLiteral("n"),
+                                   QStringLiteral("9100"));
+    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta dos documentos (padrão /tmp/pesagem-impressora)."), QStringLiteral("pasta"),
+                                   QStringLiteral("/tmp/pesagem-impressora"));
+    const QCommandLineOption dpmm(QStringLiteral("dpmm"), QStringLiteral("Pontos por milímetro da cabeça (padrão 8 = 203 dpi)."), QStringLiteral("n"),
+                                  QStringLiteral("8"));
+    const QCommandLineOption largura(QStringLiteral("largura"), QStringLiteral("Largura da etiqueta em mm quando o ZPL não traz ^PW (padrão 101,6)."),
+                                     QStringLiteral("mm"), QStringLiteral("101.6"));
+    const QCommandLineOption altura(QStringLiteral("altura"), QStringLiteral("Altura da etiqueta em mm quando o ZPL não traz ^LL (padrão 152,4)."),
+                                    QStringLiteral("mm"), QStringLiteral("152.4"));
+    cli.addOptions({endereco, porta, pasta, dpmm, largura, altura});
+    cli.process(app);
+    if (!cli.positionalArguments().isEmpty())
+        OpcoesSimulador::Recusar(QStringLiteral("argumento inesperado: %1").arg(cli.positionalArguments().constFirst()));
+
+    const QHostAddress ip(cli.value(endereco).trimmed());
+    if (ip.isNull())
+        OpcoesSimulador::Recusar(QStringLiteral("--endereco \"%1\" não é um endereço IP.").arg(cli.value(endereco)));
+    const int numeroPorta = OpcoesSimulador::Inteiro(cli, porta, 0, 65535);
+    const int pontosMm = OpcoesSimulador::Inteiro(cli, dpmm, 6, 24);
+    const double larguraMm = OpcoesSimulador::Decimal(cli, largura);
+    const double alturaMm = OpcoesSimulador::Decimal(cli, altura);
+    const double maiorMm = double(zpl::Renderizador::kMaiorLado) / pontosMm;
+    if (larguraMm < 5 || larguraMm > maiorMm || alturaMm < 5 || alturaMm > maiorMm)
+        OpcoesSimulador::Recusar(QStringLiteral("a etiqueta deve ter de 5 a %1 mm de cada lado.").arg(int(maiorMm)));
+    const QString dir = cli.value(pasta).trimmed();
+    if (dir.isEmpty())
+        OpcoesSimulador::Recusar(QStringLiteral("--pasta vazia."));
+
+    ImpressoraVirtual impressora(QDir(dir).absolutePath(), pontosMm,
+                                 QSize(int(std::lround(larguraMm * pontosMm)), int(std::lround(alturaMm * pontosMm))));
+    if (!impressora.prepara() || !impressora.escuta(ip, quint16(numeroPorta)))
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,1257 @@
+#include "RenderizadorZpl.h"
+
+#include <QBitArray>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTransform>
+
+#include <zint.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace zpl {
+
+namespace {
+
+constexpr char kGS = '\x1d';  // FNC1 inside GS1 data, as readers report it
+
+// ---------------------------------------------------------------------------------------------
+// Commands as they come in the stream
+
+struct Comando {
+    char prefixo = '^';
+    QByteArray codigo;     // upper case, "FO", "A" (font), "GF"
+    QByteArray parametros; // text up to the next command, line ends removed
+    qsizetype posicao = 0;
+};
+
+// Whole-field data commands run to the next '^'; the rest also stop at '~'.
+bool DadosAteCircunflexo(const QByteArray& codigo) { return codigo == "FD" || codigo == "FV" || codigo == "FX"; }
+
+QList<Comando> Divide(const QByteArray& doc)
+{
+    QList<Comando> comandos;
+    const qsizetype n = doc.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = doc[i];
+        if (c != '^' && c != '~') {
+            ++i;
+            continue;
+        }
+        Comando cmd;
+        cmd.prefixo = c;
+        cmd.posicao = i;
+        ++i;
+        if (i >= n)
+            break;
+        if (!std::isalnum(static_cast<unsigned char>(doc[i])) && doc[i] != '@')
+            continue;  // a stray prefix ("^^FS"): the next one starts the command
+        if (c == '^' && (doc[i] == 'A' || doc[i] == 'a')) {
+            cmd.codigo = "A";  // ^A<font>: the font name is the first parameter
+            ++i;
+        } else {
+            const qsizetype fim = std::min(n, i + 2);
+            cmd.codigo = doc.mid(i, fim - i).toUpper();
+            i = fim;
+        }
+        qsizetype j = i;
+        const bool soCircunflexo = DadosAteCircunflexo(cmd.codigo);
+        while (j < n && doc[j] != '^' && (soCircunflexo || doc[j] != '~'))
+            ++j;
+        QByteArray p = doc.mid(i, j - i);
+        p.replace('\r', QByteArray()).replace('\n', QByteArray());
+        cmd.parametros = p;
+        comandos << cmd;
+        i = j;
+    }
+    return comandos;
+}
+
+QList<QByteArray> Parametros(const QByteArray& texto) { return texto.split(','); }
+
+std::optional<double> Numero(const QList<QByteArray>& p, int i)
+{
+    if (i >= p.size())
+        return std::nullopt;
+    bool ok = false;
+    const double v = p[i].trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+int Inteiro(const QList<QByteArray>& p, int i, int padrao, int minimo = -Renderizador::kMaiorLado, int maximo = Renderizador::kMaiorLado)
+{
+    const auto v = Numero(p, i);
+    if (!v)
+        return padrao;
+    return int(std::clamp(std::lround(*v), long(minimo), long(maximo)));
+}
+
+char Letra(const QList<QByteArray>& p, int i, char padrao)
+{
+    if (i >= p.size())
+        return padrao;
+    const QByteArray t = p[i].trimmed().toUpper();
+    return t.isEmpty() ? padrao : t[0];
+}
+
+// Upper case of a byte of any value (std::toupper wants a non-negative one).
+char Maiuscula(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
+
+int Angulo(char orientacao)
+{
+    switch (orientacao) {
+    case 'R': return 90;
+    case 'I': return 180;
+    case 'B': return 270;
+    default: return 0;
+    }
+}
+
+bool Orientacao(char c) { return c == 'N' || c == 'R' || c == 'I' || c == 'B'; }
+
+// ---------------------------------------------------------------------------------------------
+// Graphics
+
+int Nibble(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QImage ImagemDosBytes(const QByteArray& bytes, int bytesPorLinha)
+{
+    const int altura = int(bytes.size() / bytesPorLinha);
+    QImage img(bytesPorLinha * 8, altura, QImage::Format_Mono);
+    img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < altura; ++y)
+        std::copy_n(bytes.constData() + qsizetype(y) * bytesPorLinha, bytesPorLinha, img.scanLine(y));
+    return img;
+}
+
+// The hex form, with the run-length letters (G–Y = 1–19, g–z = 20–400), ',' (rest of the row
+// zero), '!' (rest of the row one) and ':' (the row above again).
+QByteArray HexComprimido(const QByteArray& dados, int bytesPorLinha, qint64 totalBytes)
+{
+    const int nibblesLinha = bytesPorLinha * 2;
+    QByteArray saida;
+    QByteArray linha;
+    QByteArray anterior(bytesPorLinha, '\0');
+    int repeticao = 0;
+    auto fechaLinha = [&](char preenche) {
+        while (linha.size() < nibblesLinha)
+            linha.append(preenche);
+        QByteArray bytes(bytesPorLinha, '\0');
+        for (int k = 0; k < bytesPorLinha; ++k)
+            bytes[k] = char((Nibble(linha[2 * k]) << 4) | Nibble(linha[2 * k + 1]));
+        saida += bytes;
+        anterior = bytes;
+        linha.clear();
+    };
+    for (const char c : dados) {
+        if (saida.size() >= totalBytes)
+            break;
+        if (c >= 'G' && c <= 'Y') {
+            repeticao += c - 'G' + 1;
+        } else if (c >= 'g' && c <= 'z') {
+            repeticao += (c - 'g' + 1) * 20;
+        } else if (c == ',') {
+            fechaLinha('0');
+            repeticao = 0;
+        } else if (c == '!') {
+            fechaLinha('F');
+            repeticao = 0;
+        } else if (c == ':') {
+            if (!linha.isEmpty())
+                fechaLinha('0');
+            saida += anterior;
+            repeticao = 0;
+        } else if (Nibble(c) >= 0) {
+            const int vezes = std::max(1, repeticao);
+            repeticao = 0;
+            for (int k = 0; k < vezes; ++k) {
+                linha.append(c);
+                if (linha.size() == nibblesLinha)
+                    fechaLinha('0');
+            }
+        }
+    }
+    if (!linha.isEmpty())
+        fechaLinha('0');
+    return saida.left(totalBytes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Barcodes through libzint: only the modules are taken from it; sizes are the printer's.
+
+struct Modulos {
+    int linhas = 0;
+    int colunas = 0;
+    QList<QBitArray> grade;
+    QString erro;
+    bool ok() const { return erro.isEmpty() && linhas > 0 && colunas > 0; }
+};
+
+Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA_MODE, int opcao1 = -1, int opcao2 = 0)
+{
+    Modulos m;
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
+    if (!s) {
+        m.erro = QStringLiteral("sem memória");
+        return m;
+    }
+    s->symbology = simbologia;
+    s->input_mode = modoEntrada;
+    s->option_1 = opcao1;
+    s->option_2 = opcao2;
+    const int r = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(dados.constData()), int(dados.size()));
+    if (r >= ZINT_ERROR) {
+        m.erro = QString::fromLatin1(s->errtxt);
+        return m;
+    }
+    m.linhas = std::min(s->rows, 200);
+    m.colunas = std::min(s->width, 144 * 8);
+    for (int y = 0; y < m.linhas; ++y) {
+        QBitArray linha(m.colunas);
+        for (int x = 0; x < m.colunas; ++x)
+            linha.setBit(x, (s->encoded_data[y][x >> 3] >> (x & 7)) & 1);
+        m.grade << linha;
+    }
+    return m;
+}
+
+// GS1 element strings written with FNC1 separators ("01…3102…") in the bracketed form libzint
+// takes ("[01]…[3102]…"). Lengths of the identifiers and of the fixed-length fields follow the
+// GS1 tables by their first two digits.
+// `lido` gets the same data as a reader reports it: FNC1 (GS) only after a variable-length field
+// that is not the last.
+QByteArray Gs1ComColchetes(const QByteArray& bruto, QByteArray* lido = nullptr)
+{
+    auto tamanhoAi = [](const QByteArray& d2) {
+        static const QList<QByteArray> tres = {"23", "24", "25", "40", "41", "42", "71"};
+        static const QList<QByteArray> quatro = {"31", "32", "33", "34", "35", "36", "39", "43", "70", "72", "80", "81", "82"};
+        if (tres.contains(d2))
+            return 3;
+        if (quatro.contains(d2))
+            return 4;
+        return 2;
+    };
+    auto tamanhoFixo = [](const QByteArray& d2) -> int {
+        static const QHash<QByteArray, int> fixos = {{"00", 18}, {"01", 14}, {"02", 14}, {"03", 14}, {"04", 16}, {"11", 6},
+                                                     {"12", 6},  {"13", 6},  {"14", 6},  {"15", 6},  {"16", 6},  {"17", 6},
+                                                     {"18", 6},  {"19", 6},  {"20", 2},  {"31", 6},  {"32", 6},  {"33", 6},
+                                                     {"34", 6},  {"35", 6},  {"36", 6},  {"41", 13}};
+        return fixos.value(d2, -1);
+    };
+    QByteArray saida;
+    bool separaAnterior = false;
+    qsizetype i = 0;
+    while (i < bruto.size()) {
+        if (bruto[i] == kGS) {
+            ++i;
+            continue;
+        }
+        const QByteArray d2 = bruto.mid(i, 2);
+        const int nAi = tamanhoAi(d2);
+        saida += '[' + bruto.mid(i, nAi) + ']';
+        i += nAi;
+        const int fixo = tamanhoFixo(d2);
+        qsizetype fim = fixo >= 0 ? std::min(bruto.size(), i + fixo) : bruto.indexOf(kGS, i);
+        if (fim < 0)
+            fim = bruto.size();
+        saida += bruto.mid(i, fim - i);
+        if (lido) {
+            if (!lido->isEmpty() && !lido->endsWith(kGS) && separaAnterior)
+                *lido += kGS;
+            *lido += bruto.mid(i - nAi, fim - i + nAi);
+        }
+        separaAnterior = fixo < 0;
+        i = fim;
+    }
+    return saida;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts
+
+struct Fonte {
+    char nome = '0';
+    int altura = 0;  // 0: the font's own
+    int largura = 0;
+};
+
+QString FamiliaEscalavel()
+{
+    static const QString familia = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"));
+        const QStringList f = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return f.isEmpty() ? QStringLiteral("DejaVu Sans") : f.first();
+    }();
+    return familia;
+}
+
+// The printer's bitmap fonts A–H, as matrices (height × width in dots at 8 dots/mm).
+QSize MatrizFonte(char nome)
+{
+    switch (nome) {
+    case 'A': return {5, 9};
+    case 'B': return {7, 11};
+    case 'C':
+    case 'D': return {10, 18};
+    case 'E': return {15, 28};
+    case 'F': return {13, 26};
+    case 'G': return {40, 60};
+    case 'H': return {13, 21};
+    default: return {};
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The field being built between ^FO/^FT and ^FS
+
+enum class Tipo { Nenhum, Texto, Codigo, Caixa, Circulo, Elipse, Diagonal, Grafico };
+
+struct Campo {
+    bool temOrigem = false;
+    bool tipografico = false;  // ^FT
+    bool alinhadoDireita = false;  // ^FO/^FT third parameter 1: the origin is the right edge
+    QPointF origem;
+    Tipo tipo = Tipo::Nenhum;
+    char orientacao = 0;  // 0: the ^FW default
+    std::optional<Fonte> fonte;
+    bool hex = false;
+    char indicadorHex = '_';
+    bool reverso = false;
+    // ^FB
+    bool bloco = false;
+    int larguraBloco = 0, linhasBloco = 1, espacoLinhas = 0;
+    char justificacao = 'L';
+    // barcode
+    QByteArray comandoCodigo;
+    QList<QByteArray> paramCodigo;
+    // graphics commands
+    QList<QByteArray> paramDesenho;
+    QImage grafico;
+    int ampliacaoX = 1, ampliacaoY = 1;
+    bool temDados = false;
+    QByteArray dados;
+};
+
+class Formato {
+public:
+    Formato(Renderizador& r, Resultado& res, QHash<QString, QImage>& graficos) : r_(r), res_(res), graficos_(graficos) {}
+
+    void executa(const Comando& c);
+    void termina();
+
+private:
+    void log(const Comando& c, const QString& texto) { res_.log << QStringLiteral("%1%2 (byte %3): %4").arg(QChar::fromLatin1(c.prefixo), QString::fromLatin1(c.codigo)).arg(c.posicao).arg(texto); }
+    void comeca();
+    void fechaCampo();
+    void guardaGrafico(const Comando& c, const QByteArray& nomeDado, int primeiro);
+    QPainter& pintor();
+    QString texto(const QByteArray& bruto) const;
+    QByteArray dadosDoCampo() const;
+    QTransform posicao(QSizeF tamanho, QPointF ancora, char orientacao) const;
+    void desenha(const QPainterPath& caminho, QSizeF tamanho, QPointF ancora, char orientacao);
+    void desenhaImagem(const QImage& img, QSizeF tamanho, char orientacao);
+    void desenhaTexto();
+    void desenhaCodigo();
+    void desenhaForma();
+    QPainterPath caminhoTexto(const QString& t, const Fonte& f, double& largura, double& ascendente) const;
+    Fonte fonteEfetiva() const;
+    char orientacaoEfetiva(char propria) const { return Orientacao(propria) ? propria : fw_; }
+    QPointF posicaoCampo(const QList<QByteArray>& p) const;
+
+    Renderizador& r_;
+    Resultado& res_;
+    QHash<QString, QImage>& graficos_;
+
+    // document-wide settings (they hold from one format to the next, as on the printer)
+    QPointF lh_;
+    int lt_ = 0, ls_ = 0;
+    int pw_ = 0, ll_ = 0;
+    Fonte cf_{'0', 0, 0};
+    int byModulo = 2;
+    double byRazao = 3.0;
+    int byAltura = 10;
+    char fw_ = 'N';
+    bool utf8_ = false;
+    bool lr_ = false;
+    bool po180_ = false, pmEspelho_ = false;
+    QHash<char, char> aliasFonte_;
+
+    // this format
+    bool aberto_ = false;
+    bool desenhou_ = false;
+    int copias_ = 1;
+    QImage imagem_;
+    std::unique_ptr<QPainter> pintor_;
+    QList<CodigoBarras> codigos_;
+    Campo campo_;
+};
+
+void Formato::comeca()
+{
+    aberto_ = true;
+    desenhou_ = false;
+    copias_ = 1;
+    codigos_.clear();
+    campo_ = Campo();
+    pintor_.reset();
+    imagem_ = QImage();
+}
+
+QPainter& Formato::pintor()
+{
+    if (!pintor_) {
+        const int w = std::clamp(pw_ > 0 ? pw_ : r_.tamanhoPadrao().width(), 1, Renderizador::kMaiorLado);
+        const int h = std::clamp(ll_ > 0 ? ll_ : r_.tamanhoPadrao().height(), 1, Renderizador::kMaiorLado);
+        imagem_ = QImage(w, h, QImage::Format_RGB32);
+        imagem_.fill(Qt::white);
+        pintor_ = std::make_unique<QPainter>(&imagem_);
+        pintor_->setRenderHint(QPainter::Antialiasing, false);
+        pintor_->setPen(Qt::NoPen);
+    }
+    return *pintor_;
+}
+
+void Formato::termina()
+{
+    if (!aberto_)
+        return;
+    fechaCampo();
+    aberto_ = false;
+    if (!desenhou_ && !pintor_)
+        return;  // a set-up format: settings only, nothing to print
+    pintor();
+    pintor_.reset();
+    // black and white only: one channel is the grey (several times faster than convertToFormat)
+    QImage img(imagem_.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* origem = reinterpret_cast<const QRgb*>(imagem_.constScanLine(y));
+        uchar* destino = img.scanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            destino[x] = uchar(qBlue(origem[x]));
+    }
+    if (po180_)
+        img = img.mirrored(true, true);
+    if (pmEspelho_)
+        img = img.mirrored(true, false);
+    res_.etiquetas << Etiqueta{img, copias_, codigos_};
+    imagem_ = QImage();
+}
+
+QString Formato::texto(const QByteArray& bruto) const { return utf8_ ? QString::fromUtf8(bruto) : QString::fromLatin1(bruto); }
+
+QByteArray Formato::dadosDoCampo() const
+{
+    if (!campo_.hex)
+        return campo_.dados;
+    QByteArray saida;
+    const QByteArray& d = campo_.dados;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        if (d[i] == campo_.indicadorHex && i + 2 < d.size() && Nibble(d[i + 1]) >= 0 && Nibble(d[i + 2]) >= 0) {
+            saida += char((Nibble(d[i + 1]) << 4) | Nibble(d[i + 2]));
+            i += 2;
+        } else {
+            saida += d[i];
+        }
+    }
+    return saida;
+}
+
+QPointF Formato::posicaoCampo(const QList<QByteArray>& p) const
+{
+    return QPointF(Inteiro(p, 0, 0) + lh_.x() - ls_, Inteiro(p, 1, 0) + lh_.y() + lt_);
+}
+
+Fonte Formato::fonteEfetiva() const
+{
+    Fonte f = campo_.fonte.value_or(cf_);
+    if (aliasFonte_.contains(f.nome))
+        f.nome = aliasFonte_.value(f.nome);
+    const QSize matriz = MatrizFonte(f.nome);
+    const double escala = r_.dpmm() / 8.0;
+    if (matriz.isValid()) {
+        const int hb = std::max(1, int(std::lround(matriz.height() * escala)));
+        const int wb = std::max(1, int(std::lround(matriz.width() * escala)));
+        // bitmap fonts grow in whole multiples of their matrix
+        const int mh = f.altura > 0 ? std::max(1, int(std::lround(double(f.altura) / hb))) : 0;
+        const int mw = f.largura > 0 ? std::max(1, int(std::lround(double(f.largura) / wb))) : 0;
+        const int mhFinal = mh ? mh : (mw ? mw : 1);
+        const int mwFinal = mw ? mw : mhFinal;
+        f.altura = hb * mhFinal;
+        f.largura = wb * mwFinal;
+    } else {
+        f.nome = '0';
+        if (f.altura <= 0)
+            f.altura = f.largura > 0 ? f.largura : std::max(1, int(std::lround(9 * escala)));
+        if (f.largura <= 0)
+            f.largura = f.altura;
+    }
+    f.altura = std::clamp(f.altura, 1, 4000);
+    f.largura = std::clamp(f.largura, 1, 4000);
+    return f;
+}
+
+// The text as a path with its baseline at y = ascendente and its left edge at x = 0.
+QPainterPath Formato::caminhoTexto(const QString& t, const Fonte& f, double& largura, double& ascendente) const
+{
+    QFont fonte(FamiliaEscalavel());
+    const bool bitmap = MatrizFonte(f.nome).isValid();
+    // Font 0 is a bold condensed sans: against reference renderings its capitals take about 3/4 of
+    // the height and the baseline lies 0.74 of it below the field's top.
+    const double em = f.altura * (bitmap ? 1.0 : 1.03);
+    fonte.setPixelSize(std::max(1, int(std::lround(em))));
+    fonte.setBold(true);
+    const QFontMetricsF m(fonte);
+    const double avancoZero = std::max(1.0, m.horizontalAdvance(QLatin1Char('0')));
+    // font 0's digits take about half of the width parameter; a bitmap font's cell is all of it
+    const double alvo = bitmap ? f.largura * 0.85 : f.largura * 0.50;
+    const double sx = alvo / avancoZero;
+    ascendente = bitmap ? f.altura * 0.85 : f.altura * 0.74;
+    QPainterPath p;
+    p.addText(QPointF(0, 0), fonte, t);
+    QTransform tr;
+    tr.translate(0, ascendente);
+    tr.scale(sx, 1.0);
+    largura = m.horizontalAdvance(t) * sx;
+    QPainterPath saida = tr.map(p);
+    saida.setFillRule(Qt::WindingFill);
+    return saida;
+}
+
+// Where a field drawn in its own frame (top-left at 0,0, size tamanho) goes on the label: ^FO puts
+// the top-left of the turned field at the origin; ^FT puts the anchor (a text's baseline start, a
+// barcode's or graphic's bottom-left) there and turns about it.
+QTransform Formato::posicao(QSizeF tamanho, QPointF ancora, char orientacao) const
+{
+    QTransform t;
+    if (campo_.tipografico) {
+        t.translate(campo_.origem.x(), campo_.origem.y());
+        t.rotate(Angulo(orientacao));
+        t.translate(-ancora.x() - (campo_.alinhadoDireita ? tamanho.width() : 0), -ancora.y());
+    } else {
+        QTransform giro;
+        giro.rotate(Angulo(orientacao));
+        const QRectF caixa = giro.mapRect(QRectF(QPointF(0, 0), tamanho));
+        const double x = campo_.alinhadoDireita ? campo_.origem.x() - caixa.width() : campo_.origem.x();
+        t.translate(x - caixa.left(), campo_.origem.y() - caixa.top());
+        t.rotate(Angulo(orientacao));
+    }
+    return t;
+}
+
+void Formato::desenha(const QPainterPath& caminho, QSizeF tamanho, QPointF ancora, char orientacao)
+{
+    QPainter& p = pintor();
+    p.save();
+    p.setTransform(posicao(tamanho, ancora, orientacao));
+    if (campo_.reverso || lr_) {
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.fillPath(caminho, Qt::white);
+    } else {
+        p.fillPath(caminho, Qt::black);
+    }
+    p.restore();
+    desenhou_ = true;
+}
+
+void Formato::desenhaImagem(const QImage& img, QSizeF tamanho, char orientacao)
+{
+    const QTransform t = posicao(tamanho, QPointF(0, tamanho.height()), orientacao);
+    QImage tinta = img.convertToFormat(QImage::Format_Mono);
+    const bool reverso = campo_.reverso || lr_;
+    // ink as white on transparent black for the exclusive-or of a reversed field
+    tinta.setColorTable(reverso ? QList<QRgb>{qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 255)} : QList<QRgb>{qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)});
+    QPainter& p = pintor();
+    p.save();
+    p.setTransform(t);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (reverso)
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.drawImage(QRectF(QPointF(0, 0), tamanho), tinta.convertToFormat(QImage::Format_ARGB32));
+    p.restore();
+    desenhou_ = true;
+}
+
+void Formato::desenhaTexto()
+{
+    const Fonte f = fonteEfetiva();
+    const char ori = orientacaoEfetiva(campo_.orientacao);
+    const QString t = texto(dadosDoCampo());
+    double largura = 0, asc = 0;
+    if (!campo_.bloco) {
+        const QPainterPath p = caminhoTexto(t, f, largura, asc);
+        desenha(p, QSizeF(std::max(1.0, largura), f.altura), QPointF(0, asc), ori);
+        return;
+    }
+    // ^FB: words wrapped in the block's width, "\&" breaks a line
+    QStringList linhas;
+    const double larguraBloco = std::max(1, campo_.larguraBloco);
+    const QStringList paragrafos = t.split(QStringLiteral("\\&"));
+    for (const QString& paragrafo : paragrafos) {
+        QString linha;
+        for (const QString& palavra : paragrafo.split(QLatin1Char(' '))) {
+            const QString tentativa = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+            double w = 0, a = 0;
+            caminhoTexto(tentativa, f, w, a);
+            if (w > larguraBloco && !linha.isEmpty()) {
+                linhas << linha;
+                linha = palavra;
+            } else {
+                linha = tentativa;
+            }
+        }
+        linhas << linha;
+    }
+    const int maximo = std::max(1, campo_.linhasBloco);
+    if (linhas.size() > maximo)
+        linhas = linhas.mid(0, maximo);
+    const double passo = f.altura + campo_.espacoLinhas;
+    QPainterPath tudo;
+    tudo.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < linhas.size(); ++i) {
+        double w = 0;
+        QPainterPath p = caminhoTexto(linhas[i], f, w, asc);
+        double x = 0;
+        if (campo_.justificacao == 'C')
+            x = (larguraBloco - w) / 2;
+        else if (campo_.justificacao == 'R')
+            x = larguraBloco - w;
+        tudo.addPath(p.translated(x, i * passo));
+    }
+    const double altura = maximo * passo - campo_.espacoLinhas;
+    desenha(tudo, QSizeF(larguraBloco, std::max(1.0, altura)), QPointF(0, asc + (maximo - 1) * passo), ori);
+}
+
+void Formato::desenhaForma()
+{
+    const QList<QByteArray>& p = campo_.paramDesenho;
+    QPainterPath caminho;
+    QSizeF tamanho;
+    if (campo_.tipo == Tipo::Caixa || campo_.tipo == Tipo::Elipse) {
+        const int t = Inteiro(p, 2, 1, 1);
+        const int w = std::max(Inteiro(p, 0, t, 1), t);
+        const int h = std::max(Inteiro(p, 1, t, 1), t);
+        const int arredondamento = campo_.tipo == Tipo::Caixa ? Inteiro(p, 4, 0, 0, 8) : 0;
+        const QRectF fora(0, 0, w, h);
+        const QRectF dentro = fora.adjusted(t, t, -t, -t);
+        QPainterPath externo, interno;
+        if (campo_.tipo == Tipo::Elipse) {
+            externo.addEllipse(fora);
+            if (dentro.isValid())
+                interno.addEllipse(dentro);
+        } else if (arredondamento > 0) {
+            const double raio = arredondamento * std::min(w, h) / 16.0;
+            externo.addRoundedRect(fora, raio, raio);
+            if (dentro.isValid())
+                interno.addRoundedRect(dentro, std::max(0.0, raio - t), std::max(0.0, raio - t));
+        } else {
+            externo.addRect(fora);
+            if (dentro.isValid())
+                interno.addRect(dentro);
+        }
+        caminho = interno.isEmpty() ? externo : externo.subtracted(interno);
+        tamanho = QSizeF(w, h);
+        // a white box (B/W parameter W) clears what lies under it
+        if (Letra(p, 3, 'B') == 'W' && !campo_.reverso && !lr_) {
+            QTransform tr;
+            tr.translate(campo_.origem.x(), campo_.origem.y());
+            pintor().fillPath(tr.map(caminho), Qt::white);
+            desenhou_ = true;
+            return;
+        }
+    } else if (campo_.tipo == Tipo::Circulo) {
+        const int d = Inteiro(p, 0, 3, 3, 4095);
+        const int t = std::min(Inteiro(p, 1, 1, 1, 4095), d);
+        QPainterPath externo, interno;
+        externo.addEllipse(QRectF(0, 0, d, d));
+        if (d - 2 * t > 0)
+            interno.addEllipse(QRectF(t, t, d - 2 * t, d - 2 * t));
+        caminho = interno.isEmpty() ? externo : externo.subtracted(interno);
+        tamanho = QSizeF(d, d);
+    } else if (campo_.tipo == Tipo::Diagonal) {
+        const int t = Inteiro(p, 2, 1, 1);
+        const int w = std::max(Inteiro(p, 0, t, 1), t);
+        const int h = std::max(Inteiro(p, 1, t, 1), t);
+        const bool direita = Letra(p, 4, 'R') == 'R';  // R: leans right (/), L: leans left (\)
+        QPolygonF poligono;
+        if (direita)
+            poligono << QPointF(0, h) << QPointF(t, h) << QPointF(w, 0) << QPointF(w - t, 0);
+        else
+            poligono << QPointF(0, 0) << QPointF(t, 0) << QPointF(w, h) << QPointF(w - t, h);
+        caminho.addPolygon(poligono);
+        tamanho = QSizeF(w, h);
+    }
+    desenha(caminho, tamanho, QPointF(0, tamanho.height()), 'N');
+}
+
+void Formato::desenhaCodigo()
+{
+    const QByteArray cmd = campo_.comandoCodigo;
+    const QList<QByteArray>& p = campo_.paramCodigo;
+    const char ori = orientacaoEfetiva(Letra(p, 0, 0));
+    QByteArray dados = dadosDoCampo();
+    QByteArray legivel;  // human-readable line
+    bool linhaTexto = false, textoAcima = false;
+    int altura = byAltura;
+    int modulo = byModulo;
+    Modulos m;
+    bool largo2 = false;  // two-width code: narrow and wide bars from ^BY's ratio
+
+    if (cmd == "BC") {
+        altura = Inteiro(p, 1, byAltura, 1);
+        linhaTexto = Letra(p, 2, 'Y') == 'Y';
+        textoAcima = Letra(p, 3, 'N') == 'Y';
+        const char modo = Letra(p, 5, 'N');
+        // subset invocations: >9 >: >; start A/B/C, >5 >6 >7 switch, >8 FNC1, >> a '>'
+        QByteArray limpo;
+        bool fnc1 = false;
+        for (qsizetype i = 0; i < dados.size(); ++i) {
+            if (dados[i] == '>' && i + 1 < dados.size()) {
+                const char c = dados[i + 1];
+                if (c == '>') {
+                    limpo += '>';
+                    ++i;
+                    continue;
+                }
+                if (c == '8') {
+                    limpo += kGS;
+                    fnc1 = true;
+                    ++i;
+                    continue;
+                }
+                if (QByteArrayView(";:956740123").contains(c)) {
+                    ++i;
+                    continue;
+                }
+            }
+            limpo += dados[i];
+        }
+        if (modo == 'D') {
+            limpo.replace('(', QByteArray()).replace(')', QByteArray());
+            if (!limpo.startsWith(kGS))
+                limpo.prepend(kGS);
+            fnc1 = true;
+        }
+        if (fnc1) {
+            QByteArray lido;
+            const QByteArray gs1 = Gs1ComColchetes(limpo, &lido);
+            m = Codifica(BARCODE_GS1_128, gs1, GS1_MODE | GS1NOCHECK_MODE);
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), lido};
+            legivel = gs1;
+            legivel.replace('[', '(').replace(']', ')');
+        } else {
+            m = Codifica(BARCODE_CODE128, limpo);
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), limpo};
+            legivel = limpo;
+        }
+    } else if (cmd == "BE") {
+        altura = Inteiro(p, 1, byAltura, 1);
+        linhaTexto = Letra(p, 2, 'Y') == 'Y';
+        textoAcima = Letra(p, 3, 'N') == 'Y';
+        QByteArray digitos;
+        for (char c : dados)
+            if (c >= '0' && c <= '9')
+                digitos += c;
+        digitos = digitos.left(12).rightJustified(12, '0');
+        m = Codifica(BARCODE_EANX, digitos);
+        int soma = 0;
+        for (int i = 0; i < 12; ++i)
+            soma += (digitos[i] - '0') * (i % 2 ? 3 : 1);
+        legivel = digitos + char('0' + (10 - soma % 10) % 10);
+        codigos_ << CodigoBarras{QString::fromLatin1(cmd), legivel};
+    } else if (cmd == "B3" || cmd == "B2") {
+        const bool c39 = cmd == "B3";
+        altura = Inteiro(p, c39 ? 2 : 1, byAltura, 1);
+        linhaTexto = Letra(p, c39 ? 3 : 2, 'Y') == 'Y';
+        textoAcima = Letra(p, c39 ? 4 : 3, 'N') == 'Y';
+        if (!c39) {
+            QByteArray digitos;
+            for (char d : dados)
+                if (d >= '0' && d <= '9')
+                    digitos += d;
+            dados = digitos;
+        }
+        m = Codifica(c39 ? BARCODE_CODE39 : BARCODE_C25INTER, dados);
+        largo2 = true;
+        codigos_ << CodigoBarras{QString::fromLatin1(cmd), dados};
+        legivel = c39 ? '*' + dados + '*' : dados;
+    } else if (cmd == "BX" || cmd == "BQ" || cmd == "BO") {
+        if (cmd == "BX") {
+            modulo = Inteiro(p, 1, std::max(1, byModulo), 1, 100);
+            // escape sequences: <esc>1 is FNC1 (GS1 data when it leads)
+            const QByteArray esc = p.size() > 6 && !p[6].isEmpty() ? p[6].left(1) : QByteArray("~");
+            QByteArray limpo;
+            bool gs1 = false;
+            for (qsizetype i = 0; i < dados.size(); ++i) {
+                if (dados[i] == esc[0] && i + 1 < dados.size()) {
+                    const char c = dados[i + 1];
+                    if (c == '1') {
+                        if (limpo.isEmpty())
+                            gs1 = true;
+                        limpo += kGS;
+                        ++i;
+                        continue;
+                    }
+                    if (c == esc[0]) {
+                        limpo += c;
+                        ++i;
+                        continue;
+                    }
+                }
+                limpo += dados[i];
+            }
+            if (gs1) {
+                QByteArray lido;
+                m = Codifica(BARCODE_DATAMATRIX, Gs1ComColchetes(limpo, &lido), GS1_MODE | GS1NOCHECK_MODE);
+                limpo = lido;
+            } else {
+                m = Codifica(BARCODE_DATAMATRIX, limpo);
+            }
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), limpo};
+        } else if (cmd == "BQ") {
+            modulo = Inteiro(p, 2, 2, 1, 100);
+            // "QA,data": error correction H/Q/M/L, then A(uto)/M(anual) and a comma
+            int nivel = 2;
+            QByteArray corpo = dados;
+            const qsizetype virgula = dados.indexOf(',');
+            if (virgula >= 0 && virgula <= 3) {
+                const char e = virgula > 0 ? Maiuscula(dados[0]) : 'M';
+                nivel = e == 'L' ? 1 : e == 'M' ? 2 : e == 'Q' ? 3 : e == 'H' ? 4 : 2;
+                corpo = dados.mid(virgula + 1);
+                const bool manual = virgula > 1 && Maiuscula(dados[1]) == 'M';
+                if (manual && !corpo.isEmpty()) {
+                    const char modo = Maiuscula(corpo[0]);
+                    corpo = corpo.mid(modo == 'B' ? 5 : 1);
+                }
+            }
+            m = Codifica(BARCODE_QRCODE, corpo, DATA_MODE, nivel);
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), corpo};
+        } else {
+            modulo = Inteiro(p, 1, 2, 1, 100);
+            // 201–204 compact, 205–232 full-range symbols by their number of layers
+            const int tamanho = Inteiro(p, 3, 0, 0, 300);
+            m = Codifica(BARCODE_AZTEC, dados, DATA_MODE, -1, tamanho > 200 && tamanho <= 236 ? tamanho - 200 : 0);
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), dados};
+        }
+        if (!m.ok()) {
+            res_.log << QStringLiteral("^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
+            return;
+        }
+        QPainterPath caminho;
+        caminho.setFillRule(Qt::WindingFill);
+        for (int y = 0; y < m.linhas; ++y)
+            for (int x = 0; x < m.colunas; ++x)
+                if (m.grade[y].testBit(x))
+                    caminho.addRect(x * modulo, y * modulo, modulo, modulo);
+        const QSizeF tamanho(m.colunas * modulo, m.linhas * modulo);
+        desenha(caminho, tamanho, QPointF(0, tamanho.height()), ori);
+        return;
+    } else {
+        res_.log << QStringLiteral("^%1: código de barras não suportado, campo ignorado").arg(QString::fromLatin1(cmd));
+        return;
+    }
+    if (!m.ok()) {
+        codigos_.removeLast();
+        res_.log << QStringLiteral("^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
+        return;
+    }
+    // 1D: the bars of the first row, each module `modulo` dots wide (wide runs of a two-width
+    // code take the ratio of ^BY)
+    const QBitArray& linha = m.grade[0];
+    QList<std::pair<bool, int>> corridas;
+    for (int x = 0; x < m.colunas;) {
+        int k = x;
+        while (k < m.colunas && linha.testBit(k) == linha.testBit(x))
+            ++k;
+        corridas.append({linha.testBit(x), k - x});
+        x = k;
+    }
+    int menor = 1 << 30;
+    for (const auto& c : corridas)
+        menor = std::min(menor, c.second);
+    const int largo = std::max(modulo + 1, int(std::lround(modulo * std::clamp(byRazao, 2.0, 3.0))));
+    const bool ean = cmd == "BE";
+    const int extraGuarda = ean && linhaTexto ? std::max(1, modulo * 5) : 0;
+    QPainterPath barras;
+    barras.setFillRule(Qt::WindingFill);
+    double x = 0;
+    int modulosAte = 0;
+    for (const auto& [tinta, n] : corridas) {
+        const double w = largo2 ? (n > menor ? largo : modulo) : double(n) * modulo;
+        if (tinta) {
+            // EAN guard bars reach into the digits
+            const bool guarda = ean && (modulosAte < 3 || (modulosAte >= 45 && modulosAte < 50) || modulosAte >= 92);
+            barras.addRect(x, 0, w, altura + (guarda ? extraGuarda : 0));
+        }
+        x += w;
+        modulosAte += n;
+    }
+    const double larguraBarras = x;
+    double alturaTotal = altura;
+    double baseBarras = altura;
+    if (linhaTexto) {
+        Fonte f{'0', std::max(10, modulo * 9), std::max(10, modulo * 9)};
+        if (ean)
+            f = Fonte{'0', std::max(10, modulo * 9), std::max(10, modulo * 8)};
+        double wt = 0, asc = 0;
+        QPainterPath txt;
+        if (ean) {
+            // 1 digit before the guards, 6 under each half
+            auto parte = [&](const QByteArray& d, double centro) {
+                double w = 0, a = 0;
+                QPainterPath pt = caminhoTexto(QString::fromLatin1(d), f, w, a);
+                txt.addPath(pt.translated(centro - w / 2, 0));
+                asc = a;
+            };
+            parte(legivel.left(1), -modulo * 5);
+            parte(legivel.mid(1, 6), modulo * 24);
+            parte(legivel.mid(7, 6), modulo * 71);
+        } else {
+            txt = caminhoTexto(QString::fromLatin1(legivel).replace(QChar(kGS), QString()), f, wt, asc);
+            txt.translate((larguraBarras - wt) / 2, 0);
+        }
+        const double espaco = std::max(2, modulo);
+        if (textoAcima) {
+            barras.translate(0, f.altura + espaco);
+            barras.addPath(txt);
+            baseBarras = f.altura + espaco + altura;
+        } else {
+            barras.addPath(txt.translated(0, altura + espaco));
+        }
+        alturaTotal = altura + espaco + f.altura;
+    }
+    // ^FT puts the bottom of the bars on the origin
+    desenha(barras, QSizeF(larguraBarras, alturaTotal), QPointF(0, baseBarras), ori);
+}
+
+// A downloaded graphic: the total and the bytes a row are the parameters at `primeiro` and the
+// next one; the data follows them.
+void Formato::guardaGrafico(const Comando& c, const QByteArray& nomeDado, int primeiro)
+{
+    const QList<QByteArray> q = c.parametros.split(',');
+    const QString nome = Renderizador::nomeGrafico(QString::fromLatin1(nomeDado));
+    const qint64 total = Inteiro(q, primeiro, 0, 0, Renderizador::kMaiorGraficoBytes);
+    const int porLinha = Inteiro(q, primeiro + 1, 0, 0, 9999);
+    qsizetype inicio = c.parametros.size();
+    if (q.size() > primeiro + 1) {
+        inicio = 0;
+        for (int i = 0; i <= primeiro + 1; ++i)
+            inicio += q[i].size() + 1;
+    }
+    QString erro;
+    const QImage img = DecodificaGrafico(c.parametros.mid(inicio), total, porLinha, &erro);
+    if (img.isNull()) {
+        log(c, QStringLiteral("gráfico %1 não guardado (%2)").arg(nome, erro));
+        return;
+    }
+    graficos_.insert(nome, img);
+    res_.graficosRecebidos << nome;
+}
+
+void Formato::fechaCampo()
+{
+    if (!aberto_) {
+        campo_ = Campo();
+        return;
+    }
+    const Campo& c = campo_;
+    switch (c.tipo) {
+    case Tipo::Nenhum:
+    case Tipo::Texto:
+        if (c.temDados)
+            desenhaTexto();
+        break;
+    case Tipo::Codigo:
+        if (c.temDados)
+            desenhaCodigo();
+        break;
+    case Tipo::Caixa:
+    case Tipo::Circulo:
+    case Tipo::Elipse:
+    case Tipo::Diagonal:
+        desenhaForma();
+        break;
+    case Tipo::Grafico:
+        if (!c.grafico.isNull())
+            desenhaImagem(c.grafico, QSizeF(c.grafico.width() * c.ampliacaoX, c.grafico.height() * c.ampliacaoY), orientacaoEfetiva(0));
+        break;
+    }
+    campo_ = Campo();
+}
+
+void Formato::executa(const Comando& c)
+{
+    const QByteArray& k = c.codigo;
+    const QList<QByteArray> p = Parametros(c.parametros);
+    auto pedeFormato = [&]() {
+        if (!aberto_)
+            comeca();
+    };
+
+    if (k == "XA") {
+        if (!aberto_)
+            comeca();
+        return;
+    }
+    if (k == "XZ") {
+        termina();
+        return;
+    }
+    // settings that hold for the rest of the document
+    if (k == "LH") {
+        lh_ = QPointF(Inteiro(p, 0, int(lh_.x())), Inteiro(p, 1, int(lh_.y())));
+    } else if (k == "LT") {
+        lt_ = Inteiro(p, 0, 0, -120, 120);
+    } else if (k == "LS") {
+        ls_ = Inteiro(p, 0, 0, -9999, 9999);
+    } else if (k == "PW") {
+        pw_ = Inteiro(p, 0, pw_, 2, Renderizador::kMaiorLado);
+    } else if (k == "LL") {
+        ll_ = Inteiro(p, 0, ll_, 1, Renderizador::kMaiorLado);
+    } else if (k == "CF") {
+        const char nome = p.isEmpty() || p[0].trimmed().isEmpty() ? cf_.nome : Maiuscula(p[0].trimmed()[0]);
+        cf_ = Fonte{nome, Inteiro(p, 1, 0, 0, 4000), Inteiro(p, 2, 0, 0, 4000)};
+    } else if (k == "BY") {
+        byModulo = Inteiro(p, 0, byModulo, 1, 10);
+        byRazao = std::clamp(Numero(p, 1).value_or(byRazao), 2.0, 3.0);
+        byAltura = Inteiro(p, 2, byAltura, 1, Renderizador::kMaiorLado);
+    } else if (k == "FW") {
+        const char o = Letra(p, 0, 'N');
+        fw_ = Orientacao(o) ? o : 'N';
+    } else if (k == "CI") {
+        utf8_ = Inteiro(p, 0, 0) == 28;
+    } else if (k == "LR") {
+        lr_ = Letra(p, 0, 'N') == 'Y';
+    } else if (k == "PO") {
+        po180_ = Letra(p, 0, 'N') == 'I';
+    } else if (k == "PM") {
+        pmEspelho_ = Letra(p, 0, 'N') == 'Y';
+    } else if (k == "PQ") {
+        copias_ = Inteiro(p, 0, 1, 1, 99999999);
+    } else if (k == "CW") {
+        const QByteArray a = p.value(0).trimmed().toUpper();
+        if (!a.isEmpty())
+            aliasFonte_.insert(a[0], '0');
+    }
+    // the field being built
+    else if (k == "FO" || k == "FT") {
+        pedeFormato();
+        if (campo_.temDados || campo_.tipo != Tipo::Nenhum)
+            fechaCampo();  // a field left without ^FS
+        campo_.temOrigem = true;
+        desenhou_ = true;  // a format with fields prints, even when none of them draws
+        campo_.alinhadoDireita = Inteiro(p, 2, 0) == 1;
+        campo_.tipografico = k == "FT";
+        campo_.origem = posicaoCampo(p);
+    } else if (k == "A") {
+        QByteArray t = c.parametros;
+        const char nome = t.isEmpty() ? '0' : Maiuscula(t[0]);
+        t = t.mid(1);
+        QList<QByteArray> q = Parametros(t);
+        if (!q.isEmpty() && !q[0].isEmpty()) {
+            const char o = Maiuscula(q[0].trimmed().isEmpty() ? 'N' : q[0].trimmed()[0]);
+            if (Orientacao(o))
+                campo_.orientacao = o;
+        }
+        campo_.fonte = Fonte{nome == '@' ? '0' : nome, Inteiro(q, 1, 0, 0, 4000), Inteiro(q, 2, 0, 0, 4000)};
+    } else if (k == "FH") {
+        campo_.hex = true;
+        const QByteArray t = c.parametros.trimmed();
+        campo_.indicadorHex = t.isEmpty() ? '_' : t[0];
+    } else if (k == "FR") {
+        campo_.reverso = true;
+    } else if (k == "FB") {
+        campo_.bloco = true;
+        campo_.larguraBloco = Inteiro(p, 0, 0, 0);
+        campo_.linhasBloco = Inteiro(p, 1, 1, 1, 9999);
+        campo_.espacoLinhas = Inteiro(p, 2, 0, -9999, 9999);
+        const char j = Letra(p, 3, 'L');
+        campo_.justificacao = QByteArrayView("LCRJ").contains(j) ? j : 'L';
+    } else if (k == "FD" || k == "FV") {
+        pedeFormato();
+        campo_.temDados = true;
+        campo_.dados = c.parametros;
+    } else if (k == "FS") {
+        fechaCampo();
+    } else if (k == "BC" || k == "BE" || k == "BX" || k == "BQ" || k == "B3" || k == "B2" || k == "BO") {
+        campo_.tipo = Tipo::Codigo;
+        campo_.comandoCodigo = k;
+        campo_.paramCodigo = p;
+    } else if (k == "GB" || k == "GC" || k == "GE" || k == "GD") {
+        pedeFormato();
+        campo_.tipo = k == "GB" ? Tipo::Caixa : k == "GC" ? Tipo::Circulo : k == "GE" ? Tipo::Elipse : Tipo::Diagonal;
+        campo_.paramDesenho = p;
+    } else if (k == "GF") {
+        pedeFormato();
+        // ^GFa,b,c,d,data: a compression, b bytes sent, c bytes of the graphic, d bytes a row
+        const QList<QByteArray> q = c.parametros.split(',');
+        const qint64 total = Inteiro(q, 2, 0, 0, Renderizador::kMaiorGraficoBytes);
+        const int porLinha = Inteiro(q, 3, 0, 0, 9999);
+        const qsizetype inicio = q.size() >= 4 ? q[0].size() + q[1].size() + q[2].size() + q[3].size() + 4 : c.parametros.size();
+        QString erro;
+        const QImage img = DecodificaGrafico(c.parametros.mid(inicio), total, porLinha, &erro);
+        if (img.isNull()) {
+            log(c, QStringLiteral("gráfico não desenhado (%1)").arg(erro));
+        } else {
+            campo_.tipo = Tipo::Grafico;
+            campo_.grafico = img;
+        }
+    } else if (k == "XG" || k == "IM") {
+        // ^XGd:name.GRF,mx,my and ^IMd:name.GRF (always 1:1)
+        pedeFormato();
+        const QList<QByteArray> q = c.parametros.split(',');
+        const QString nome = Renderizador::nomeGrafico(QString::fromLatin1(q.value(0)));
+        if (!graficos_.contains(nome)) {
+            log(c, QStringLiteral("gráfico %1 não está na memória").arg(nome));
+        } else {
+            campo_.tipo = Tipo::Grafico;
+            campo_.grafico = graficos_.value(nome);
+            campo_.ampliacaoX = k == "XG" ? Inteiro(q, 1, 1, 1, 10) : 1;
+            campo_.ampliacaoY = k == "XG" ? Inteiro(q, 2, 1, 1, 10) : 1;
+        }
+    } else if (k == "DG") {
+        // ~DGd:name.GRF,total,bytes a row,data
+        guardaGrafico(c, c.parametros.split(',').value(0), 1);
+    } else if (k == "DY") {
+        // ~DYd:name,format,extension,total,bytes a row,data: a GRF in hex is a ~DG by another name
+        const QList<QByteArray> q = c.parametros.split(',');
+        if (Letra(q, 1, 'A') == 'A' && Letra(q, 2, 'G') == 'G')
+            guardaGrafico(c, q.value(0).trimmed() + ".GRF", 3);
+        else
+            log(c, QStringLiteral("só gráficos GRF em hexadecimal são guardados"));
+    } else if (k == "FX" || k == "FS" || k == "MM" || k == "MN" || k == "MT" || k == "MD" || k == "PR" || k == "JM" ||
+               k == "JU" || k == "JZ" || k == "MF" || k == "XB" || k == "SD" || k == "TA" || k == "JS" || k == "SZ" ||
+               k == "MC" || k == "CV" || k == "DN" || k == "HS" || k == "JO" || k == "PF" || k == "FN" || k == "PH" ||
+               k == "JA" || k == "JC" || k == "JR" || k == "HH" || k == "HI" || k == "CC" || k == "CT" || k == "CD") {
+        // printer set-up or queries: nothing to draw
+    } else if (k == "MU" && Letra(p, 0, 'D') == 'D') {
+    } else {
+        log(c, QStringLiteral("comando desconhecido, ignorado"));
+    }
+}
+
+}  // namespace
+
+Renderizador::Renderizador(int dpmm, QSize tamanhoPadrao) : dpmm_(std::clamp(dpmm, 6, 24)), tamanhoPadrao_(tamanhoPadrao) {}
+
+QString Renderizador::nomeGrafico(const QString& texto)
+{
+    QString t = texto.trimmed().toUpper();
+    if (!t.contains(QLatin1Char(':')))
+        t.prepend(QStringLiteral("R:"));
+    const qsizetype ponto = t.indexOf(QLatin1Char('.'), t.indexOf(QLatin1Char(':')));
+    if (ponto < 0)
+        t += QStringLiteral(".GRF");
+    return t;
+}
+
+void Renderizador::guardaGrafico(const QString& nome, const QImage& imagem) { graficos_.insert(nomeGrafico(nome), imagem); }
+
+Resultado Renderizador::renderiza(const QByteArray& documento)
+{
+    Resultado res;
+    Formato formato(*this, res, graficos_);
+    for (const Comando& c : Divide(documento))
+        formato.executa(c);
+    formato.termina();  // a format left without ^XZ is printed as it stands
+    return res;
+}
+
+QImage DecodificaGrafico(const QByteArray& dadosBrutos, qint64 totalBytes, int bytesPorLinha, QString* erro)
+{
+    auto falha = [&](const QString& texto) {
+        if (erro)
+            *erro = texto;
+        return QImage();
+    };
+    if (bytesPorLinha <= 0 || totalBytes <= 0)
+        return falha(QStringLiteral("tamanho inválido"));
+    if (totalBytes > Renderizador::kMaiorGraficoBytes || bytesPorLinha * 8 > Renderizador::kMaiorLado ||
+        totalBytes / bytesPorLinha > Renderizador::kMaiorLado)
+        return falha(QStringLiteral("grande demais"));
+    totalBytes -= totalBytes % bytesPorLinha;
+    if (totalBytes == 0)
+        return falha(QStringLiteral("menos de uma linha"));
+    const QByteArray dados = dadosBrutos.trimmed();
+    QByteArray bytes;
+    if (dados.startsWith(":Z64:") || dados.startsWith(":B64:")) {
+        QByteArray corpo = dados.mid(5);
+        const qsizetype fim = corpo.indexOf(':');
+        if (fim >= 0)
+            corpo.truncate(fim);
+        const auto base64 = QByteArray::fromBase64Encoding(corpo);
+        if (!base64)
+            return falha(QStringLiteral("base64 inválido"));
+        bytes = *base64;
+        if (dados.startsWith(":Z64:")) {
+            QByteArray comTamanho(4, '\0');
+            comTamanho[0] = char((totalBytes >> 24) & 0xff);
+            comTamanho[1] = char((totalBytes >> 16) & 0xff);
+            comTamanho[2] = char((totalBytes >> 8) & 0xff);
+            comTamanho[3] = char(totalBytes & 0xff);
+            bytes = qUncompress(comTamanho + bytes);
+            if (bytes.isEmpty())
+                return falha(QStringLiteral("dados Z64 inválidos"));
+        }
+    } else {
+        bytes = HexComprimido(dados, bytesPorLinha, totalBytes);
+    }
+    if (bytes.size() < totalBytes)
+        bytes.append(QByteArray(totalBytes - bytes.size(), '\0'));
+    bytes.truncate(totalBytes);
+    return ImagemDosBytes(bytes, bytesPorLinha);
+}
+
+double DiferencaPercentual(const QImage& referencia, const QImage& renderizada)
+{
+    const QImage a = referencia.convertToFormat(QImage::Format_Grayscale8);
+    QImage b(a.size(), QImage::Format_Grayscale8);
+    b.fill(255);
+    {
+        QPainter p(&b);
+        // a label narrower than the reference's media sits in its middle, as reference renderers show it
+        p.drawImage(std::max(0, (b.width() - renderizada.width()) / 2), 0, renderizada.convertToFormat(QImage::Format_Grayscale8));
+    }
+    const int w = a.width(), h = a.height();
+    if (w == 0 || h == 0)
+        return 0;
+    auto tinta = [](const QImage& img, int x, int y) { return img.constScanLine(y)[x] < 128; };
+    // a pixel counts when no pixel within one of it in the other image has the same ink
+    auto vizinhoCom = [&](const QImage& img, int x, int y, bool valor) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int xx = x + dx, yy = y + dy;
+                if (xx >= 0 && yy >= 0 && xx < w && yy < h && tinta(img, xx, yy) == valor)
+                    return true;
+            }
+        return false;
+    };
+    qint64 diferentes = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool ta = tinta(a, x, y), tb = tinta(b, x, y);
+            if ((ta && !vizinhoCom(b, x, y, true)) || (tb && !vizinhoCom(a, x, y, true)))
+                ++diferentes;
+        }
+    return 100.0 * double(diferentes) / (double(w) * h);
+}
+
+}  // namespace zpl
