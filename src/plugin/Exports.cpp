@@ -2,6 +2,8 @@
 #include "Errors.h"
 #include "LigaPesagem.h"
 #include "TelasGlobais.h"
+#include "U_GeraEtiquetaProducao.h"
+#include "U_Mensagem.h"
 #include "U_PesagemGancheiraMontagemPallet.h"
 #include "U_Datamodule_Library.h"
 
@@ -18,6 +20,9 @@ void ligaModulos()
     LigaTelasGlobais(Hooks());
     LigaPesagem(Hooks());
     LigaMontagemPallet();
+    // label workers show their messages on the weighing floor's message box and end before unload
+    SetCanalMensagemEtiqueta(ExibeMensagem);
+    Hooks().encerraTrabalhos = EncerraGeradoresEtiqueta;
 }
 }
 
