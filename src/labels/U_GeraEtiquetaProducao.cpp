@@ -62,6 +62,27 @@ QString chaveColuna(const QString& nome)
 
 void SetCanalMensagemEtiqueta(CanalMensagemEtiqueta novo) { canal() = std::move(novo); }
 
+bool TFixCriticalSection::entra(const std::function<bool()>& desiste)
+{
+    std::unique_lock<std::mutex> trava(m_);
+    while (ocupada_) {
+        if (desiste())
+            return false;
+        livre_.wait_for(trava, std::chrono::milliseconds(50));
+    }
+    ocupada_ = true;
+    return true;
+}
+
+void TFixCriticalSection::unlock()
+{
+    {
+        std::lock_guard<std::mutex> trava(m_);
+        ocupada_ = false;
+    }
+    livre_.notify_one();
+}
+
 TFixCriticalSection& SecaoCriticaEtiquetas()
 {
     // made when the library loads (first use at the latest) and never freed before unload
@@ -102,14 +123,13 @@ TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
 
 void TGeraEtiquetaTesteira::run()
 {
-    std::unique_lock<std::timed_mutex> trava(SecaoCriticaEtiquetas().secao, std::defer_lock);
+    std::unique_lock<TFixCriticalSection> trava(SecaoCriticaEtiquetas(), std::defer_lock);
     if (!etiqueta.usaSpoolImpressora) {
-        while (!trava.try_lock_for(std::chrono::milliseconds(50))) {
-            if (isInterruptionRequested()) {
-                FprocessoTerminado = true;
-                return;
-            }
+        if (!SecaoCriticaEtiquetas().entra([this] { return isInterruptionRequested(); })) {
+            FprocessoTerminado = true;
+            return;
         }
+        trava = std::unique_lock<TFixCriticalSection>(SecaoCriticaEtiquetas(), std::adopt_lock);
     }
     FprocessoTerminado = false;
     etiqueta.iteracaoEtiquetas = 0;

@@ -23,6 +23,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -142,9 +143,20 @@ using CanalMensagemEtiqueta = std::function<void(const QString& texto, int taman
 void SetCanalMensagemEtiqueta(CanalMensagemEtiqueta canal);
 
 // The lock that serialises the workers printing straight to a port, on a cache line of its own.
-// Timed, so that a worker still waiting for it can give up when the library is unloaded.
-struct alignas(64) TFixCriticalSection {
-    std::timed_mutex secao;
+// A worker still waiting for it can give up (the library is being unloaded). Lockable, so it
+// also serves std::unique_lock.
+class alignas(64) TFixCriticalSection {
+public:
+    void lock() { entra([] { return false; }); }
+    // Waits until the section is free (true, taken) or `desiste` says to give up (false); asks
+    // `desiste` at least every 50 ms.
+    bool entra(const std::function<bool()>& desiste);
+    void unlock();
+
+private:
+    std::mutex m_;
+    std::condition_variable livre_;
+    bool ocupada_ = false;
 };
 TFixCriticalSection& SecaoCriticaEtiquetas();
 

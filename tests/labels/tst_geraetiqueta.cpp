@@ -239,7 +239,7 @@ private slots:
     {
         ImpressoraTeste impressora;
         // as if a long direct-port printing were under way
-        std::unique_lock<std::timed_mutex> secao(SecaoCriticaEtiquetas().secao);
+        std::unique_lock<TFixCriticalSection> secao(SecaoCriticaEtiquetas());
         const auto a = Gera(pedido(impressora.porta(), QStringLiteral("A"), 3));
         const auto b = Gera(pedido(impressora.porta(), QStringLiteral("B"), 3));
         TEtiqueta spool = pedido(impressora.porta(), QStringLiteral("C"));
@@ -294,7 +294,7 @@ private slots:
     // after its current label, and nothing they queued for the screen is left behind.
     void encerraNaSaida()
     {
-        std::unique_lock<std::timed_mutex> secao(SecaoCriticaEtiquetas().secao);
+        std::unique_lock<TFixCriticalSection> secao(SecaoCriticaEtiquetas());
         ImpressoraTeste impressora;
         const auto esperando = Gera(pedido(impressora.porta(), QStringLiteral("W")));
         TEtiqueta muitas = pedido(QStringLiteral("/dev/null"), QStringLiteral("ISENTO"));
