@@ -320,7 +320,8 @@ void TGeraEtiquetaTesteira::naTela(std::function<void()> acao)
         QMutexLocker lock(&registroLock());
         destino = receptor();
     }
-    QMetaObject::invokeMethod(destino, std::move(acao), Qt::QueuedConnection);
+    if (destino)
+        QMetaObject::invokeMethod(destino, std::move(acao), Qt::QueuedConnection);
 }
 
 void EncerraGeradoresEtiqueta()

@@ -184,7 +184,8 @@ public:
     TLoteAbate loteAbate;
 
     // The printing of one label (main layout, or the secondary one when `secundaria`); true when
-    // printed. Sets etiquetaImpressa. Runs on the worker, on connection `conexao`.
+    // printed. Sets etiquetaImpressa. Runs on the worker, on the worker's own connection; a
+    // missing layout ends the worker (SilentAbort, after its message).
     bool ImprimeEtiqueta(bool secundaria);
 
 protected:
