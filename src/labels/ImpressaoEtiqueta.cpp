@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -84,7 +85,9 @@ QString PastaArquivosImpressao()
 QString NomeArquivoImpressao(const QString& pasta, const QString& numeroCaixa)
 {
     QDir().mkpath(pasta);
-    const QString base = pasta + QStringLiteral("etiqueta_") + numeroCaixa;
+    // a box number may come from a typed label: it names a file in the folder and nothing else
+    static const QRegularExpression foraDoNome(QStringLiteral("[^A-Za-z0-9_-]"));
+    const QString base = pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(foraDoNome, QStringLiteral("_"));
     QString nome = base;
     int tentativas = 0;
     while (QFileInfo::exists(nome)) {

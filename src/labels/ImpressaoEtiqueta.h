@@ -42,6 +42,7 @@ QString LiteralSql(const QString& texto);
 
 // The print file for a box number in `pasta` (created when missing): "etiqueta_<box>", or with the
 // time "DDMMYY_HH_NN_SS" appended while that name is taken; empty after more than 10 attempts.
+// Characters of the box number other than letters, digits, "-" and "_" become "_".
 QString NomeArquivoImpressao(const QString& pasta, const QString& numeroCaixa);
 // The folder of print files: the temporary folder + "ZELTA/".
 QString PastaArquivosImpressao();

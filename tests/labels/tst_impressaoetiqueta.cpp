@@ -186,6 +186,8 @@ private slots:
         QFile(segundo).open(QIODevice::WriteOnly);
         QCOMPARE(NomeArquivoImpressao(pasta, QStringLiteral("C1")), QString());  // the clock stands still
         SetHoraLocal({});
+        // a typed box number names a file of the folder, never another path
+        QCOMPARE(NomeArquivoImpressao(pasta, QStringLiteral("../../x y")), pasta + QStringLiteral("etiqueta_______x_y"));
     }
 
     void enviaArquivo_data()
