@@ -19,6 +19,23 @@ inline void ContaUsosLayout(TestDatabase& db)
 }
 inline int UsosLayout(TestDatabase& db) { return db.adminValue("SELECT count(*) FROM public.uso_layout_teste").toInt(); }
 
+// A request as the weighing stations send it: print only, one label of the layout, 1.25 kg,
+// produced on 07/03/2026, from workstation BALANCA09.
+inline TEtiqueta PedidoTeste(const QString& porta, double layout, const QString& numeroCaixa, int pecas = 1)
+{
+    TEtiqueta e;
+    e.imprimeTesteira = true;
+    e.qtdEtiquetas = 1;
+    e.portaImpressora = porta;
+    e.idLayoutImpressao = layout;
+    e.numeroCaixa = numeroCaixa;
+    e.qtdPC = pecas;
+    e.pesoLiquido = 1.25;
+    e.dataProducao = QDateTime(QDate(2026, 3, 7), QTime(0, 0));
+    e.nomeTerminal = QStringLiteral("BALANCA09");
+    return e;
+}
+
 // Waits until the worker has ended and freed itself; the messages it queued have then been shown.
 inline void AguardaGerador(const QPointer<TGeraEtiquetaTesteira>& gerador) { QTRY_VERIFY_WITH_TIMEOUT(gerador.isNull(), 60000); }
 inline QPointer<TGeraEtiquetaTesteira> Gera(const TEtiqueta& etiqueta) { return TGeraEtiquetaTesteira::CriarEtq(etiqueta); }

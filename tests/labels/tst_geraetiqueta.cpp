@@ -18,19 +18,10 @@ class TestGeraEtiqueta : public QObject {
     std::unique_ptr<Connection> conn;
     MessageRecorder mensagens;
 
-    // A request as the weighing stations send it: print only, one label of layout 7101.
+    // One label of layout 7101.
     static TEtiqueta pedido(const QString& porta, const QString& numeroCaixa, int pecas = 1)
     {
-        TEtiqueta e;
-        e.imprimeTesteira = true;
-        e.qtdEtiquetas = 1;
-        e.portaImpressora = porta;
-        e.idLayoutImpressao = 7101;
-        e.numeroCaixa = numeroCaixa;
-        e.qtdPC = pecas;
-        e.pesoLiquido = 1.25;
-        e.nomeTerminal = QStringLiteral("BALANCA09");
-        return e;
+        return PedidoTeste(porta, 7101, numeroCaixa, pecas);
     }
     // What layout 7101 prints for a box and a row.
     static QByteArray doc(const QString& caixa, int linha = 1)

@@ -22,16 +22,7 @@ class TestImpressaoEtiqueta : public QObject {
 
     static TEtiqueta pedido(const QString& porta, double layout, int pecas = 1)
     {
-        TEtiqueta e;
-        e.imprimeTesteira = true;
-        e.qtdEtiquetas = 1;
-        e.portaImpressora = porta;
-        e.idLayoutImpressao = layout;
-        e.numeroCaixa = QStringLiteral("C1");
-        e.qtdPC = pecas;
-        e.pesoLiquido = 1.25;
-        e.dataProducao = QDateTime(QDate(2026, 3, 7), QTime(0, 0));
-        return e;
+        return PedidoTeste(porta, layout, QStringLiteral("C1"), pecas);
     }
     // What layout 7201 writes for one row.
     static QString linhas(int n) { return QStringLiteral("^XA^FD  C1    1,250   ^FSDATA 07/03/2026 %1^XZ").arg(n, 2, 10, QLatin1Char('0')); }
