@@ -9,7 +9,7 @@ BUILD := $(ROOT)/build
 export PESAGEM_CONFIG ?= $(ROOT)/.local/pesagem.ini
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan build-bench db check demo test faults bench clean
+.PHONY: all deps build build-asan build-bench db check demo test faults bench tsan clean
 
 all: build
 
@@ -48,6 +48,15 @@ test: build-asan db
 # the recording under faults: sessions killed mid-recording, four stations at once (a few minutes)
 faults: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -L faults
+
+# The label workers' test under ThreadSanitizer (its own build folder; `make test` stays ASan+UBSan).
+# Qt is not built with ThreadSanitizer: what its own code does through intercepted calls
+# (pthread_cond_* on its internal futex mutexes) is left out, our code is checked in full.
+tsan: deps db
+	@cmake -S $(ROOT) -B $(BUILD)/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPESAGEM_TSAN=ON >/dev/null
+	@cmake --build $(BUILD)/tsan -j $(JOBS) --target tst_geraetiqueta
+	@cd $(BUILD)/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1" \
+	  ctest -R '^tst_geraetiqueta$$' --output-on-failure
 
 bench: build-bench db
 	@$(ROOT)/scripts/bench.sh $(BUILD)/bench

@@ -19,9 +19,9 @@
 
 #include <algorithm>
 
-QVariant EmpresaAtual()
+QVariant EmpresaAtual(const QString& conexao)
 {
-    Query q;
+    Query q(conexao);
     q.setSql(QStringLiteral("SELECT pkg_zelta.get_empresa() AS EMPRESA"));
     q.open();
     return QVariant(int(q.fieldByName(QStringLiteral("EMPRESA")).asInteger()));
@@ -38,9 +38,9 @@ QString NomeEmpresa(double empresa)
     return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("NOME")).asString().toUpper();
 }
 
-QString UsuarioBanco()
+QString UsuarioBanco(const QString& conexao)
 {
-    Query q;
+    Query q(conexao);
     q.setSql(QStringLiteral("SELECT %1 AS \"USER\"").arg(SqlDialect::sessionUser()));
     q.open();
     return q.fieldByName(QStringLiteral("USER")).asString();
@@ -54,12 +54,12 @@ QDateTime DataHoraServidor()
     return q.fieldByName(QStringLiteral("Data")).asDateTime();
 }
 
-double ProximoSequencial(const QString& sequencia)
+double ProximoSequencial(const QString& sequencia, const QString& conexao)
 {
     const QString nome = sequencia.trimmed();
     QVariant valor;
     try {
-        Query q;
+        Query q(conexao);
         q.setSql(SqlDialect::nextValueSelect());
         q.paramByName(QStringLiteral("sequencia")).setAsString(nome);
         q.open();
@@ -99,12 +99,12 @@ QVariant LeConfiguracao(const QString& coluna)
 }
 
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                    const QVariant& valorChave, const QString& condicao)
+                    const QVariant& valorChave, const QString& condicao, const QString& conexao)
 {
     exigeIdentificador(tabela, "tabela", true);
     exigeIdentificador(coluna, "coluna");
     exigeIdentificador(colunaChave, "coluna");
-    Query q;
+    Query q(conexao);
     q.addLine(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, colunaChave));
     if (!condicao.isEmpty())
         q.addLine(QStringLiteral("AND (%1)").arg(condicao));

@@ -2,6 +2,9 @@
 // The small questions every screen asks of the database and of the workstation. Each routine
 // opens its own query on "Data_Base" (MarcaUsoLayout: on the connection it is given), runs one
 // statement and frees it; none keeps state. Errors pass through unchanged unless said otherwise.
+// Those that take a connection name default to "Data_Base"; a label worker thread passes its own.
+#include "DataAccess.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -10,17 +13,17 @@
 
 class QWidget;
 
-QVariant EmpresaAtual();
+QVariant EmpresaAtual(const QString& conexao = kDataBase);
 QString NomeEmpresa(double empresa);
-QString UsuarioBanco();
+QString UsuarioBanco(const QString& conexao = kDataBase);
 QDateTime DataHoraServidor();
 // Raises "Sequence <name> não existe!" whatever went wrong.
-double ProximoSequencial(const QString& sequencia);
+double ProximoSequencial(const QString& sequencia, const QString& conexao = kDataBase);
 // The column of the configuration row; null when the table is empty.
 QVariant LeConfiguracao(const QString& coluna);
 // The column of the first row whose key column equals the key; null when none does.
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                    const QVariant& valorChave, const QString& condicao = {});
+                    const QVariant& valorChave, const QString& condicao = {}, const QString& conexao = kDataBase);
 void LimpaClausulaIn(int chave);
 // Raises "Tipo de dado inválido!" for values that are not a number, a date or a text.
 void GravaClausulaIn(int chave, const QVariant& valor);

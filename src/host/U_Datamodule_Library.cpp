@@ -191,6 +191,8 @@ void LibraryExit()
 {
     if (!g_loaded)
         return;
+    if (Hooks().encerraTrabalhos)
+        Hooks().encerraTrabalhos();
     // the screens go even when they were not made at load (a screen opened before any DBSync)
     if (Hooks().liberaTelasGlobais)
         Hooks().liberaTelasGlobais();

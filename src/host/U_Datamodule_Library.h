@@ -43,6 +43,7 @@ struct LibraryHooks {
     std::function<void()> liberaTelasGlobais; // LibExit: those and every screen still open
     std::function<void()> instalaTratadorErros;  // DBSync step 2
     std::function<QWidget*()> criaTelaPesagem;   // Ex_F_PesagemGancheira: the launcher
+    std::function<void()> encerraTrabalhos;      // LibExit, first: worker threads (label printing) end
 };
 LibraryHooks& Hooks();
 

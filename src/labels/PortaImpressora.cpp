@@ -1,7 +1,5 @@
 #include "PortaImpressora.h"
 
-#include "Errors.h"
-
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
@@ -45,12 +43,13 @@ void PortaCaminho::envia(const QByteArray& dados)
 {
     QFile arquivo(caminho_);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw AppError(QStringLiteral("Não foi possível abrir %1 para escrita: %2").arg(caminho_, arquivo.errorString()));
+        throw ErroPorta(ErroPorta::Etapa::Abertura,
+                        QStringLiteral("Não foi possível abrir %1 para escrita: %2").arg(caminho_, arquivo.errorString()));
     if (arquivo.write(dados) != dados.size())
-        throw AppError(QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, arquivo.errorString()));
+        throw ErroPorta(ErroPorta::Etapa::Escrita, QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, arquivo.errorString()));
     arquivo.close();
     if (arquivo.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, arquivo.errorString()));
+        throw ErroPorta(ErroPorta::Etapa::Fechamento, QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, arquivo.errorString()));
 }
 
 // ---------------------------------------------------------------- network printer
@@ -72,22 +71,24 @@ void PortaRede::envia(const QByteArray& dados)
     QTcpSocket socket;
     socket.connectToHost(host_, porta_);
     if (!socket.waitForConnected(esperaMs_)) {
+        const auto abertura = [](const QString& texto) { return ErroPorta(ErroPorta::Etapa::Abertura, texto); };
         switch (socket.error()) {
         case QAbstractSocket::SocketTimeoutError:
-            throw AppError(QStringLiteral("A impressora %1 não respondeu em %2 segundos.")
+            throw abertura(QStringLiteral("A impressora %1 não respondeu em %2 segundos.")
                                .arg(url_, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(esperaMs_ / 1000.0)));
         case QAbstractSocket::ConnectionRefusedError:
-            throw AppError(QStringLiteral("A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(url_));
+            throw abertura(QStringLiteral("A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(url_));
         case QAbstractSocket::HostNotFoundError:
-            throw AppError(QStringLiteral("A impressora %1 não foi encontrada na rede.").arg(url_));
+            throw abertura(QStringLiteral("A impressora %1 não foi encontrada na rede.").arg(url_));
         default:
-            throw AppError(QStringLiteral("Não foi possível conectar à impressora %1: %2").arg(url_, socket.errorString()));
+            throw abertura(QStringLiteral("Não foi possível conectar à impressora %1: %2").arg(url_, socket.errorString()));
         }
     }
     socket.write(dados);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(esperaMs_))
-            throw AppError(QStringLiteral("A impressora %1 parou de receber o documento: %2").arg(url_, socket.errorString()));
+            throw ErroPorta(ErroPorta::Etapa::Escrita,
+                            QStringLiteral("A impressora %1 parou de receber o documento: %2").arg(url_, socket.errorString()));
     }
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState)
@@ -107,7 +108,7 @@ void PortaSpooler::envia(const QByteArray& dados)
     const int quantos = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinos);
     const QString procurado = impressora_.toUpper();
     QByteArray escolhido;
-    for (int i = 0; i < quantos && escolhido.isEmpty(); ++i) {
+    for (int i = 0; i < quantos && escolhido.isEmpty() && !procurado.isEmpty(); ++i) {
         if (QString::fromUtf8(destinos[i].name).toUpper().contains(procurado))
             escolhido = destinos[i].name;
     }
@@ -117,37 +118,42 @@ void PortaSpooler::envia(const QByteArray& dados)
     }
     cupsFreeDests(quantos, destinos);
     if (escolhido.isEmpty())
-        throw AppError(QStringLiteral("Nenhuma impressora do spooler atende por \"%1\": %2")
-                           .arg(impressora_, QString::fromUtf8(cupsLastErrorString())));
+        throw ErroPorta(ErroPorta::Etapa::Impressora,
+                        QStringLiteral("Nenhuma impressora do spooler atende por \"%1\": %2")
+                            .arg(impressora_, QString::fromUtf8(cupsLastErrorString())),
+                        int(cupsLastError()));
 
-    const auto falha = [&](const char* etapa) {
-        return AppError(QStringLiteral("O spooler recusou o documento para a impressora %1 (%2): %3")
-                            .arg(QString::fromUtf8(escolhido), QLatin1String(etapa), QString::fromUtf8(cupsLastErrorString())));
+    const auto falha = [&](ErroPorta::Etapa etapa, const char* texto) {
+        return ErroPorta(etapa,
+                         QStringLiteral("O spooler recusou o documento para a impressora %1 (%2): %3")
+                             .arg(QString::fromUtf8(escolhido), QLatin1String(texto), QString::fromUtf8(cupsLastErrorString())),
+                         int(cupsLastError()));
     };
     const int trabalho = cupsCreateJob(CUPS_HTTP_DEFAULT, escolhido.constData(), kNomeDocumento, 0, nullptr);
     if (trabalho == 0)
-        throw falha("criação");
+        throw falha(ErroPorta::Etapa::Trabalho, "criação");
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, escolhido.constData(), trabalho, kNomeDocumento, CUPS_FORMAT_RAW, 1)
         != HTTP_STATUS_CONTINUE) {
-        const AppError erro = falha("início");
+        const ErroPorta erro = falha(ErroPorta::Etapa::Transferencia, "início");
         cupsCancelJob2(CUPS_HTTP_DEFAULT, escolhido.constData(), trabalho, 0);
         throw erro;
     }
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) != HTTP_STATUS_CONTINUE) {
-        const AppError erro = falha("envio");
+        const ErroPorta erro = falha(ErroPorta::Etapa::Transferencia, "envio");
         cupsFinishDocument(CUPS_HTTP_DEFAULT, escolhido.constData());
         cupsCancelJob2(CUPS_HTTP_DEFAULT, escolhido.constData(), trabalho, 0);
         throw erro;
     }
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, escolhido.constData()) != IPP_STATUS_OK)
-        throw falha("fim");
+        throw falha(ErroPorta::Etapa::Escalonamento, "fim");
 }
 #else
 bool PortaSpooler::disponivel() { return false; }
 
 void PortaSpooler::envia(const QByteArray&)
 {
-    throw AppError(QStringLiteral("Esta estação não tem spooler de impressão (biblioteca montada sem CUPS)."));
+    throw ErroPorta(ErroPorta::Etapa::Impressora,
+                    QStringLiteral("Esta estação não tem spooler de impressão (biblioteca montada sem CUPS)."));
 }
 #endif
 
@@ -160,11 +166,11 @@ void PortaTextoSimples::envia(const QByteArray& dados)
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(arquivoPdf_);
     } else if (!impressora.isValid() || impressora.printerName().isEmpty()) {
-        throw AppError(QStringLiteral("Nenhuma impressora do sistema está disponível para imprimir texto."));
+        throw ErroPorta(ErroPorta::Etapa::Abertura, QStringLiteral("Nenhuma impressora do sistema está disponível para imprimir texto."));
     }
     QPainter pintor;
     if (!pintor.begin(&impressora))
-        throw AppError(QStringLiteral("Não foi possível imprimir na impressora %1.").arg(impressora.printerName()));
+        throw ErroPorta(ErroPorta::Etapa::Abertura, QStringLiteral("Não foi possível imprimir na impressora %1.").arg(impressora.printerName()));
     pintor.drawText(pintor.viewport(), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(dados));
     pintor.end();
 }

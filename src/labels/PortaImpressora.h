@@ -7,10 +7,27 @@
 //
 // Threads: a port object keeps no state shared with others and uses no widget, so label worker
 // threads may create and use their own ports; each send opens, writes and closes.
+#include "Errors.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
+
+// A port's failure, with the step that failed, for callers whose messages tell the steps apart.
+class ErroPorta : public AppError {
+public:
+    // Spooler steps: finding the printer, creating the job, writing it, scheduling it.
+    enum class Etapa { Abertura, Escrita, Fechamento, Impressora, Trabalho, Transferencia, Escalonamento };
+    ErroPorta(Etapa etapa, QString message, int codigo = 0) : AppError(std::move(message)), etapa_(etapa), codigo_(codigo) {}
+    Etapa etapa() const { return etapa_; }
+    // The system's or the spooler's error code, when there is one.
+    int codigo() const { return codigo_; }
+
+private:
+    Etapa etapa_;
+    int codigo_;
+};
 
 class PortaImpressora {
 public:
@@ -20,7 +37,7 @@ public:
     virtual Tipo tipo() const = 0;
     // The port's name as the operator knows it (for messages).
     virtual QString nome() const = 0;
-    // Sends one document as it is; throws AppError with the reason, in the operator's words, on failure.
+    // Sends one document as it is; throws ErroPorta with the reason, in the operator's words, on failure.
     virtual void envia(const QByteArray& dados) = 0;
 
     static Tipo tipoDe(const QString& porta);
@@ -60,7 +77,7 @@ private:
 };
 
 // A raw job on the print spooler, on the first printer whose name contains the given name (both
-// upper-cased), or the default printer when none does.
+// upper-cased), or the default printer when none does or the name is empty.
 class PortaSpooler : public PortaImpressora {
 public:
     static const char* const kNomeDocumento;

@@ -2,7 +2,9 @@
 #include "Errors.h"
 #include "LigaPesagem.h"
 #include "TelasGlobais.h"
+#include "U_GeraEtiquetaProducao.h"
 #include "U_ImpressaoEtiquetaInternaGRF.h"
+#include "U_Mensagem.h"
 #include "U_PesagemGancheiraMontagemPallet.h"
 #include "U_Datamodule_Library.h"
 
@@ -20,6 +22,9 @@ void ligaModulos()
     LigaPesagem(Hooks());
     LigaMontagemPallet();
     LigaCarregarGrf();
+    // label workers show their messages on the weighing floor's message box and end before unload
+    SetCanalMensagemEtiqueta(ExibeMensagem);
+    Hooks().encerraTrabalhos = EncerraGeradoresEtiqueta;
 }
 }
 

@@ -12,11 +12,12 @@ public:
     QString porta() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(servidor_.serverPort()); }
 
     // Every document whose sender has finished, in the order the connections were made. The
-    // senders may have finished before this is called (the system keeps connections and bytes).
+    // senders may have finished before this is called (the system keeps connections and bytes),
+    // and an event loop run meanwhile may have taken their connections already.
     QList<QByteArray> documentos(int esperados)
     {
         QList<QByteArray> recebidos;
-        while (recebidos.size() < esperados && servidor_.waitForNewConnection(10000)) {
+        while (recebidos.size() < esperados && (servidor_.hasPendingConnections() || servidor_.waitForNewConnection(10000))) {
             while (QTcpSocket* s = servidor_.nextPendingConnection()) {
                 QByteArray dados;
                 while (s->state() == QAbstractSocket::ConnectedState && s->waitForReadyRead(10000))
@@ -34,7 +35,7 @@ public:
     int pendentes()
     {
         int n = 0;
-        while (servidor_.waitForNewConnection(0)) {
+        while (servidor_.hasPendingConnections() || servidor_.waitForNewConnection(0)) {
             while (QTcpSocket* s = servidor_.nextPendingConnection()) {
                 ++n;
                 delete s;

@@ -3,6 +3,7 @@
 #include "DataAccess.h"
 #include "Errors.h"
 #include "FuncoesBanco.h"
+#include "GeradorTeste.h"
 #include "ImpressoraTeste.h"
 #include "TestSupport.h"
 #include "U_EtiquetaZPL.h"
@@ -26,20 +27,14 @@ class TestEtiquetaZPL : public QObject {
         return QString();
     }
     static QByteArray comFimDeLinha(const QString& documento) { return documento.toUtf8() + "\r\n"; }
-    int usos() { return db.adminValue("SELECT count(*) FROM public.uso_layout_teste").toInt(); }
+    int usos() { return UsosLayout(db); }
 
 private slots:
     void initTestCase()
     {
         conn = std::make_unique<Connection>(kDataBase);
         conn->attach(db.host());
-        // Counts the layout's marks of use (each one updates its date of use).
-        db.admin("CREATE TABLE public.uso_layout_teste (id_layout_exp bigint)");
-        db.admin("GRANT ALL ON public.uso_layout_teste TO PUBLIC");
-        db.admin("CREATE FUNCTION public.conta_uso_layout() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                 "BEGIN INSERT INTO public.uso_layout_teste VALUES (NEW.id_layout_exp); RETURN NEW; END $$");
-        db.admin("CREATE TRIGGER conta_uso_layout AFTER UPDATE OF data_utilizacao ON zelta_ven.layout_exp "
-                 "FOR EACH ROW EXECUTE FUNCTION public.conta_uso_layout()");
+        ContaUsosLayout(db);
         const QString consulta = QStringLiteral(
             "SELECT n AS SEQ, to_char(n * :PESO::numeric, 'FM990.000') AS PESO, '4F004B00' AS DESCRICAO, :LOTE::text AS LOTE "
             "FROM generate_series(1, :QTDE::int) n ORDER BY n");

@@ -1,0 +1,190 @@
+#include "ImpressaoEtiqueta.h"
+
+#include "Errors.h"
+#include "FuncoesBanco.h"
+#include "PortaImpressora.h"
+#include "U_EtiquetaZPL.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+// The argument that makes TO_CHAR write numbers with the decimal comma and the group period.
+const QString kNls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
+
+QString identificador(const QString& nome) { return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+}
+
+QString LiteralSql(const QString& texto) { return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
+
+std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, const QStringList& colunas, const QVector<FieldType>& tipos)
+{
+    const bool ehColuna = campo.tipo == QLatin1String("V") || campo.tipo == QLatin1String("U");
+    const QString tamanho = campo.tamanho.isNull() || !campo.tamanho.isValid() ? QStringLiteral("NULL")
+                                                                                : QString::number(campo.tamanho.toLongLong());
+    const auto ajusta = [&](const QString& valor, const QString& paraRpad) {
+        // trimmed, or padded in a fixed-width record, or as it is
+        if (campo.eliminaEspacoVazio)
+            return QStringLiteral("TRIM(%1)").arg(valor);
+        if (campo.fixo)
+            return QStringLiteral("RPAD(%1, %2)").arg(paraRpad, tamanho);
+        return valor;
+    };
+
+    QString expressao;
+    if (!ehColuna) {
+        const QString constante = LiteralSql(campo.conteudo);
+        expressao = ajusta(constante, constante);
+    } else {
+        // the data query's column of that name, in the letter case the server gave it
+        qsizetype indice = -1;
+        for (qsizetype c = 0; c < colunas.size() && indice < 0; ++c) {
+            if (colunas[c].compare(campo.conteudo, Qt::CaseInsensitive) == 0)
+                indice = c;
+        }
+        if (indice < 0)
+            return std::nullopt;
+        const QString col = identificador(colunas[indice]);
+        const QString fmt = LiteralSql(campo.formato);
+        switch (tipos.value(indice, FieldType::Unknown)) {
+        case FieldType::Integer:
+        case FieldType::Float: {
+            const QString numero = QStringLiteral("TO_CHAR(%1, %2, %3)").arg(col, fmt, kNls);
+            expressao = ajusta(numero, QStringLiteral("TRIM(%1)").arg(numero));
+            break;
+        }
+        case FieldType::DateTime: {
+            const QString data = QStringLiteral("TO_CHAR(%1, %2)").arg(col, fmt);
+            expressao = ajusta(data, data);
+            break;
+        }
+        case FieldType::String:
+            expressao = ajusta(col, col);
+            break;
+        case FieldType::Unknown:
+        case FieldType::Variant:
+            return std::nullopt;
+        }
+    }
+    QString alias = QStringLiteral("X%1").arg(campo.ordemRegistro);
+    if (campo.tipo == QLatin1String("U"))
+        alias += QStringLiteral("UNICODE");
+    return ExpressaoCampo{expressao, alias};
+}
+
+QString PastaArquivosImpressao()
+{
+    // PastaTemporaria ends with the separator
+    return PastaTemporaria() + QStringLiteral("ZELTA") + QDir::separator();
+}
+
+QString NomeArquivoImpressao(const QString& pasta, const QString& numeroCaixa)
+{
+    QDir().mkpath(pasta);
+    // a box number may come from a typed label: it names a file in the folder and nothing else
+    static const QRegularExpression foraDoNome(QStringLiteral("[^A-Za-z0-9_-]"));
+    const QString base = pasta + QStringLiteral("etiqueta_") + QString(numeroCaixa).replace(foraDoNome, QStringLiteral("_"));
+    QString nome = base;
+    int tentativas = 0;
+    while (QFileInfo::exists(nome)) {
+        if (++tentativas > 10)
+            return {};
+        nome = base + HoraLocal().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+    }
+    return nome;
+}
+
+bool EnviaArquivoImpressora(const QString& arquivo, const QString& porta, const AvisoOperador& aviso)
+{
+    QFile entrada(arquivo);
+    if (!entrada.exists())
+        return true;
+    const auto avisa = [&](const QString& texto) { aviso(texto, 9, true); };
+    QString conteudo;
+    if (!entrada.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        avisa(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
+        return true;
+    }
+    QTextStream linhas(&entrada);
+    while (!linhas.atEnd())
+        conteudo += linhas.readLine();
+    if (linhas.status() != QTextStream::Ok || entrada.error() != QFileDevice::NoError) {
+        avisa(QStringLiteral("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo));
+        return true;
+    }
+    entrada.close();
+    if (conteudo.isEmpty())
+        return false;
+
+    const QByteArray dados = conteudo.toUtf8() + "\r\n";
+    try {
+        if (porta.compare(QLatin1String("GENERIC"), Qt::CaseInsensitive) == 0) {
+            ImprimeSpooler(porta, conteudo);
+        } else if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
+            PortaTextoSimples().envia(dados);
+        } else {
+            PortaImpressora::abre(porta)->envia(dados);
+        }
+    } catch (const ErroPorta& e) {
+        QString texto;
+        switch (e.etapa()) {
+        case ErroPorta::Etapa::Escrita:
+            texto = QStringLiteral("Problemas ao enviar dados para a impressora !");
+            break;
+        case ErroPorta::Etapa::Fechamento:
+            texto = QStringLiteral("Problemas ao fechar a conexão com a impressora !");
+            break;
+        default:
+            texto = QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta);
+            break;
+        }
+        avisa(texto + QStringLiteral("\r") + e.message());
+        return true;
+    } catch (const std::exception& e) {
+        avisa(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\r%2").arg(porta, QString::fromUtf8(e.what())));
+        return true;
+    }
+    return false;
+}
+
+int EnviaArquivoSpooler(const QString& arquivo, const QString& impressora, const AvisoOperador& aviso)
+{
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        aviso(QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => %1")
+                  .arg(int(entrada.error())),
+              9, true);
+        return int(entrada.error());
+    }
+    const QByteArray dados = entrada.readAll();
+    entrada.close();
+    try {
+        PortaSpooler(impressora).envia(dados);
+    } catch (const ErroPorta& e) {
+        const int codigo = e.codigo() != 0 ? e.codigo() : 1;
+        QString texto;
+        switch (e.etapa()) {
+        case ErroPorta::Etapa::Impressora:
+            aviso(QStringLiteral("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou use impressão "
+                                 "diretamente para porta da Impressora selecionando por exemplo a porta \"LPT1\"!"),
+                  9, true);
+            return codigo;
+        case ErroPorta::Etapa::Trabalho:
+            texto = QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!");
+            break;
+        case ErroPorta::Etapa::Escalonamento:
+            texto = QStringLiteral("Problemas ao escalonar impressão na fila de Impressão!");
+            break;
+        default:
+            texto = QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!");
+            break;
+        }
+        aviso(texto + QStringLiteral("\r\rCódigo Técnico do Erro => %1").arg(codigo), 9, true);
+        return codigo;
+    }
+    return 0;
+}
