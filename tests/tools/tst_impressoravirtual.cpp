@@ -3,6 +3,7 @@
 // and recalled later (also after a restart), and its command line.
 #include "PortaImpressora.h"
 #include "ImagemTeste.h"
+#include "ImpressoraVirtualTeste.h"
 #include "RenderizadorZpl.h"
 
 #include <QDir>
@@ -19,56 +20,7 @@
 
 namespace {
 
-const QString kPrograma = QStringLiteral(IMPRESSORA_VIRTUAL);
 const QString kGolden = QStringLiteral(PESAGEM_GOLDEN_DIR);
-
-// The printer as a child process on a free port, with its documents in `pasta`.
-class Impressora {
-public:
-    explicit Impressora(const QString& pasta) : pasta_(pasta)
-    {
-        processo_.start(kPrograma, {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta});
-        const QString linha = proximaLinha();
-        static const QRegularExpression er(QStringLiteral("em 127\\.0\\.0\\.1:(\\d+),"));
-        porta_ = quint16(er.match(linha).captured(1).toUInt());
-    }
-    ~Impressora()
-    {
-        processo_.terminate();
-        if (!processo_.waitForFinished(10000))
-            processo_.kill();
-    }
-    quint16 porta() const { return porta_; }
-    QString url() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(porta_); }
-
-    // Sends a document through the network printer port and waits until the printer has kept it;
-    // returns the start of its files' names ("<pasta>/000001"), empty when it did not.
-    QString imprime(const QByteArray& documento)
-    {
-        PortaRede(url()).envia(documento);
-        return proximoDocumento();
-    }
-    // The start of the files' names of the next document the printer reports as kept.
-    QString proximoDocumento()
-    {
-        const QString linha = proximaLinha();
-        static const QRegularExpression er(QStringLiteral("^documento (\\d{6}):"));
-        const auto m = er.match(linha);
-        return m.hasMatch() ? QDir(pasta_).filePath(m.captured(1)) : QString();
-    }
-
-private:
-    QString proximaLinha()
-    {
-        while (!processo_.canReadLine() && processo_.state() != QProcess::NotRunning)
-            processo_.waitForReadyRead(20000);
-        return QString::fromUtf8(processo_.readLine()).trimmed();
-    }
-
-    QString pasta_;
-    QProcess processo_;
-    quint16 porta_ = 0;
-};
 
 // A graphic of 16 × 4 dots: the left half of each row in ink.
 const QByteArray kLogo = "~DGR:LOGO.GRF,8,2,\r\nFF00FF00FF00FF00\r\n";
@@ -104,7 +56,7 @@ void TesteImpressoraVirtual::opcoesRecusadas()
     QFETCH(QStringList, argumentos);
     QTemporaryDir dir;
     QProcess p;
-    p.start(kPrograma, argumentos << QStringLiteral("--pasta") << dir.path());
+    p.start(QStringLiteral(IMPRESSORA_VIRTUAL), argumentos << QStringLiteral("--pasta") << dir.path());
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("impressora-virtual: "));
