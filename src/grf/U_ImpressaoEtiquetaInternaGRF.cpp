@@ -2,7 +2,6 @@
 
 #include "DBGrid.h"
 #include "FuncoesBanco.h"
-#include "MapaPortas.h"
 #include "MessageService.h"
 #include "PortaImpressora.h"
 #include "SqlDialect.h"
@@ -62,16 +61,6 @@ void EnviaArquivoGrf(const QString& porta, const QString& conteudo)
         const QString arquivo = QDir::current().filePath(QStringLiteral("etiqueta.txt"));
         const auto apaga = qScopeGuard([&] { QFile::remove(arquivo); });
         PortaCaminho(arquivo).envia(linha);
-        return;
-    }
-    static const QRegularExpression paralela(QStringLiteral("^LPT([1-9])$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression serial(QStringLiteral("^COM[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
-    if (const QRegularExpressionMatch m = paralela.match(porta); m.hasMatch()) {
-        PortaCaminho(QStringLiteral("/dev/lp%1").arg(m.captured(1).toInt() - 1)).envia(linha);
-        return;
-    }
-    if (serial.match(porta).hasMatch()) {
-        PortaCaminho(MapaPortas::CaminhoDispositivo(porta.toUpper())).envia(linha);
         return;
     }
     PortaImpressora::abre(porta)->envia(linha);

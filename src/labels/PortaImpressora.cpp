@@ -1,5 +1,7 @@
 #include "PortaImpressora.h"
 
+#include "MapaPortas.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
@@ -34,7 +36,7 @@ std::unique_ptr<PortaImpressora> PortaImpressora::abre(const QString& porta)
     case Tipo::Caminho:
         break;
     }
-    return std::make_unique<PortaCaminho>(porta);
+    return std::make_unique<PortaCaminho>(MapaPortas::CaminhoImpressora(porta));
 }
 
 // ---------------------------------------------------------------- file or device

@@ -3,6 +3,7 @@
 //   - "GENERIC" (any case): a raw job on the print spooler (CUPS, when the library was built with it);
 //   - "TSPRN": plain text printed on the system's current printer;
 //   - "tcp://host:port": the raw bytes sent over TCP to a network printer (Zebra printers listen on 9100);
+//   - "COMn", "LPTn": the workstation's ports (MapaPortas::CaminhoImpressora);
 //   - anything else: a path written as a file or a device (/dev/usb/lp0, a shared printer, a file).
 //
 // Threads: a port object keeps no state shared with others and uses no widget, so label worker

@@ -64,6 +64,25 @@ private slots:
         QCOMPARE(PortaImpressora::abre(porta)->tipo(), tipo);
     }
 
+    // Port names of the workstation's parameters become devices; anything else is a path.
+    void caminhoDaPorta_data()
+    {
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("LPT1") << "LPT1" << "/dev/lp0";
+        QTest::newRow("lpt2 with blanks") << " lpt2 " << "/dev/lp1";
+        QTest::newRow("COM3") << "COM3" << "/dev/ttyS2";
+        QTest::newRow("file named after a port") << "LPT1.prn" << "LPT1.prn";
+        QTest::newRow("relative file") << "etiqueta.prn" << "etiqueta.prn";
+        QTest::newRow("device") << "/dev/usb/lp0" << "/dev/usb/lp0";
+    }
+    void caminhoDaPorta()
+    {
+        QFETCH(QString, porta);
+        QFETCH(QString, caminho);
+        QCOMPARE(PortaImpressora::abre(porta)->nome(), caminho);
+    }
+
     // A path port receives the document in UTF-8 followed by CR LF, replacing what was there.
     void caminhoRecebeODocumento()
     {

@@ -45,6 +45,18 @@ QString CaminhoDispositivo(const QString& nomePorta)
     return QStringLiteral("/dev/") + nome;
 }
 
+QString CaminhoImpressora(const QString& nomePorta)
+{
+    static const QRegularExpression porta(QStringLiteral("^\\s*(COM|LPT)([1-9][0-9]{0,2})\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = porta.match(nomePorta);
+    if (!m.hasMatch())
+        return nomePorta;
+    const QString nome = m.captured(1).toUpper() + m.captured(2);
+    if (nome.startsWith(QLatin1String("COM")) || !CaminhoMapeado(nome).isEmpty())
+        return CaminhoDispositivo(nome);
+    return QStringLiteral("/dev/lp%1").arg(m.captured(2).toInt() - 1);
+}
+
 bool TravaDispositivo(int descritor) { return ::flock(descritor, LOCK_EX | LOCK_NB) == 0; }
 
 bool DispositivoLivre(const QString& caminho)

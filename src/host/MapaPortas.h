@@ -10,6 +10,10 @@
 namespace MapaPortas {
 // The device path of a port name.
 QString CaminhoDispositivo(const QString& nomePorta);
+// Where a printer port named by the workstation's parameters writes: "COMn" and "LPTn" are the
+// workstation's ports (mapped by "ports/map_file" like the serial ones; LPTn is otherwise
+// /dev/lp(n-1)); any other name is a path, used as it is.
+QString CaminhoImpressora(const QString& nomePorta);
 // True when the device is a terminal that can be opened for reading and writing and that no one
 // holds (not in exclusive mode, not locked).
 bool DispositivoLivre(const QString& caminho);
