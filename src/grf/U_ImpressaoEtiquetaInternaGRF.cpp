@@ -167,15 +167,6 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
     pbEnvio->hide();
 }
 
-void TF_ImpressaoEtiquetaInternaGRF::showEvent(QShowEvent* event)
-{
-    TF_Single_Form5::showEvent(event);
-    if (mostrada_ || event->spontaneous())
-        return;
-    mostrada_ = true;
-    GuardedCall([this] { FormShow(); });
-}
-
 void TF_ImpressaoEtiquetaInternaGRF::FormShow()
 {
     Q_Pacotes->open();

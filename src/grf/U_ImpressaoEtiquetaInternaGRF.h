@@ -49,7 +49,7 @@ public:
     QProgressBar* pbEnvio;
 
     // --- event handlers
-    void FormShow();
+    void FormShow() override;
     void B_EnviarClick();
     void B_PortaClick();
     void B_SairClick() override;
@@ -57,16 +57,12 @@ public:
     void btnDesmarcarTodosClick();
     void btnInverterSelecaoClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     enum class Marca { Todos, Nenhum, Inverte };
     void MarcaPacotes(Marca marca);
     void PreSelecionaPacotes();
     void RegistraEnvio(const QString& porta, const QString& usuario, const QString& estacao);
 
-    bool mostrada_ = false;
 };
 
 // Hangs the graphics upload on the launcher's "&Carregar GRF".

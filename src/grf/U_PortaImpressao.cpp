@@ -97,15 +97,6 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
     corpo->addStretch(1);
 }
 
-void TF_PortaImpressao::showEvent(QShowEvent* event)
-{
-    TF_Single_Form5::showEvent(event);
-    if (mostrada_ || event->spontaneous())
-        return;
-    mostrada_ = true;
-    GuardedCall([this] { FormShow(); });
-}
-
 void TF_PortaImpressao::FormShow()
 {
     cmbPorta->setFocus();

@@ -33,12 +33,8 @@ public:
     QComboBox* cmbPorta;
     QLabel* lblFormaRede;
 
-    void FormShow();
+    void FormShow() override;
     void B_OKClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool mostrada_ = false;
 };

@@ -466,15 +466,6 @@ bool TF_PesagemGancheiraMontagemPallet::informaCamara() const
         && Q_Parametros->fieldByName(QStringLiteral("informa_camara_enderecamento")).asInteger() != 0;
 }
 
-void TF_PesagemGancheiraMontagemPallet::showEvent(QShowEvent* event)
-{
-    TF_Single_Form5::showEvent(event);
-    if (mostrada_ || event->spontaneous())
-        return;
-    mostrada_ = true;
-    GuardedCall([this] { FormShow(); });
-}
-
 void TF_PesagemGancheiraMontagemPallet::FormShow()
 {
     const QVariant empresa = EmpresaAtual();

@@ -78,7 +78,7 @@ public:
     void LimpaBufferLeitor();
 
     // --- event handlers
-    void FormShow();
+    void FormShow() override;
     void ComDataPacketLeitorPacket(const QString& pacote);
     void B_CodBarManualClick();
     void CodBarManualTeclado();
@@ -95,7 +95,6 @@ public:
     bool leitorSerial() const { return parametroPeriferico.TipoLeitor == QLatin1String("S"); }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void done(int resultado) override;
     bool FormKeyDown(QKeyEvent* key) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,7 +108,6 @@ private:
     void guardaConfiguracaoPorta();
     QString perguntaCodigo(const QString& titulo, const QString& rotulo);
 
-    bool mostrada_ = false;
     bool criouMensagem_ = false;
     bool descartaNulos_ = false;
     bool tratandoPacote_ = false;

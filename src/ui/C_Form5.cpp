@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -164,6 +165,15 @@ void TF_Global_Form5::AdicionaDivisor()
     divisor->setFrameShadow(QFrame::Sunken);
     divisor->setFixedHeight(kAlturaBotao - 4);
     barra_->insertWidget(barra_->count() - 1, divisor);
+}
+
+void TF_Global_Form5::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (mostrada_ || event->spontaneous())
+        return;
+    mostrada_ = true;
+    GuardedCall([this] { FormShow(); });
 }
 
 void TF_Global_Form5::setKeyPreview(bool preview)

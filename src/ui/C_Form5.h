@@ -67,7 +67,12 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview);
 
+    // Runs once, when the screen is first shown by the program (not when the window system shows
+    // it again), inside GuardedCall.
+    virtual void FormShow() {}
+
 protected:
+    void showEvent(QShowEvent* event) override;
     // With KeyPreview on, every key pressed anywhere on the screen comes here first, before the
     // focused control. Return true to swallow the key. FormKeyDown is for the screen's function
     // keys; FormKeyPress runs after it for the keys it let through.
@@ -85,6 +90,7 @@ private:
     QHBoxLayout* barra_;
     int botoesNaBarra_ = 0;
     bool keyPreview_ = false;
+    bool mostrada_ = false;
 };
 
 // Frees every screen of the library that still exists (LibExit: nothing of the library may outlive

@@ -160,15 +160,6 @@ void TF_PesagemGancheira::FormCreate()
     }
 }
 
-void TF_PesagemGancheira::showEvent(QShowEvent* event)
-{
-    TF_Consult_Form5::showEvent(event);
-    if (mostrada_ || event->spontaneous())
-        return;
-    mostrada_ = true;
-    GuardedCall([this] { FormShow(); });
-}
-
 double TF_PesagemGancheira::empresaDaLinha() const
 {
     return Q_Linha->isActive() && !Q_Linha->isEmpty() ? Q_Linha->fieldByName(QStringLiteral("codigo_empresa")).asFloat() : 0;

@@ -53,7 +53,7 @@ public:
     QDate dataMovimento() const;
     void setDataMovimento(const QDate& dia);
 
-    void FormShow();
+    void FormShow() override;
     void B_LocalizaClick() override;
     void btnPesagemClick();
     void btnMontarGancheiraClick();
@@ -76,9 +76,6 @@ public:
     };
     static Telas& telas();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void FormCreate();
     void selecionaLinha(int indice);
@@ -91,5 +88,4 @@ private:
     void telaIndisponivel(const QString& tela);
 
     QLabel* lblTerminal_;
-    bool mostrada_ = false;
 };

@@ -393,15 +393,6 @@ TF_PesagemGancheiraDetalhe::~TF_PesagemGancheiraDetalhe()
         GuardedCall([this] { estacao->FechaPortas(); });
 }
 
-void TF_PesagemGancheiraDetalhe::showEvent(QShowEvent* event)
-{
-    TF_Single_Form5::showEvent(event);
-    if (mostrada_ || event->spontaneous())
-        return;
-    mostrada_ = true;
-    GuardedCall([this] { FormShow(); });
-}
-
 // ---------------------------------------------------------------- messages and format
 
 void TF_PesagemGancheiraDetalhe::AjustaSeparadores()

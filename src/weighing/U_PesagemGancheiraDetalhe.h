@@ -107,7 +107,7 @@ public:
     bool pesagemAberta() const;
 
     // --- event handlers
-    void FormShow();
+    void FormShow() override;
     void FormClose();
     void ComDataPacketLeitorPacket(const QString& texto);
     void chkManualClick();
@@ -117,7 +117,6 @@ public:
     void btnAbrirPesagemClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void done(int resultado) override;
     bool FormKeyDown(QKeyEvent* key) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,7 +128,6 @@ private:
     void Indisponivel(const QString& funcao);
     void editavel(QLineEdit* edit, bool sim);
 
-    bool mostrada_ = false;
     bool fechada_ = false;
     bool saidaPeloLeitor_ = false;
 };
