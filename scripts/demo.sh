@@ -18,6 +18,7 @@ trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 "$build/tools/simulador-leitor" --pty /tmp/pesagem-leitor --etiqueta R000000100000112 --intervalo 15000 \
   </dev/null >/tmp/pesagem-simulador-leitor.log 2>&1 & pids+=($!)
 # the label printer of the demo workstations (tcp://127.0.0.1:9100): each label as PNG in /tmp/pesagem-impressora
+export PESAGEM_LABELS_VIRTUAL_PRINTER=${PESAGEM_LABELS_VIRTUAL_PRINTER:-tcp://127.0.0.1:9100}
 "$build/tools/impressora-virtual" --pasta /tmp/pesagem-impressora </dev/null >/tmp/pesagem-impressora-virtual.log 2>&1 & pids+=($!)
 echo "Impressora virtual: tcp://127.0.0.1:9100, etiquetas em /tmp/pesagem-impressora (NNNNNN.zpl, NNNNNN-K.png, NNNNNN.log)."
 echo "Simuladores: balança serial /tmp/pesagem-balanca, balança TCP 127.0.0.1:4002 (comandos em 127.0.0.1:4102), leitor /tmp/pesagem-leitor."
