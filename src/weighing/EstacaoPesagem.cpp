@@ -241,6 +241,10 @@ void EstacaoPesagem::AbreBalanca()
         return;
     }
     ligacaoBalanca_ = std::make_unique<LigacaoBalanca>(transporte, ComDataPacketBalanca);
+    // the link takes each string's time before the station reads it, so the string being read is
+    // the link's current reading when its stability is asked
+    disconnect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
+    connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
     connect(ligacaoBalanca_.get(), &LigacaoDispositivo::estadoAlterado, this, &EstacaoPesagem::estadoBalancaAlterado);
     ligacaoBalanca_->acompanhar();
     emit estadoBalancaAlterado(ligacaoBalanca_->estado());
