@@ -695,8 +695,9 @@ void TF_PesagemGancheiraDetalhe::edtManualIDExit()
         LimpaLeitura(true);
         return;
     }
-    btnProduto->setEnabled(true);
-    editavel(edtProduto, true);
+    // a hook with a recorded piece keeps its product and tare until the next hook
+    btnProduto->setEnabled(!entradaBloqueada_);
+    editavel(edtProduto, !entradaBloqueada_);
 }
 
 void TF_PesagemGancheiraDetalhe::ValidaEtiquetaCarcaca(QWidget* edit, const QString& texto, bool& recusada)
@@ -948,6 +949,7 @@ void TF_PesagemGancheiraDetalhe::edtTaraExit() { estado().valor_tara = edtTara->
 
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)
 {
+    entradaBloqueada_ = !habilita;
     cbxEnderecamento->setEnabled(habilita);
     editavel(edtProduto, habilita);
     edtTara->setEnabled(habilita);

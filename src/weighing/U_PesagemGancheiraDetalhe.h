@@ -154,6 +154,7 @@ private:
     // A confirmation is running: a second one (a double F5, F5 during an automatic one) does nothing,
     // and scale strings arriving meanwhile (its messages are modal) do not move the weights.
     bool confirmando_ = false;
+    bool entradaBloqueada_ = false;
     QTimer* tmEspera_ = nullptr;
     QString stringPendente_;
     bool saidaPeloLeitor_ = false;

@@ -104,8 +104,10 @@ class TestCaptura : public QObject {
     // The scale shows a weight; returns when the station has shown it.
     void pesa(double bruto, bool estavel = true)
     {
+        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
         balanca->write(frame(bruto, estavel));
-        QTRY_COMPARE(estacao->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
+        QTRY_COMPARE(lidas.count(), 1);
+        QCOMPARE(estacao->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
     }
     // A key as the operator presses it: to the control that has the focus.
     void tecla(Qt::Key key)
@@ -172,9 +174,6 @@ private slots:
         pesa(21.5);
         QCOMPARE(estacao->txtTara->text(), QString("-1.500"));
         QCOMPARE(estacao->txtPesoLiquido->text(), QString("20.000"));
-        qWarning() << "DBG" << estacao->edtManualID->text() << estacao->estacao->Q_DadosEtiqueta.has_value() << estacao->estado().erro
-                   << estacao->estado().Nova_Pesagem << estacao->estado().PesoMinimoNovaPesagem << estacao->lblEstadoBalanca->text()
-                   << estacao->estacao->objBalanca.PesoEstavel() << estacao->estacao->ligacaoBalanca()->leituraConfiavel() << estacao->estacao->armada() << estacao->btnConfirma->isEnabledTo(estacao.get()) << estacao->btnConfirma->parentWidget()->isEnabled();
         QVERIFY(estacao->btnConfirma->isEnabled());
         QVERIFY(estacao->LedConfirma->property("aceso").toBool());
         SaveScreen(estacao.get(), QStringLiteral("captura"));
