@@ -267,6 +267,7 @@ private slots:
     // handled after the drop.
     void pesoAntesDaQueda()
     {
+        MessageRecorder mensagens;
         abre();
         primeiraPeca();
         balanca->abort();
@@ -277,6 +278,7 @@ private slots:
         QVERIFY(!estacao->btnConfirma->isEnabled());
         f5();
         QCOMPARE(contagem(), antes);
+        QVERIFY(mensagens.texts().join('|').contains("A comunicação com a balança foi perdida"));
     }
 
     // Each refusal of the confirmation shows its message and leaves nothing written and no number
