@@ -1,6 +1,7 @@
 // The hook station weighing pieces end to end: a TCP scale on 127.0.0.1 played by the test, labels
 // and products typed by the operator, the confirmation by F5 or by the automatic weighing, and the
 // rows the recording leaves in the demo plant.
+#include "ConfirmacaoPesagem.h"
 #include "DataAccess.h"
 #include "DispositivosTeste.h"
 #include "MessageService.h"
@@ -201,6 +202,36 @@ private slots:
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'").toInt(), 1);
     }
 
+    // The tare box on a product accepted for a new hook: the packaging (0.05 for a piece and a box)
+    // and, for a "CCO" product, the trolley and (when it uses the hook) the hook tare, the product's
+    // own when set, else the parameters' (4.5 and 12).
+    void taraDoProduto_data()
+    {
+        QTest::addColumn<QString>("altera");
+        QTest::addColumn<double>("tara");
+        QTest::newRow("dos parâmetros") << QString() << 16.55;
+        QTest::newRow("do produto") << "UPDATE zelta_ven.produto SET tara_carretilha = 2, tara_gancheira = 3 WHERE sequencial_produto = 1003" << 5.05;
+        QTest::newRow("sem gancheira") << "UPDATE zelta_ven.produto SET utiliza_gancheira = 0 WHERE sequencial_produto = 1003" << 4.55;
+        QTest::newRow("sem classificação") << "UPDATE zelta_ven.produto SET tipo_classificacao = 'DES' WHERE sequencial_produto = 1003" << 0.05;
+    }
+    void taraDoProduto()
+    {
+        QFETCH(QString, altera);
+        QFETCH(double, tara);
+        if (!altera.isEmpty())
+            db.admin(altera);
+        abre();
+        etiqueta(kEtiqueta1);
+        estacao->edtProduto->setFocus();
+        QTest::keyClicks(estacao->edtProduto, kProduto);
+        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
+        db.admin("UPDATE zelta_ven.produto SET tara_carretilha = NULL, tara_gancheira = NULL, utiliza_gancheira = 1, tipo_classificacao = 'CCO' "
+                 "WHERE sequencial_produto = 1003");
+        QCOMPARE(estacao->edtTara->Value(), tara);
+        QCOMPARE(estacao->estado().tara_produto, 0.05);
+        QVERIFY(estacao->estado().Pesando);
+    }
+
     // The smallest new piece is 5 kg: a stable rise of 4.9 does not arm the confirmation, 5 does;
     // an unstable weight, or a frame that cannot be read, never arms it.
     void armaConfirmacao_data()
@@ -279,6 +310,56 @@ private slots:
         f5();
         QCOMPARE(contagem(), antes);
         QVERIFY(mensagens.texts().join('|').contains("A comunicação com a balança foi perdida"));
+    }
+
+    // Whether a hook may go to an address: a single address holding another pallet of the day's
+    // orders or allocated, a full collective one, one that does not mix products holding another
+    // product, one that is not active. The address 9950 is made for each case; another hook
+    // (pallet 99501, product 10002) stands there when the case says so.
+    void validaEndereco_data()
+    {
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<bool>("outroPallet");
+        QTest::addColumn<QString>("mensagem");
+        const QString prefixo = QStringLiteral("Operação não permitida! O Endereço \"C9A01 - TESTE\" é do tipo ");
+        QTest::newRow("único livre") << "'U', 1, 0, NULL, 1" << false << QString();
+        QTest::newRow("único ocupado") << "'U', 1, 0, NULL, 1" << true << prefixo + "Único e já existe um Pallet endereçado!";
+        QTest::newRow("único alocado") << "'U', 1, 1, NULL, 1" << false << "Operação não permitida! Endereço já alocado!";
+        QTest::newRow("coletivo cheio") << "'C', 1, 0, NULL, 1" << true
+                                        << prefixo + "Coletivo com Capacidade para 1 Pallets, e já existem 1 Pallets endereçadas!";
+        QTest::newRow("coletivo com lugar") << "'C', 2, 0, NULL, 1" << true << QString();
+        QTest::newRow("sem misturar") << "'C', 5, 0, 0, 1" << true
+                                      << "Já existem 1 Pallets do Produto 10002 - QUARTO DIANTEIRO BOVINO endereçadas neste endereço, e não é "
+                                         "permitido misturar Produtos! Por favor, verifique!";
+        QTest::newRow("misturando") << "'C', 5, 0, 1, 1" << true << QString();
+        QTest::newRow("inativo") << "'U', 1, 0, NULL, 0" << false << "Operação não permitida! Endereço não localizado ou não disponível!";
+    }
+    void validaEndereco()
+    {
+        QFETCH(QString, endereco);
+        QFETCH(bool, outroPallet);
+        QFETCH(QString, mensagem);
+        db.admin("INSERT INTO zelta_mat.endereco_almoxarifado (id_endereco_almoxarifado, descricao, codigo_almoxarifado, id_camara, busca, "
+                 "tipo_endereco, numero_posicoes, alocado, permite_misturar_produtos, ativo) VALUES (9950, 'TESTE', 20, 1, 'C9A01', "
+                 + endereco + ")");
+        if (outroPallet) {
+            db.admin("INSERT INTO zelta_pcp.pallet (id_pallet, id_endereco_almoxarifado, data_alocacao, nome_terminal) "
+                     "VALUES (99501, 9950, LOCALTIMESTAMP, 'CAPTURA01')");
+            db.admin("INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, id_pallet, sequencial_produto, id_item_tabela_pcp, nome_terminal) "
+                     "VALUES (99501, 99501, 1002, 700202, 'CAPTURA01')");
+            db.admin("INSERT INTO zelta_pcp.quarteio (id_quarteio, id_lote_entrada, id_pallet, sequencial_produto, origem, forma_pesagem, nome_terminal) "
+                     "VALUES (99501, 99501, 99501, 1002, 'G', 'Q', 'CAPTURA01')");
+        }
+        const std::optional<MensagemEstacao> m = ConfirmacaoPesagem::ValidaEndereco(99502, 1003, 9950);
+        db.admin("DELETE FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_pcp.lote_entrada WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_mat.endereco_almoxarifado WHERE id_endereco_almoxarifado = 9950");
+        QCOMPARE(m ? m->texto : QString(), mensagem);
+        if (m) {
+            QCOMPARE(m->tamanho, 15);
+            QVERIFY(m->somErro);
+        }
     }
 
     // Each refusal of the confirmation shows its message and leaves nothing written and no number
