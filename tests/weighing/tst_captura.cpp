@@ -232,6 +232,31 @@ private slots:
         QVERIFY(estacao->estado().Pesando);
     }
 
+    // After a confirmed reversal the station says so on every string and records nothing until the
+    // hook is lighter by the minimum piece weight; the hook's weight is then what the scale shows.
+    void estorno()
+    {
+        MessageRecorder mensagens;
+        abre();
+        primeiraPeca();
+        pesa(21.5);
+        f5();
+        QCOMPARE(pesosGravados().size(), 2);
+        estacao->estado().Estorno = true;  // what a reversal confirmed in its dialog leaves
+        etiqueta(kEtiqueta2);
+        pesa(39.0);
+        QCOMPARE(estacao->lblMensagem->text(), QString("Modo de Estorno, retire a peça da Balança...."));
+        if (estacao->btnConfirma->isEnabled())
+            f5();
+        QCOMPARE(pesosGravados().size(), 2);
+        pesa(16.6);
+        QVERIFY(estacao->estado().Estorno);
+        pesa(16.5);
+        QVERIFY(!estacao->estado().Estorno);
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, 16.5);
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+    }
+
     // The smallest new piece is 5 kg: a stable rise of 4.9 does not arm the confirmation, 5 does;
     // an unstable weight, or a frame that cannot be read, never arms it.
     void armaConfirmacao_data()
