@@ -31,7 +31,9 @@ std::unique_ptr<TF_PesagemGancheiraDetalhe> abreEstacao()
 {
     auto estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(lancador);
     estacao->show();
-    estacao->btnAbrirPesagem->click();
+    QApplication::processEvents();
+    if (!estacao->pesagemAberta())
+        estacao->btnAbrirPesagem->click();
     return estacao;
 }
 
@@ -65,6 +67,8 @@ void F5AteCommit(benchmark::State& state)
         e.id_pallet = banco->adminValue(QStringLiteral("SELECT nextval('zelta_pcp.sq_pallet')")).toDouble();
         e.IniciandoNovoPallet = true;
         e.pesoGancheiraOLD = 0;
+        // the full hook taken off: the scale back at zero makes the station ready for a piece
+        estacao->LeituraGenerica(frame(0));
         estacao->edtManualID->setText(kEtiqueta);
         estacao->edtManualIDExit();
         estacao->edtProduto->setText(QStringLiteral("10003"));
