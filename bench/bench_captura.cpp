@@ -1,7 +1,8 @@
 // The hook station's weighing on a copy of the demo plant: a scale string from its last byte (into
 // the scale framer) until the weight panel shows it (no TempoEspera), and a confirmation from F5
 // until the piece is recorded and committed (its checks, the label read again and the recording).
-// bench_gravacao measures the recording alone beside its floor.
+// bench_gravacao measures the recording alone beside its floor; SoAtualizacoes the grids and the
+// launcher's summary a confirmation refreshes.
 #include "DataAccess.h"
 #include "NumEdit.h"
 #include "TestSupport.h"
@@ -89,6 +90,15 @@ void F5AteCommit(benchmark::State& state)
         }
     }
 }
+// What a confirmation refreshes after the recording: the station's grids and the launcher's summary.
+void SoAtualizacoes(benchmark::State& state)
+{
+    auto estacao = abreEstacao();
+    for (auto _ : state) {
+        estacao->AtualizaGrid();
+        lancador->Q_Quarteio->open();
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +128,7 @@ int main(int argc, char** argv)
             l->btnPesagemClick();
             benchmark::RegisterBenchmark("StringAtePainel", StringAtePainel)->Unit(benchmark::kMicrosecond)->UseRealTime();
             benchmark::RegisterBenchmark("F5AteCommit", F5AteCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark("SoAtualizacoes", SoAtualizacoes)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::Initialize(&argc, argv);
             benchmark::RunSpecifiedBenchmarks();
             benchmark::Shutdown();
