@@ -990,7 +990,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         return parametros.isActive() && !parametros.isEmpty() ? parametros.fieldByName(QLatin1String(campo)).value() : QVariant();
     };
 
-    // 1-8: each shows its own message
+    // the first checks each show their own message, refused or not
     e.erro_codigo_barras = false;
     if (edtTara->Value() < 0) {
         MostraAviso(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
@@ -1030,7 +1030,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         recusa();
     }
 
-    // 9-20 while nothing was refused (18 always)
+    // the rest only while nothing was refused
     if (!e.erro && edtManualID->text().trimmed().isEmpty()) {
         MostraAviso(QStringLiteral("É necessário informar o Código de Barras!"), 24);
         recusa();
@@ -1112,7 +1112,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         }
     }
 
-    // 21: the recording
+    // the recording
     if (btnConfirma->isEnabled() && !e.Estorno && !e.erro) {
         DadosGravacao dados;
         dados.sequencialProduto = sequencial;
@@ -1139,7 +1139,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         tmMensagem->start();
     }
 
-    // 22
+    // the piece joins the hook; refused or not, the next piece needs a new label
     if (btnConfirma->isEnabled() && !e.Estorno) {
         Desarma();
         if (!e.erro) {
@@ -1155,7 +1155,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         else
             edtProduto->setFocus();
     }
-    // 23
+    // always: the label state reset and the day's grids
     LimpaLeitura(false);
     AtualizaGrid();
     // the launcher's summary of the day

@@ -145,7 +145,8 @@ private:
     void editavel(QLineEdit* edit, bool sim);
 
     void Desarma();
-    // The product box's product accepted for the order and the label read (5.6 steps after the label check).
+    // The product box's product accepted for the order and the label read, after the label check:
+    // the minimum piece weight, the tare and the weighing on.
     void AceitaProduto();
     void Recusa();
 
