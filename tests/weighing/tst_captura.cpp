@@ -117,6 +117,16 @@ class TestCaptura : public QObject {
         QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key);
     }
     void f5() { tecla(Qt::Key_F5); }
+    // The net weight of the day's pieces of the product in the launcher's summary.
+    double resumoDoProduto()
+    {
+        Query* q = lancador->Q_Quarteio;
+        double total = 0;
+        for (q->first(); !q->eof(); q->next())
+            if (q->fieldByName(QStringLiteral("codigo_produto")).asInteger() == kProduto.toLongLong())
+                total += q->fieldByName(QStringLiteral("peso_liquido")).asFloat();
+        return total;
+    }
 
 private slots:
     void initTestCase()
@@ -170,6 +180,7 @@ private slots:
     void duasPecas()
     {
         MessageRecorder mensagens;
+        const double resumoAntes = resumoDoProduto();
         abre();
         primeiraPeca();
         pesa(21.5);
@@ -198,6 +209,8 @@ private slots:
         QCOMPARE(estacao->lblContador->text(), QString("2"));
         QCOMPARE(estacao->estado().pesoGancheiraOLD, 39.0);
         QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        // the launcher's summary of the day shows both pieces
+        QCOMPARE(resumoDoProduto(), resumoAntes + 37.5);
         // one pallet row for the hook, written by its first piece
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'").toInt(), 1);
     }
