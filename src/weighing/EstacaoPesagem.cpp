@@ -241,6 +241,10 @@ void EstacaoPesagem::AbreBalanca()
         return;
     }
     ligacaoBalanca_ = std::make_unique<LigacaoBalanca>(transporte, ComDataPacketBalanca);
+    // the link takes each string's time before the station reads it, so the string being read is
+    // the link's current reading when its stability is asked
+    disconnect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
+    connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
     connect(ligacaoBalanca_.get(), &LigacaoDispositivo::estadoAlterado, this, &EstacaoPesagem::estadoBalancaAlterado);
     ligacaoBalanca_->acompanhar();
     emit estadoBalancaAlterado(ligacaoBalanca_->estado());
@@ -375,3 +379,104 @@ QLocale EstacaoPesagem::FormatoNumeros()
 }
 
 QString EstacaoPesagem::FormataNumero(double valor, int casas) { return FormatoNumeros().toString(valor, 'f', casas); }
+
+// ---------------------------------------------------------------- weight capture
+
+EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& vString, const EntradaCaptura& entrada)
+{
+    EstadoEstacao& e = estado;
+    ResultadoCaptura r;
+    if (!e.Pesando)
+        return r;
+    r.processada = true;
+    objBalanca.processarString(vString);
+    const double bruto = objBalanca.Peso();
+    e.peso_peca = e.pesoGancheiraOLD != 0 ? bruto - e.pesoGancheiraOLD : bruto - entrada.taraCaixa;
+    r.bruto = bruto;
+    r.tara = entrada.taraCaixa;
+    r.peca = e.peso_peca;
+    r.modoEstorno = e.Estorno;
+    // a stable weight is one the link trusts: read now, after the last drop, from a readable frame
+    r.estavel = ligacaoBalanca_ ? ligacaoBalanca_->PesoEstavel(objBalanca) : objBalanca.PesoEstavel();
+
+    const double aumento = bruto - e.pesoGancheiraOLD;
+    const auto desarma = [&] {
+        r.confirmacao = Confirmacao::Desarma;
+        armada_ = false;
+    };
+    if (!r.estavel) {
+        if (!e.Nova_Pesagem && aumento < e.PesoMinimoNovaPesagem)
+            e.Nova_Pesagem = true;
+        desarma();
+        return r;
+    }
+    // the reversed piece, or the load of a hook that was continued, left the scale
+    if (e.Estorno && e.pesoGancheiraOLD - e.PesoMinimoNovaPesagem >= bruto) {
+        e.Estorno = false;
+        e.pesoGancheiraOLD = bruto;
+    }
+    if (e.pesandoNovoPallet && e.pesoGancheiraOLD - e.PesoMinimoNovaPesagem >= bruto) {
+        e.pesandoNovoPallet = false;
+        e.pesoGancheiraOLD = bruto;
+    }
+    // the reference weight may have moved: the increase is taken again
+    const double inc = bruto - e.pesoGancheiraOLD;
+    if (!(entrada.etiquetaNaCaixa && (e.Nova_Pesagem || (inc != 0 && inc > e.PesoMinimoNovaPesagem)))) {
+        e.Nova_Pesagem = true;
+        desarma();
+    }
+    if (inc <= 0)
+        return r;
+    const bool etiquetaValida = Q_DadosEtiqueta.has_value() && !e.erro;
+    if (e.Nova_Pesagem && inc >= e.PesoMinimoNovaPesagem && entrada.etiquetaNaCaixa && etiquetaValida) {
+        r.confirmacao = Confirmacao::Arma;
+        armada_ = true;
+        pesoArmado_ = e.peso_peca;
+        r.confirmaAutomatico = entrada.automatico && Q_Produto.has_value();
+    } else {
+        desarma();
+    }
+    return r;
+}
+
+void EstacaoPesagem::AdicionaPecaNaGancheira()
+{
+    EstadoEstacao& e = estado;
+    e.pesoGancheiraOLD = e.pesoGancheiraOLD != 0 ? e.pesoGancheiraOLD + e.peso_peca : e.peso_peca + e.valor_tara;
+}
+
+EstacaoPesagem::ResultadoTara EstacaoPesagem::CalculaTara(qint64 codigoProduto, double taraCarretilhaParametros, double taraGancheiraParametros)
+{
+    EstadoEstacao& e = estado;
+    ResultadoTara r;
+    const std::optional<ConfirmacaoPesagem::Tara> t = ConfirmacaoPesagem::TaraProduto(codigoProduto);
+    const double total = t ? t->total : 0;
+    if (total < 0) {
+        r.aviso = QStringLiteral("ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
+                                 "embalagens cadastradas, embalagem individual e coletiva");
+        return r;
+    }
+    e.valor_tara = total;
+    e.tara_produto = total;
+    e.tara_caixa = t ? t->pesoEmbalagem : 0;
+    e.tara_embalagem = t ? t->embalagemIndividual + t->embalagemColetiva : 0;
+    e.p_pesoCarretilha = 0;
+    e.p_pesoGancheira = 0;
+    if (Q_Produto) {
+        const ConfirmacaoPesagem::TaraGancheira g = ConfirmacaoPesagem::TaraGancheiraProduto(*Q_Produto, taraCarretilhaParametros, taraGancheiraParametros);
+        e.p_pesoCarretilha = g.carretilha;
+        e.p_pesoGancheira = g.gancheira;
+    }
+    r.caixa = e.valor_tara + e.p_pesoCarretilha + e.p_pesoGancheira;
+    return r;
+}
+
+ResultadoGravacao EstacaoPesagem::Grava(const DadosGravacao& dados)
+{
+    const ResultadoGravacao r = GravacaoPesagem::Grava(estado, dados, QString(kDataBase), entregaEtiquetas);
+    if (r.recusa)
+        return r;
+    r.Aplica(estado);
+    emit pecaGravada(r);
+    return r;
+}

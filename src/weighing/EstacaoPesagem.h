@@ -8,8 +8,10 @@
 // Device input arrives as signals on the screen thread: stringBalanca for every scale string,
 // codigoLido for every reader code (the reader is held while a code is handled, so a packet that
 // arrives meanwhile is dropped, as the reader's buffers are cleared afterwards).
+#include "ConfirmacaoPesagem.h"
 #include "DataAccess.h"
 #include "EstadoEstacao.h"
+#include "GravacaoPesagem.h"
 #include "LeituraEtiquetaCarcaca.h"
 #include "LigacaoBalanca.h"
 #include "LigacaoDispositivo.h"
@@ -20,6 +22,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // What a station takes from the launcher when it opens: the line, the production parameters and
@@ -76,6 +79,57 @@ public:
     Query* Q_PesagemGancheira;
     // The carcass of the label read; empty while no label is read.
     std::optional<DadosEtiqueta> Q_DadosEtiqueta;
+    // The product accepted for the hook; empty while none is.
+    std::optional<ConfirmacaoPesagem::Produto> Q_Produto;
+
+    // --- weight capture
+    // What the screen tells the capture about itself for one scale string.
+    struct EntradaCaptura {
+        double taraCaixa = 0;          // the tare box's value
+        bool etiquetaNaCaixa = false;  // the label box holds text
+        bool automatico = false;       // "Pesagem Automática" is checked
+    };
+    enum class Confirmacao { Mantem, Arma, Desarma };
+    // What one scale string did: the weights to show, the confirmation's new state, whether the
+    // automatic weighing presses the confirmation now, and the reversal message.
+    struct ResultadoCaptura {
+        bool processada = false;  // false while not weighing (Pesando off)
+        double bruto = 0;
+        double tara = 0;
+        double peca = 0;
+        bool estavel = false;
+        Confirmacao confirmacao = Confirmacao::Mantem;
+        bool confirmaAutomatico = false;
+        bool modoEstorno = false;
+    };
+    // One scale string: the weight read, the piece weight over the hook's last gross weight (or over
+    // the tare on an empty hook), reversal and new-hook modes, readiness for a new piece and arming.
+    // A weight counts as stable only when the scale link trusts the reading (current, after the
+    // last drop) and the string's own stability rule holds.
+    ResultadoCaptura LeituraGenerica(const QString& vString, const EntradaCaptura& entrada);
+    // The piece weight shown when the confirmation was last armed: what a confirmation records.
+    double pesoArmado() const { return pesoArmado_; }
+    bool armada() const { return armada_; }
+    // The confirmation disarmed from outside the capture (a recording, the label cleared).
+    void Desarma() { armada_ = false; }
+    // The hook's reference weight after a recorded piece: the piece joins the hook.
+    void AdicionaPecaNaGancheira();
+
+    // --- tare
+    // The product's packaging tare with the trolley and hook tares of the parameters; the tare box's
+    // new value, or the warning when the packaging gives a negative tare (nothing changed then).
+    struct ResultadoTara {
+        std::optional<double> caixa;
+        std::optional<QString> aviso;  // a warning box
+    };
+    ResultadoTara CalculaTara(qint64 codigoProduto, double taraCarretilhaParametros, double taraGancheiraParametros);
+
+    // --- recording
+    // Runs inside the recording's transaction once the rows are written (the labels are handed to
+    // the label generator here); an error it raises rolls the piece back. Unset: nothing is printed.
+    std::function<void(const ResultadoGravacao&)> entregaEtiquetas;
+    // Records the confirmed piece and takes the result into the state (only when it was recorded).
+    ResultadoGravacao Grava(const DadosGravacao& dados);
 
     // The opening steps over the line and the parameters: what prints, the address list, the
     // workstation, the warehouse address, the line and server time, the minimum piece weight,
@@ -124,6 +178,8 @@ public:
 
 signals:
     void stringBalanca(const QString& texto);
+    // A piece was recorded and committed.
+    void pecaGravada(const ResultadoGravacao& resultado);
     void codigoLido(const QString& codigo);
     void estadoBalancaAlterado(LigacaoDispositivo::Estado estado);
 
@@ -137,4 +193,6 @@ private:
     AberturaEstacao abertura_;
     std::unique_ptr<LigacaoBalanca> ligacaoBalanca_;
     bool leitorSuspenso_ = false;
+    bool armada_ = false;
+    double pesoArmado_ = 0;
 };

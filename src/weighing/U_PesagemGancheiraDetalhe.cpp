@@ -6,6 +6,7 @@
 #include "NumEdit.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
+#include "Errors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -375,11 +376,17 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
     indisponivel(btnImpressora, QStringLiteral("Configurar Porta Impressora"));
     indisponivel(btnGancheira, QStringLiteral("Iniciar Nova Pesagem"));
-    indisponivel(btnConfirma, QStringLiteral("Confirma"));
+    connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
     indisponivel(btnProduto, QStringLiteral("Consulta de Produtos"));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
     connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     connect(estacao, &EstacaoPesagem::estadoBalancaAlterado, this, [this] { MostraEstadoBalanca(); });
+    connect(estacao, &EstacaoPesagem::stringBalanca, this, Guarded<QString>([this](const QString& s) { ProcessaStringBalanca(s); }));
+    tmEspera_ = new QTimer(this);
+    tmEspera_->setSingleShot(true);
+    connect(tmEspera_, &QTimer::timeout, this, Guarded([this] { LeituraGenerica(stringPendente_); }));
+    connect(tmMensagem, &QTimer::timeout, this, Guarded([this] { tmMensagemTimer(); }));
+    edtTara->installEventFilter(this);
 
     // FormCreate
     AjustaSeparadores();
@@ -679,8 +686,9 @@ void TF_PesagemGancheiraDetalhe::edtManualIDExit()
         LimpaLeitura(true);
         return;
     }
-    btnProduto->setEnabled(true);
-    editavel(edtProduto, true);
+    // a hook with a recorded piece keeps its product and tare until the next hook
+    btnProduto->setEnabled(!entradaBloqueada_);
+    editavel(edtProduto, !entradaBloqueada_);
 }
 
 void TF_PesagemGancheiraDetalhe::ValidaEtiquetaCarcaca(QWidget* edit, const QString& texto, bool& recusada)
@@ -769,8 +777,50 @@ void TF_PesagemGancheiraDetalhe::edtProdutoExit()
         return;
     }
     e.produtoImprimeEtiqueta = false;
-    if (e.produto_saida.isEmpty())
+    estacao->Q_Produto.reset();
+    if (e.produto_saida.isEmpty()) {
         txtProduto->clear();
+        return;
+    }
+    AceitaProduto();
+}
+
+void TF_PesagemGancheiraDetalhe::AceitaProduto()
+{
+    EstadoEstacao& e = estado();
+    const std::optional<DadosEtiqueta>& d = estacao->Q_DadosEtiqueta;
+    const std::optional<ConfirmacaoPesagem::Produto> p =
+        ConfirmacaoPesagem::ProdutoDaOrdem(e.produto_saida.toLongLong(), lancador->id_tabela_pcp, d ? d->TIPO : 0, d ? d->ID_ESPECIE : 0);
+    if (!p) {
+        ExibeMensagem(QStringLiteral("Produto não Encontrado!"), 24, true);
+        edtProduto->clear();
+        edtProduto->setFocus();
+        txtProduto->clear();
+        Recusa();
+        return;
+    }
+    estacao->Q_Produto = p;
+    if (p->pesoBruto == 0) {
+        ExibeMensagem(QStringLiteral("Produto sem Peso Bruto Informado no cadastro!\rAcesse o cadastro de Produtos e informe o Peso Bruto"), 22, true);
+        Recusa();
+        return;
+    }
+    txtProduto->setText(p->descricao);
+    e.dias_validade = p->diasValidade;
+    e.PesoMinimoNovaPesagem = estacao->abertura().limitePesoMinimoQuarteio / 100.0 * p->pesoBruto;
+    e.produtoImprimeEtiqueta = p->imprimeEtiqueta;
+    // the first piece of a hook fixes its tare; later pieces leave the box read-only
+    if (!edtProduto->isReadOnly()) {
+        CalculaTara();
+        if (pesagemAberta() && !e.erro)
+            e.Pesando = true;
+    }
+}
+
+void TF_PesagemGancheiraDetalhe::Recusa()
+{
+    estado().erro = true;
+    estado().Pesando = false;
 }
 
 // ---------------------------------------------------------------- weighing open or closed
@@ -807,6 +857,344 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
             v->clear();
     }
     chkManualClick();
+}
+
+// ---------------------------------------------------------------- weight capture
+
+void TF_PesagemGancheiraDetalhe::ProcessaStringBalanca(const QString& texto)
+{
+    AjustaSeparadores();
+    const int espera = estado().parametroPeriferico.TempoEspera;
+    if (espera <= 0) {
+        LeituraGenerica(texto);
+        return;
+    }
+    // the wait runs on a timer, not inside the string's handling: nothing re-enters the capture
+    stringPendente_ = texto;
+    if (!tmEspera_->isActive())
+        tmEspera_->start(espera);
+}
+
+void TF_PesagemGancheiraDetalhe::LeituraGenerica(const QString& vString)
+{
+    EstadoEstacao& e = estado();
+    if (!e.Pesando || confirmando_)
+        return;
+    try {
+        EstacaoPesagem::EntradaCaptura in;
+        in.taraCaixa = edtTara->Value();
+        in.etiquetaNaCaixa = !edtManualID->text().trimmed().isEmpty();
+        in.automatico = chkPesagemAuto->isChecked();
+        const EstacaoPesagem::ResultadoCaptura r = estacao->LeituraGenerica(vString, in);
+        if (!r.processada)
+            return;
+        txtPesoBruto->setText(QString::number(r.bruto, 'f', 3));
+        txtTara->setText(QLatin1Char('-') + QString::number(r.tara, 'f', 3));
+        txtPesoLiquido->setText(QString::number(r.peca, 'f', 3));
+        if (r.modoEstorno)
+            lblMensagem->setText(QStringLiteral("Modo de Estorno, retire a peça da Balança...."));
+        if (r.confirmacao == EstacaoPesagem::Confirmacao::Arma) {
+            LedConfirma->setEnabled(true);
+            setLamp(true);
+            btnConfirma->setEnabled(true);
+        } else if (r.confirmacao == EstacaoPesagem::Confirmacao::Desarma) {
+            Desarma();
+        }
+        if (r.confirmaAutomatico)
+            btnConfirmaClick();
+    } catch (const std::exception& erro) {
+        e.Estorno = false;
+        const auto* app = dynamic_cast<const AppError*>(&erro);
+        MessageService::error(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:")
+                                  + (app ? app->message() : QString::fromUtf8(erro.what())),
+                              this);
+    }
+}
+
+void TF_PesagemGancheiraDetalhe::Desarma()
+{
+    setLamp(false);
+    btnConfirma->setEnabled(false);
+    estacao->Desarma();
+}
+
+void TF_PesagemGancheiraDetalhe::CalculaTara()
+{
+    if (!estacao->Q_Produto)
+        return;
+    Query& p = *lancador->Q_Parametros;
+    if (!p.isActive())
+        lancador->AbreParametros();
+    const bool comParametros = p.isActive() && !p.isEmpty();
+    const EstacaoPesagem::ResultadoTara r =
+        estacao->CalculaTara(estacao->Q_Produto->codigo, comParametros ? p.fieldByName(QStringLiteral("tara_carretilha")).asFloat() : 0,
+                             comParametros ? p.fieldByName(QStringLiteral("tara_gancheira")).asFloat() : 0);
+    if (r.aviso) {
+        MessageService::warning(*r.aviso, this);
+        return;
+    }
+    edtTara->setValue(*r.caixa);
+}
+
+void TF_PesagemGancheiraDetalhe::edtTaraExit() { estado().valor_tara = edtTara->Value(); }
+
+void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)
+{
+    entradaBloqueada_ = !habilita;
+    cbxEnderecamento->setEnabled(habilita);
+    editavel(edtProduto, habilita);
+    edtTara->setEnabled(habilita);
+    btnProduto->setEnabled(habilita);
+    if (habilita) {
+        edtProduto->clear();
+        txtProduto->clear();
+        estacao->Q_Produto.reset();
+        estacao->Q_DadosEtiqueta.reset();
+    }
+}
+
+void TF_PesagemGancheiraDetalhe::tmMensagemTimer()
+{
+    const EstadoEstacao& e = estado();
+    if (!e.Estorno)
+        lblMensagem->setText(!e.erro && e.Pesando ? QStringLiteral("Aguardando Pesagem Produto...") : QString());
+    tmMensagem->stop();
+}
+
+// ---------------------------------------------------------------- confirmation
+
+void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
+{
+    if (!btnConfirma->isEnabled() || confirmando_)
+        return;
+    confirmando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{confirmando_};
+    EstadoEstacao& e = estado();
+    // what is recorded is the weight shown when the confirmation was armed
+    e.peso_peca = estacao->pesoArmado();
+    const auto recusa = [this] { Recusa(); };
+    Query& parametros = *lancador->Q_Parametros;
+    const auto parametro = [&parametros](const char* campo) {
+        return parametros.isActive() && !parametros.isEmpty() ? parametros.fieldByName(QLatin1String(campo)).value() : QVariant();
+    };
+
+    // the first checks each show their own message, refused or not
+    e.erro_codigo_barras = false;
+    if (edtTara->Value() < 0) {
+        MostraAviso(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
+        recusa();
+    }
+    if (cbxEnderecamento->currentText().isEmpty()) {
+        MostraAviso(QStringLiteral("Atenção! Informe o Endereçamento"), 16);
+        e.erro = true;
+    }
+    if (e.id_pallet == 0) {
+        MostraAviso(QStringLiteral("É Necessário Iniciar uma Nova Gancheira!"), 18);
+        recusa();
+    }
+    e.valor_tara = edtTara->Value();
+    if (lancador->id_tabela_pcp != 0) {
+        if (!ConfirmacaoPesagem::OrdemAtiva(estacao->abertura().codigoEmpresa, lancador->id_tabela_pcp)) {
+            MostraAviso(QStringLiteral("Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!").arg(lancador->id_tabela_pcp), 12);
+            edtProduto->setFocus();
+            txtProduto->clear();
+            recusa();
+        }
+    } else {
+        MostraAviso(QStringLiteral("Não existe Ordem de Produção de Tendal ativa!"), 12);
+        edtManualID->clear();
+        edtManualID->setFocus();
+        recusa();
+    }
+    const Query& linha = *lancador->Q_Linha;
+    if (!linha.isActive() || linha.isEmpty() || lancador->Q_Linha->fieldByName(QStringLiteral("codigo_fabrica")).asString().trimmed().isEmpty()) {
+        MostraAviso(QStringLiteral("É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!"), 14);
+        recusa();
+    }
+    if (edtProduto->text().trimmed().isEmpty()) {
+        MostraAviso(QStringLiteral("É necessário informar o Produto!"), 24);
+        edtProduto->setFocus();
+        txtProduto->clear();
+        recusa();
+    }
+
+    // the rest only while nothing was refused
+    if (!e.erro && edtManualID->text().trimmed().isEmpty()) {
+        MostraAviso(QStringLiteral("É necessário informar o Código de Barras!"), 24);
+        recusa();
+        e.erro_codigo_barras = true;
+    }
+    if (!e.erro) {
+        if (parametro("tipo_mov_quarteio_entrada").isNull()) {
+            MostraAviso(QStringLiteral("Informe o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            recusa();
+        } else {
+            e.tipo_movimento_entrada = parametro("tipo_mov_quarteio_entrada").toDouble();
+            e.especie_movimento = parametro("especie_mov_entrada").toString();
+        }
+    }
+    if (!e.erro) {
+        if (parametro("tipo_mov_quarteio_saida").isNull()) {
+            MostraAviso(QStringLiteral("Informe o Tipo de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            recusa();
+        } else {
+            e.tipo_movimento_saida = parametro("tipo_mov_quarteio_saida").toDouble();
+        }
+    }
+    if (!e.erro) {
+        const QVariant layout = parametro("layout_gancheira");
+        if (layout.isNull()) {
+            MostraAviso(QStringLiteral("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            recusa();
+        } else if (parametro("ativo_gancheira").toInt() == 0) {
+            MostraAviso(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout.toLongLong()), 12);
+            recusa();
+        } else {
+            e.id_layout = layout.toDouble();
+        }
+    }
+    double idCamara = 0;
+    if (!e.erro) {
+        if (cbxEnderecamento->count() == 0) {
+            MostraAviso(QStringLiteral("É necessário informar o Endereço do Almoxarifado!!"), 12);
+            recusa();
+        } else {
+            e.id_endereco_almox = cbxEnderecamento->currentData().toDouble();
+            Query* enderecos = estacao->Q_Enderecamento;
+            if (enderecos->isActive() && enderecos->locate(QStringLiteral("id_endereco_almoxarifado"), e.id_endereco_almox))
+                idCamara = enderecos->fieldByName(QStringLiteral("id_camara")).asFloat();
+        }
+    }
+    if (!e.erro) {
+        const std::optional<double> almox = ConfirmacaoPesagem::AlmoxarifadoDoEndereco(
+            e.id_endereco_almox, estacao->Q_DadosEtiqueta ? estacao->Q_DadosEtiqueta->ID_REGISTRO_ABATE : 0);
+        if (!almox) {
+            MostraAviso(QStringLiteral("Endereço do Almoxarifado Inválido!!"), 12);
+            recusa();
+        } else {
+            e.codigo_almox = *almox;
+        }
+    }
+    if (!e.erro && !lancador->F_ValidaEnderecamentoBloqueado(e.id_endereco_almox))
+        e.erro = true;
+    if (!e.erro && e.peso_peca <= 0) {
+        ExibeMensagem(QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
+        recusa();
+    }
+    if (!e.erro) {
+        LerEtiqueta();
+        if (!e.erro)
+            ValidaProdutoCarcaca();
+    }
+    const qint64 sequencial = produtoDaCaixa(edtProduto->text()).sequencial;
+    if (!e.erro) {
+        if (const std::optional<MensagemEstacao> m = ConfirmacaoPesagem::LimitesPesoItem(lancador->id_tabela_pcp, sequencial).Recusa(e.peso_peca)) {
+            MostraMensagem(*m);
+            e.erro = true;
+        }
+    }
+    if (!e.erro) {
+        if (const std::optional<MensagemEstacao> m = ConfirmacaoPesagem::ValidaEndereco(e.id_pallet, sequencial, e.id_endereco_almox)) {
+            MostraMensagem(*m);
+            e.erro = true;
+        }
+    }
+
+    // the recording
+    if (btnConfirma->isEnabled() && !e.Estorno && !e.erro) {
+        DadosGravacao dados;
+        dados.sequencialProduto = sequencial;
+        dados.idTabelaPcp = lancador->id_tabela_pcp;
+        dados.idCamara = idCamara;
+        dados.etiqueta = edtManualID->text();
+        dados.imprimirEtiquetaPallet = parametro("imprimir_etq_gancheira_pallet").toInt() == 1;
+        try {
+            const ResultadoGravacao r = estacao->Grava(dados);
+            if (r.recusa) {
+                // the rear-quarter rule stops here: label, lamp and armed button stay
+                MostraMensagem(*r.recusa);
+                e.erro = true;
+                return;
+            }
+            lblContador->setText(QString::number(lblContador->text().toLongLong() + 1));
+            lblPallet->setText(QString::number(qint64(e.id_pallet)));
+            if (!r.imprimeEtiquetas)
+                lblMensagem->setText(r.linhaConfirmacao);
+        } catch (const AppError& falha) {
+            e.erro = true;
+            ExibeMensagem(falha.message(), 12, true);
+        }
+        tmMensagem->start();
+    }
+
+    // the piece joins the hook; refused or not, the next piece needs a new label
+    if (btnConfirma->isEnabled() && !e.Estorno) {
+        Desarma();
+        if (!e.erro) {
+            HabilitaEntradaPesagem(false);
+            estacao->AdicionaPecaNaGancheira();
+        }
+        e.Nova_Pesagem = false;
+        SomOK();
+        edtManualID->clear();
+        if (e.erro_codigo_barras
+            || (edtManualID->isVisible() && edtManualID->isEnabled() && !edtManualID->isReadOnly() && estacao->leitorTeclado()))
+            edtManualID->setFocus();
+        else
+            edtProduto->setFocus();
+    }
+    // always: the label state reset and the day's grids
+    LimpaLeitura(false);
+    AtualizaGrid();
+    // the launcher's summary of the day
+    if (lancador->Q_Quarteio->isActive())
+        lancador->Q_Quarteio->open();
+}
+
+void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
+{
+    EstadoEstacao& e = estado();
+    if (!estacao->Q_Produto && !edtProduto->text().trimmed().isEmpty()) {
+        e.produto_entrada.clear();
+        edtProdutoExit();
+    }
+    if (produtoDaCaixa(edtProduto->text()).sequencial < 1) {
+        if (estacao->Q_Produto)
+            ExibeMensagem(QStringLiteral("Produto sem permissão nos Parâmetros de Quarteio para produzir na operação!"), 24, true);
+        else
+            ExibeMensagem(QStringLiteral("Produto não Encontrado!!"), 26, true);
+        Recusa();
+        return;
+    }
+    if (e.erro)
+        return;
+    if (edtManualID->text().trimmed().isEmpty()) {
+        MostraAviso(QStringLiteral("É necessário informar o Código de Barras da Carcaça!"), 20);
+        edtManualID->setFocus();
+        Recusa();
+        return;
+    }
+    if (!e.etiqueta_lida)
+        return;
+    if (!estacao->Q_Produto) {
+        MostraAviso(QStringLiteral("Produto não Encontrado!"), 24);
+        edtManualID->clear();
+        edtProduto->setFocus();
+        txtProduto->clear();
+        Recusa();
+        return;
+    }
+    if (const std::optional<MensagemEstacao> m = ConfirmacaoPesagem::ValidaFamiliaSexo(*estacao->Q_Produto, e.tipo_peca, e.id_registro_abate, e.sexo_carcaca)) {
+        MostraMensagem(*m);
+        edtManualID->clear();
+        edtProduto->setFocus();
+        if (m->tamanho == 15)
+            txtProduto->clear();
+        Recusa();
+    }
 }
 
 // ---------------------------------------------------------------- keys and focus
@@ -876,6 +1264,8 @@ bool TF_PesagemGancheiraDetalhe::eventFilter(QObject* watched, QEvent* event)
             GuardedCall([this] { edtManualIDExit(); });
         else if (watched == edtProduto)
             GuardedCall([this] { edtProdutoExit(); });
+        else if (watched == edtTara)
+            GuardedCall([this] { edtTaraExit(); });
     } else if (event->type() == QEvent::FocusIn && watched == edtProduto) {
         GuardedCall([this] { edtProdutoEnter(); });
     }

@@ -115,6 +115,21 @@ public:
     void edtProdutoEnter();
     void edtProdutoExit();
     void btnAbrirPesagemClick();
+    // Every scale string: the station's number format, then LeituraGenerica (after the workstation's
+    // TempoEspera, by a timer: the newest string waiting is the one read).
+    void ProcessaStringBalanca(const QString& texto);
+    // One scale string: the weights shown, the lamp and the confirmation armed or not, the automatic
+    // confirmation. Ignored while a confirmation runs.
+    void LeituraGenerica(const QString& vString);
+    // The product's tare with the trolley and hook tares into the tare box.
+    void CalculaTara();
+    void edtTaraExit();
+    // The checks of a confirmation, then the recording of the weight shown when it was armed.
+    void btnConfirmaClick();
+    void ValidaProdutoCarcaca();
+    // Unlocks (a new hook) or locks (a recorded piece) the address, product and tare.
+    void HabilitaEntradaPesagem(bool habilita);
+    void tmMensagemTimer();
 
 protected:
     void done(int resultado) override;
@@ -128,7 +143,19 @@ private:
     void Indisponivel(const QString& funcao);
     void editavel(QLineEdit* edit, bool sim);
 
+    void Desarma();
+    // The product box's product accepted for the order and the label read, after the label check:
+    // the minimum piece weight, the tare and the weighing on.
+    void AceitaProduto();
+    void Recusa();
+
     bool fechada_ = false;
+    // A confirmation is running: a second one (a double F5, F5 during an automatic one) does nothing,
+    // and scale strings arriving meanwhile (its messages are modal) do not move the weights.
+    bool confirmando_ = false;
+    bool entradaBloqueada_ = false;
+    QTimer* tmEspera_ = nullptr;
+    QString stringPendente_;
     bool saidaPeloLeitor_ = false;
 };
 

@@ -1,0 +1,470 @@
+// The hook station weighing pieces end to end: a TCP scale on 127.0.0.1 played by the test, labels
+// and products typed by the operator, the confirmation by F5 or by the automatic weighing, and the
+// rows the recording leaves in the demo plant.
+#include "ConfirmacaoPesagem.h"
+#include "DataAccess.h"
+#include "DispositivosTeste.h"
+#include "MessageService.h"
+#include "NumEdit.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "U_Datamodule_Library.h"
+#include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalhe.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+const QString kTerminal = QStringLiteral("CAPTURA01");
+// two free pointed-brisket sides (type 2) of the demo's carcasses
+const QString kEtiqueta1 = QStringLiteral("R000000100000112");
+const QString kEtiqueta2 = QStringLiteral("R000000100000812");
+const QString kProduto = QStringLiteral("10003");
+
+// A scale string as the workstation's scale sends it: the weight in grams over 6 digits from
+// position 2, the stability mark at position 8.
+QByteArray frame(double peso, bool estavel = true)
+{
+    return "\x02" + QByteArray::number(qRound(peso * 1000)).rightJustified(6, '0') + (estavel ? "E" : "M") + "\r";
+}
+}  // namespace
+
+class TestCaptura : public QObject {
+    Q_OBJECT
+    TestDatabase db;
+    QSqlDatabase host;
+    QTemporaryDir pasta;
+    QTcpServer servidor;
+    std::unique_ptr<TF_PesagemGancheira> lancador;
+    std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
+    std::unique_ptr<QTcpSocket> balanca;
+
+    // The rows a recording writes and the numbers it draws.
+    QList<qint64> contagem()
+    {
+        QList<qint64> c;
+        for (const char* sql : {"SELECT count(*) FROM zelta_pcp.quarteio", "SELECT count(*) FROM zelta_pcp.lote_entrada",
+                                "SELECT count(*) FROM zelta_pcp.pallet", "SELECT last_value FROM zelta_pcp.sq_quarteio",
+                                "SELECT last_value FROM zelta_pcp.sq_lote_entrada", "SELECT last_value FROM zelta_pcp.sq_numero_caixa"})
+            c << db.adminValue(QString::fromLatin1(sql)).toLongLong();
+        return c;
+    }
+    QList<double> pesosGravados()
+    {
+        QList<double> pesos;
+        const QString lista = db.adminValue(QStringLiteral("SELECT string_agg(peso || ' ' || tara, ' ' ORDER BY id_quarteio) "
+                                                           "FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'"))
+                                  .toString();
+        for (const QString& n : lista.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            pesos << n.toDouble();
+        return pesos;
+    }
+
+    // The station opened with its scale connected, the weighing open (F1) and a new hook started.
+    void abre()
+    {
+        estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(lancador.get());
+        estacao->show();
+        QVERIFY(QTest::qWaitForWindowExposed(estacao.get()));
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        balanca.reset(servidor.nextPendingConnection());
+        tecla(Qt::Key_F1);
+        QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
+        NovaGancheira();
+    }
+    // What "<F6>" does for a new hook: a new pallet number, counter 0, the hook empty.
+    void NovaGancheira()
+    {
+        EstadoEstacao& e = estacao->estado();
+        e.id_pallet = db.adminValue(QStringLiteral("SELECT nextval('zelta_pcp.sq_pallet')")).toDouble();
+        e.IniciandoNovoPallet = true;
+        e.pesoGancheiraOLD = 0;
+        estacao->lblPallet->setText(QString::number(qint64(e.id_pallet)));
+        estacao->lblContador->setText(QStringLiteral("0"));
+    }
+    void etiqueta(const QString& texto)
+    {
+        estacao->edtManualID->setFocus();
+        QTest::keyClicks(estacao->edtManualID, texto);
+        QTest::keyClick(estacao->edtManualID, Qt::Key_Tab);
+    }
+    // The first piece of a hook: label, product and a tare of 1.5 typed.
+    void primeiraPeca(const QString& rotulo = kEtiqueta1)
+    {
+        etiqueta(rotulo);
+        estacao->edtProduto->setFocus();
+        QTest::keyClicks(estacao->edtProduto, kProduto);
+        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
+        QCOMPARE(estacao->txtProduto->text(), QString("PONTA DE AGULHA BOVINA"));
+        estacao->edtTara->setFocus();
+        estacao->edtTara->setValue(1.5);
+        QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
+        QCOMPARE(estacao->estado().valor_tara, 1.5);
+    }
+    // The scale shows a weight; returns when the station has shown it.
+    void pesa(double bruto, bool estavel = true)
+    {
+        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
+        balanca->write(frame(bruto, estavel));
+        QTRY_COMPARE(lidas.count(), 1);
+        QCOMPARE(estacao->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
+    }
+    // A key as the operator presses it: to the control that has the focus.
+    void tecla(Qt::Key key)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key);
+    }
+    void f5() { tecla(Qt::Key_F5); }
+    // The net weight of the day's pieces of the product in the launcher's summary.
+    double resumoDoProduto()
+    {
+        Query* q = lancador->Q_Quarteio;
+        double total = 0;
+        for (q->first(); !q->eof(); q->next())
+            if (q->fieldByName(QStringLiteral("codigo_produto")).asInteger() == kProduto.toLongLong())
+                total += q->fieldByName(QStringLiteral("peso_liquido")).asFloat();
+        return total;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ClientName", kTerminal.toUtf8());
+        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
+        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
+        QVERIFY(OuvirPortaBaixa(servidor));
+        // a typed reader and a TCP scale: 6 weight digits from position 2, 3 decimals, "E" at 8 when stable
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
+                 "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, "
+                 "quantidade_verificacao_peso, sleep, terminal_sem_porta_serial) "
+                 "VALUES (9911, 'CAPTURA01', 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 3, 0, 1)");
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
+                 "VALUES (9912, 9911, 1, 'I', '127.0.0.1', $1)",
+                 {int(servidor.serverPort())});
+        // the pointed brisket is a raw material of the family its labels name, and weighs 10 kg gross:
+        // with the demo's limit of 50 % a new piece is 5 kg or more
+        db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
+        db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
+        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
+        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
+        LibraryLoad();
+        LibraryDBSync(&host);
+        MessageRecorder mensagens;
+        lancador = std::make_unique<TF_PesagemGancheira>();
+        lancador->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
+        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
+        lancador->btnPesagemClick();
+        QCOMPARE(lancador->id_tabela_pcp, 7002);
+    }
+    void cleanupTestCase()
+    {
+        TF_PesagemGancheira::telas() = {};
+        lancador.reset();
+        LibraryExit();
+    }
+    void cleanup()
+    {
+        estacao.reset();
+        balanca.reset();
+        db.admin("DELETE FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_pcp.lote_entrada WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'");
+    }
+
+    // An empty hook with a tare of 1.5: a gross 21.5 gives a piece of 20.000; once it is recorded the
+    // hook weighs 21.5, and a second piece bringing it to 39.0 gives 17.500. Between them the scale
+    // back at the hook's weight makes the station ready without arming it.
+    void duasPecas()
+    {
+        MessageRecorder mensagens;
+        const double resumoAntes = resumoDoProduto();
+        abre();
+        primeiraPeca();
+        pesa(21.5);
+        QCOMPARE(estacao->txtTara->text(), QString("-1.500"));
+        QCOMPARE(estacao->txtPesoLiquido->text(), QString("20.000"));
+        QVERIFY(estacao->btnConfirma->isEnabled());
+        QVERIFY(estacao->LedConfirma->property("aceso").toBool());
+        SaveScreen(estacao.get(), QStringLiteral("captura"));
+        f5();
+        QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5}));
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, 21.5);
+        QCOMPARE(estacao->lblContador->text(), QString("1"));
+        QVERIFY(!estacao->btnConfirma->isEnabled());
+        QVERIFY(estacao->edtProduto->isReadOnly());
+        QCOMPARE(estacao->estacao->Q_PesagemGancheira->recordCount() > 0, true);
+
+        pesa(21.5);
+        QVERIFY(estacao->estado().Nova_Pesagem);
+        QVERIFY(!estacao->btnConfirma->isEnabled());
+        etiqueta(kEtiqueta2);
+        pesa(39.0);
+        QCOMPARE(estacao->txtPesoLiquido->text(), QString("17.500"));
+        QVERIFY(estacao->btnConfirma->isEnabled());
+        f5();
+        QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5, 17.5, 1.5}));
+        QCOMPARE(estacao->lblContador->text(), QString("2"));
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, 39.0);
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        // the launcher's summary of the day shows both pieces
+        QCOMPARE(resumoDoProduto(), resumoAntes + 37.5);
+        // one pallet row for the hook, written by its first piece
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'").toInt(), 1);
+    }
+
+    // The tare box on a product accepted for a new hook: the packaging (0.05 for a piece and a box)
+    // and, for a "CCO" product, the trolley and (when it uses the hook) the hook tare, the product's
+    // own when set, else the parameters' (4.5 and 12).
+    void taraDoProduto_data()
+    {
+        QTest::addColumn<QString>("altera");
+        QTest::addColumn<double>("tara");
+        QTest::newRow("dos parâmetros") << QString() << 16.55;
+        QTest::newRow("do produto") << "UPDATE zelta_ven.produto SET tara_carretilha = 2, tara_gancheira = 3 WHERE sequencial_produto = 1003" << 5.05;
+        QTest::newRow("sem gancheira") << "UPDATE zelta_ven.produto SET utiliza_gancheira = 0 WHERE sequencial_produto = 1003" << 4.55;
+        QTest::newRow("sem classificação") << "UPDATE zelta_ven.produto SET tipo_classificacao = 'DES' WHERE sequencial_produto = 1003" << 0.05;
+    }
+    void taraDoProduto()
+    {
+        QFETCH(QString, altera);
+        QFETCH(double, tara);
+        if (!altera.isEmpty())
+            db.admin(altera);
+        abre();
+        etiqueta(kEtiqueta1);
+        estacao->edtProduto->setFocus();
+        QTest::keyClicks(estacao->edtProduto, kProduto);
+        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
+        db.admin("UPDATE zelta_ven.produto SET tara_carretilha = NULL, tara_gancheira = NULL, utiliza_gancheira = 1, tipo_classificacao = 'CCO' "
+                 "WHERE sequencial_produto = 1003");
+        QCOMPARE(estacao->edtTara->Value(), tara);
+        QCOMPARE(estacao->estado().tara_produto, 0.05);
+        QVERIFY(estacao->estado().Pesando);
+    }
+
+    // After a confirmed reversal the station says so on every string and records nothing until the
+    // hook is lighter by the minimum piece weight; the hook's weight is then what the scale shows.
+    void estorno()
+    {
+        MessageRecorder mensagens;
+        abre();
+        primeiraPeca();
+        pesa(21.5);
+        f5();
+        QCOMPARE(pesosGravados().size(), 2);
+        estacao->estado().Estorno = true;  // what a reversal confirmed in its dialog leaves
+        etiqueta(kEtiqueta2);
+        pesa(39.0);
+        QCOMPARE(estacao->lblMensagem->text(), QString("Modo de Estorno, retire a peça da Balança...."));
+        if (estacao->btnConfirma->isEnabled())
+            f5();
+        QCOMPARE(pesosGravados().size(), 2);
+        pesa(16.6);
+        QVERIFY(estacao->estado().Estorno);
+        pesa(16.5);
+        QVERIFY(!estacao->estado().Estorno);
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, 16.5);
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+    }
+
+    // The smallest new piece is 5 kg: a stable rise of 4.9 does not arm the confirmation, 5 does;
+    // an unstable weight, or a frame that cannot be read, never arms it.
+    void armaConfirmacao_data()
+    {
+        QTest::addColumn<QByteArray>("string");
+        QTest::addColumn<bool>("arma");
+        QTest::newRow("4.9") << frame(4.9) << false;
+        QTest::newRow("5") << frame(5.0) << true;
+        QTest::newRow("5 instável") << frame(5.0, false) << false;
+        QTest::newRow("ilegível") << QByteArray("\x02" "0X5000E\r") << false;
+    }
+    void armaConfirmacao()
+    {
+        QFETCH(QByteArray, string);
+        QFETCH(bool, arma);
+        abre();
+        primeiraPeca();
+        QCOMPARE(estacao->estado().PesoMinimoNovaPesagem, 5.0);
+        QSignalSpy recebidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
+        balanca->write(string);
+        QTRY_COMPARE(recebidas.count(), 1);
+        QCOMPARE(estacao->btnConfirma->isEnabled(), arma);
+        QCOMPARE(estacao->LedConfirma->property("aceso").toBool(), arma);
+    }
+
+    // With "Pesagem Automática" a stable qualifying weight records without a key. F5 pressed again,
+    // or while the confirmation runs (here: while its labels are handed over, inside the recording),
+    // and a scale string handled meanwhile record nothing more and do not change the weight recorded.
+    void umaPecaSo_data()
+    {
+        QTest::addColumn<bool>("automatica");
+        QTest::newRow("F5 duas vezes") << false;
+        QTest::newRow("F5 durante a pesagem automática") << true;
+    }
+    void umaPecaSo()
+    {
+        QFETCH(bool, automatica);
+        MessageRecorder mensagens;
+        abre();
+        primeiraPeca();
+        int dentro = 0;
+        estacao->estacao->entregaEtiquetas = [&](const ResultadoGravacao&) {
+            ++dentro;
+            f5();
+            estacao->ProcessaStringBalanca(QString::fromLatin1(frame(30.0)));
+        };
+        estacao->chkPesagemAuto->setChecked(automatica);
+        balanca->write(frame(21.5));
+        if (automatica) {
+            QTRY_COMPARE(dentro, 1);
+        } else {
+            QTRY_VERIFY(estacao->btnConfirma->isEnabled());
+            f5();
+            f5();
+        }
+        QCOMPARE(dentro, 1);
+        QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5}));
+        QVERIFY(!estacao->btnConfirma->isEnabled());
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, 21.5);
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+    }
+
+    // A reading from before the scale link dropped is never armed nor recorded, even when it is
+    // handled after the drop.
+    void pesoAntesDaQueda()
+    {
+        MessageRecorder mensagens;
+        abre();
+        primeiraPeca();
+        balanca->abort();
+        QTRY_VERIFY(estacao->lblEstadoBalanca->text() != QString("Balança: Ligada"));
+        const QList<qint64> antes = contagem();
+        estacao->LeituraGenerica(QString::fromLatin1(frame(21.5)));
+        QCOMPARE(estacao->txtPesoBruto->text(), QString("21.500"));
+        QVERIFY(!estacao->btnConfirma->isEnabled());
+        f5();
+        QCOMPARE(contagem(), antes);
+        QVERIFY(mensagens.texts().join('|').contains("A comunicação com a balança foi perdida"));
+    }
+
+    // Whether a hook may go to an address: a single address holding another pallet of the day's
+    // orders or allocated, a full collective one, one that does not mix products holding another
+    // product, one that is not active. The address 9950 is made for each case; another hook
+    // (pallet 99501, product 10002) stands there when the case says so.
+    void validaEndereco_data()
+    {
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<bool>("outroPallet");
+        QTest::addColumn<QString>("mensagem");
+        const QString prefixo = QStringLiteral("Operação não permitida! O Endereço \"C9A01 - TESTE\" é do tipo ");
+        QTest::newRow("único livre") << "'U', 1, 0, NULL, 1" << false << QString();
+        QTest::newRow("único ocupado") << "'U', 1, 0, NULL, 1" << true << prefixo + "Único e já existe um Pallet endereçado!";
+        QTest::newRow("único alocado") << "'U', 1, 1, NULL, 1" << false << "Operação não permitida! Endereço já alocado!";
+        QTest::newRow("coletivo cheio") << "'C', 1, 0, NULL, 1" << true
+                                        << prefixo + "Coletivo com Capacidade para 1 Pallets, e já existem 1 Pallets endereçadas!";
+        QTest::newRow("coletivo com lugar") << "'C', 2, 0, NULL, 1" << true << QString();
+        QTest::newRow("sem misturar") << "'C', 5, 0, 0, 1" << true
+                                      << "Já existem 1 Pallets do Produto 10002 - QUARTO DIANTEIRO BOVINO endereçadas neste endereço, e não é "
+                                         "permitido misturar Produtos! Por favor, verifique!";
+        QTest::newRow("misturando") << "'C', 5, 0, 1, 1" << true << QString();
+        QTest::newRow("inativo") << "'U', 1, 0, NULL, 0" << false << "Operação não permitida! Endereço não localizado ou não disponível!";
+    }
+    void validaEndereco()
+    {
+        QFETCH(QString, endereco);
+        QFETCH(bool, outroPallet);
+        QFETCH(QString, mensagem);
+        db.admin("INSERT INTO zelta_mat.endereco_almoxarifado (id_endereco_almoxarifado, descricao, codigo_almoxarifado, id_camara, busca, "
+                 "tipo_endereco, numero_posicoes, alocado, permite_misturar_produtos, ativo) VALUES (9950, 'TESTE', 20, 1, 'C9A01', "
+                 + endereco + ")");
+        if (outroPallet) {
+            db.admin("INSERT INTO zelta_pcp.pallet (id_pallet, id_endereco_almoxarifado, data_alocacao, nome_terminal) "
+                     "VALUES (99501, 9950, LOCALTIMESTAMP, 'CAPTURA01')");
+            db.admin("INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, id_pallet, sequencial_produto, id_item_tabela_pcp, nome_terminal) "
+                     "VALUES (99501, 99501, 1002, 700202, 'CAPTURA01')");
+            db.admin("INSERT INTO zelta_pcp.quarteio (id_quarteio, id_lote_entrada, id_pallet, sequencial_produto, origem, forma_pesagem, nome_terminal) "
+                     "VALUES (99501, 99501, 99501, 1002, 'G', 'Q', 'CAPTURA01')");
+        }
+        const std::optional<MensagemEstacao> m = ConfirmacaoPesagem::ValidaEndereco(99502, 1003, 9950);
+        db.admin("DELETE FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_pcp.lote_entrada WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'");
+        db.admin("DELETE FROM zelta_mat.endereco_almoxarifado WHERE id_endereco_almoxarifado = 9950");
+        QCOMPARE(m ? m->texto : QString(), mensagem);
+        if (m) {
+            QCOMPARE(m->tamanho, 15);
+            QVERIFY(m->somErro);
+        }
+    }
+
+    // Each refusal of the confirmation shows its message and leaves nothing written and no number
+    // drawn; the piece stays unrecorded and the hook's weight unchanged.
+    void recusas_data()
+    {
+        QTest::addColumn<QString>("altera");
+        QTest::addColumn<QString>("desfaz");
+        QTest::addColumn<bool>("semGancheira");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("abaixo do mínimo do item")
+            << "UPDATE zelta_pcp.parametro_lote SET valida_peso = 1 WHERE id_parametro_lote = 1; "
+               "UPDATE zelta_pcp.item_tabela_pcp SET limite_minimo_peso = 25, limite_maximo_peso = 60 WHERE id_item_tabela_pcp = 700203"
+            << "UPDATE zelta_pcp.parametro_lote SET valida_peso = 0 WHERE id_parametro_lote = 1; "
+               "UPDATE zelta_pcp.item_tabela_pcp SET limite_minimo_peso = NULL, limite_maximo_peso = NULL WHERE id_item_tabela_pcp = 700203"
+            << false << "Peso Inválido!!\rO peso deve estar entre 25.000 Kg e 60.000 Kg." << 24;
+        QTest::newRow("acima do máximo do produto")
+            << "UPDATE zelta_pcp.parametro_lote SET valida_peso = 1 WHERE id_parametro_lote = 1; "
+               "UPDATE zelta_ven.produto SET limite_peso_maximo = 15 WHERE sequencial_produto = 1003"
+            << "UPDATE zelta_pcp.parametro_lote SET valida_peso = 0 WHERE id_parametro_lote = 1; "
+               "UPDATE zelta_ven.produto SET limite_peso_maximo = 60 WHERE sequencial_produto = 1003"
+            << false << "Peso Inválido!!\rO peso deve estar entre 10.000 Kg e 15.000 Kg." << 24;
+        QTest::newRow("sem máximo")
+            << "UPDATE zelta_pcp.parametro_lote SET valida_peso = 1 WHERE id_parametro_lote = 1; "
+               "UPDATE zelta_ven.produto SET limite_peso_minimo = NULL, limite_peso_maximo = NULL WHERE sequencial_produto = 1003"
+            << "UPDATE zelta_pcp.parametro_lote SET valida_peso = 0 WHERE id_parametro_lote = 1; "
+               "UPDATE zelta_ven.produto SET limite_peso_minimo = 10, limite_peso_maximo = 60 WHERE sequencial_produto = 1003"
+            << false << "Peso Inválido!!\rO peso deve estar entre 0.000 Kg e 0.000 Kg." << 24;
+        QTest::newRow("ordem parada")
+            << "UPDATE zelta_pcp.historico_horas_tabela_pcp SET data_fim = LOCALTIMESTAMP WHERE id_tabela_pcp = 7002"
+            << "UPDATE zelta_pcp.historico_horas_tabela_pcp SET data_fim = NULL WHERE id_tabela_pcp = 7002" << false
+            << "Não é possível Realizar a Pesagem, pois a Ordem de Produção 7002, não esta Ativa!" << 12;
+        QTest::newRow("endereço inativo") << "UPDATE zelta_mat.endereco_almoxarifado SET ativo = 0 WHERE id_endereco_almoxarifado = 101"
+                                          << "UPDATE zelta_mat.endereco_almoxarifado SET ativo = 1 WHERE id_endereco_almoxarifado = 101" << false
+                                          << "Endereço do Almoxarifado Inválido!!" << 12;
+        QTest::newRow("sem gancheira") << QString() << QString() << true << "É Necessário Iniciar uma Nova Gancheira!" << 18;
+    }
+    void recusas()
+    {
+        QFETCH(QString, altera);
+        QFETCH(QString, desfaz);
+        QFETCH(bool, semGancheira);
+        QFETCH(QString, mensagem);
+        QFETCH(int, tamanho);
+        abre();
+        primeiraPeca();
+        if (semGancheira)
+            estacao->estado().id_pallet = 0;
+        pesa(21.5);
+        QVERIFY(estacao->btnConfirma->isEnabled());
+        const QList<qint64> antes = contagem();
+        if (!altera.isEmpty())
+            db.admin(altera);
+        MessageRecorder mensagens;
+        f5();
+        if (!desfaz.isEmpty())
+            db.admin(desfaz);
+        QCOMPARE(contagem(), antes);
+        QVERIFY2(!mensagens.messages.isEmpty(), "no message");
+        QCOMPARE(mensagens.messages.first().text.replace('\n', '\r'), mensagem);
+        QCOMPARE(mensagens.messages.first().fontSize, tamanho);
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, 0.0);
+        QVERIFY(!estacao->btnConfirma->isEnabled());
+        QVERIFY(estacao->edtManualID->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCaptura)
+#include "tst_captura.moc"
