@@ -6,6 +6,7 @@
 #include "NumEdit.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraImpressora.h"
 #include "Errors.h"
 
 #include <QApplication>
@@ -350,14 +351,9 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     tmMensagem->setObjectName(QStringLiteral("tmMensagem"));
     tmMensagem->setInterval(5000);
 
-    // the printer-port list, PRN to COM3, free text
-    cmbPortaImpressora = new QComboBox(this);
-    cmbPortaImpressora->setObjectName(QStringLiteral("cmbPortaImpressora"));
-    cmbPortaImpressora->setEditable(true);
-    cmbPortaImpressora->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
-                                  QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
-    cmbPortaImpressora->setCurrentIndex(-1);
-    cmbPortaImpressora->hide();
+    // the printer-port screen lives as long as the station; its list is the port every label goes to
+    F_PesagemGancheiraImpressora = new TF_PesagemGancheiraImpressora(this);
+    cmbPortaImpressora = F_PesagemGancheiraImpressora->cmbPortaImpressora;
 
     setTabOrder(edtManualID, cbxEnderecamento);
     setTabOrder(cbxEnderecamento, edtProduto);
@@ -374,7 +370,7 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     indisponivel(btnUltimaEtiqueta, QStringLiteral("Última Etiqueta"));
     indisponivel(btnSegundaViaGarrao, QStringLiteral("2ª Via Etiq. Garrão"));
     indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
-    indisponivel(btnImpressora, QStringLiteral("Configurar Porta Impressora"));
+    connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     indisponivel(btnGancheira, QStringLiteral("Iniciar Nova Pesagem"));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
     indisponivel(btnProduto, QStringLiteral("Consulta de Produtos"));

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class TDBGrid;
+class TF_PesagemGancheiraImpressora;
 class TF_PesagemGancheira;
 class TNumEdit;
 
@@ -86,7 +87,8 @@ public:
     QLabel* lblEstadoBalanca;
     QTimer* tmMensagem;
 
-    // The printer port the station prints to (the printer-port screen's list).
+    // The printer-port screen ("&Impressora") and its list, the port the station prints to.
+    TF_PesagemGancheiraImpressora* F_PesagemGancheiraImpressora;
     QComboBox* cmbPortaImpressora;
 
     // --- operations

@@ -10,6 +10,7 @@
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_PesagemGancheiraImpressora.h"
 #include "MessageService.h"
 
 #include <QtTest>
@@ -372,6 +373,20 @@ private slots:
         QCOMPARE(mensagens.messages.size(), 0);
         tecla(*estacao, Qt::Key_F9);
         QCOMPARE(mensagens.texts(), QStringList{"A função \"Etiqueta Pallet\" ainda não está disponível nesta versão."});
+    }
+
+    // "&Impressora" shows the printer-port screen; the port chosen there is the station's port.
+    void impressoraDaEstacao()
+    {
+        auto estacao = abreEstacao();
+        QTimer::singleShot(0, [&] {
+            auto* tela = qobject_cast<TF_PesagemGancheiraImpressora*>(QApplication::activeModalWidget());
+            QVERIFY(tela);
+            tela->cmbPortaImpressora->setCurrentText(QStringLiteral("tcp://10.0.0.5:9100"));
+            tela->B_Sair->click();
+        });
+        estacao->btnImpressora->click();
+        QCOMPARE(estacao->cmbPortaImpressora->currentText(), QStringLiteral("tcp://10.0.0.5:9100"));
     }
 
     // "&Pesagem" on a line of type T opens the station modally and frees it when it closes.
