@@ -371,7 +371,7 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     indisponivel(btnSegundaViaGarrao, QStringLiteral("2ª Via Etiq. Garrão"));
     indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
-    indisponivel(btnGancheira, QStringLiteral("Iniciar Nova Pesagem"));
+    connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
     indisponivel(btnProduto, QStringLiteral("Consulta de Produtos"));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
@@ -933,6 +933,51 @@ void TF_PesagemGancheiraDetalhe::CalculaTara()
 }
 
 void TF_PesagemGancheiraDetalhe::edtTaraExit() { estado().valor_tara = edtTara->Value(); }
+
+void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
+{
+    if (edtManualID->isEnabled() && edtManualID->isVisible())
+        edtManualID->setFocus();
+    HabilitaEntradaPesagem(true);
+    EstadoEstacao& e = estado();
+
+    // the newest hook of this terminal, line and day, and the piece weight now shown; with the
+    // weighing closed nothing is shown, which counts as an empty scale: a new hook starts
+    AtualizaGrid();
+    Query& ultimo = *estacao->Q_Pallet;
+    bool lido = false;
+    const double liquido = EstacaoPesagem::FormatoNumeros().toDouble(txtPesoLiquido->text().trimmed(), &lido);
+    const double pesoNaBalanca = lido ? liquido : 0;
+    const bool cargaDoUltimo = !ultimo.isEmpty() && !ultimo.fieldByName(QStringLiteral("ID_PALLET")).isNull()
+        && pesoNaBalanca > e.PesoMinimoNovaPesagem
+        && ultimo.fieldByName(QStringLiteral("peso_liquido")).asFloat() >= pesoNaBalanca - 0.1
+        && ultimo.fieldByName(QStringLiteral("peso_liquido")).asFloat() <= pesoNaBalanca + 0.1;
+
+    if (!cargaDoUltimo) {
+        const double novo = ProximoSequencial(QStringLiteral("ZELTA_PCP.SQ_PALLET"));
+        if (novo <= 0)
+            throw AppError(QStringLiteral("Não foi possível obter o número da nova gancheira."));
+        e.id_pallet = novo;
+        lblPallet->setText(QString::number(qint64(novo)));
+        lblContador->setText(QStringLiteral("0"));
+        e.IniciandoNovoPallet = true;
+        e.pesandoNovoPallet = true;
+        e.Estorno = false;
+        e.pesoGancheiraOLD = 0;
+        if (e.valor_tara > 0)
+            edtTara->setValue(e.valor_tara);
+        return;
+    }
+    if (!MessageService::question(QStringLiteral("Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?"), this))
+        return;
+    e.id_pallet = double(ultimo.fieldByName(QStringLiteral("ID_PALLET")).asInteger());
+    lblPallet->setText(QString::number(qint64(e.id_pallet)));
+    lblContador->setText(QString::number(ultimo.fieldByName(QStringLiteral("qtd_pecas")).asInteger()));
+    e.IniciandoNovoPallet = false;
+    e.pesandoNovoPallet = false;
+    e.Estorno = false;
+    e.pesoGancheiraOLD = edtTara->Value() + pesoNaBalanca;
+}
 
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)
 {

@@ -131,6 +131,8 @@ public:
     void ValidaProdutoCarcaca();
     // Unlocks (a new hook) or locks (a recorded piece) the address, product and tare.
     void HabilitaEntradaPesagem(bool habilita);
+    // "<F6>": a new hook, or the last one again when its whole load still hangs on the scale.
+    void btnGancheiraClick();
     void tmMensagemTimer();
 
 protected:

@@ -73,15 +73,19 @@ class TestCaptura : public QObject {
         QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
         NovaGancheira();
     }
-    // What "<F6>" does for a new hook: a new pallet number, counter 0, the hook empty.
+    // "<F6>" with nothing hanging: a new pallet number from the sequence, counter 0, the hook empty.
     void NovaGancheira()
     {
         EstadoEstacao& e = estacao->estado();
-        e.id_pallet = db.adminValue(QStringLiteral("SELECT nextval('zelta_pcp.sq_pallet')")).toDouble();
-        e.IniciandoNovoPallet = true;
-        e.pesoGancheiraOLD = 0;
-        estacao->lblPallet->setText(QString::number(qint64(e.id_pallet)));
-        estacao->lblContador->setText(QStringLiteral("0"));
+        const qint64 anterior = qint64(e.id_pallet);
+        tecla(Qt::Key_F6);
+        const qint64 sorteado = db.adminValue(QStringLiteral("SELECT last_value FROM zelta_pcp.sq_pallet")).toLongLong();
+        QVERIFY(qint64(e.id_pallet) != anterior);
+        QCOMPARE(qint64(e.id_pallet), sorteado);
+        QVERIFY(e.IniciandoNovoPallet);
+        QCOMPARE(e.pesoGancheiraOLD, 0.0);
+        QCOMPARE(estacao->lblPallet->text(), QString::number(sorteado));
+        QCOMPARE(estacao->lblContador->text(), QStringLiteral("0"));
     }
     void etiqueta(const QString& texto)
     {
@@ -172,6 +176,41 @@ private slots:
         db.admin("DELETE FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'");
         db.admin("DELETE FROM zelta_pcp.lote_entrada WHERE nome_terminal = 'CAPTURA01'");
         db.admin("DELETE FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'");
+    }
+
+    // "<F6>" with the whole last hook still on the scale asks whether to go on with it: Sim takes
+    // back its number, its piece count and its weight; Não leaves the new hook as it was.
+    void f6ComAUltimaGancheiraNaBalanca_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("continua");
+        QTest::newRow("Sim") << 0 << true;
+        QTest::newRow("Não") << 1 << false;
+    }
+    void f6ComAUltimaGancheiraNaBalanca()
+    {
+        QFETCH(int, resposta);
+        QFETCH(bool, continua);
+        MessageRecorder mensagens;
+        abre();
+        primeiraPeca();
+        pesa(21.5);
+        f5();
+        const qint64 gravada = qint64(estacao->estado().id_pallet);
+        pesa(21.5);       // the next reading shows no new piece on the hook: a new one starts without asking
+        NovaGancheira();
+        QVERIFY(mensagens.messages.isEmpty());
+        const qint64 nova = qint64(estacao->estado().id_pallet);
+        pesa(21.51);  // the whole hook, seen from an empty one with its tare of 1.5
+        mensagens.answers = {resposta};
+        tecla(Qt::Key_F6);
+        QCOMPARE(mensagens.texts(), QStringList{"Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?"});
+        EstadoEstacao& e = estacao->estado();
+        QCOMPARE(qint64(e.id_pallet), continua ? gravada : nova);
+        QCOMPARE(estacao->lblContador->text(), continua ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(e.IniciandoNovoPallet, !continua);
+        if (continua)
+            QCOMPARE(e.pesoGancheiraOLD, 21.51);
     }
 
     // An empty hook with a tare of 1.5: a gross 21.5 gives a piece of 20.000; once it is recorded the
