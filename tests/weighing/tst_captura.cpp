@@ -219,6 +219,7 @@ private slots:
     void duasPecas()
     {
         MessageRecorder mensagens;
+        lancador->Q_Quarteio->open();  // as it stands now: earlier cases deleted what they recorded
         const double resumoAntes = resumoDoProduto();
         abre();
         primeiraPeca();
