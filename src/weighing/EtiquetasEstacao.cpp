@@ -1,0 +1,252 @@
+#include "EtiquetasEstacao.h"
+
+#include "FuncoesBanco.h"
+
+namespace EtiquetasEstacao {
+
+namespace {
+
+// The user's newest stock lot of a piece weighed at a hook station on the line and day, unreversed.
+const QString kSqlUltimaEtiqueta = QStringLiteral(
+    "SELECT l.id_lote_entrada, coalesce(l.numero_caixa, '0') AS ultima_etiqueta, l.id_idioma, l.data_etiqueta,\n"
+    "       localtimestamp(0) AS agora\n"
+    "  FROM zelta_pcp.lote_entrada l\n"
+    " WHERE l.id_lote_entrada = (\n"
+    "   SELECT max(u.id_lote_entrada)\n"
+    "     FROM zelta_pcp.lote_entrada u\n"
+    "     JOIN zelta_ven.produto p ON p.sequencial_produto = u.sequencial_produto\n"
+    "    WHERE u.producao = 1\n"
+    "      AND u.usuario_criacao = :username\n"
+    "      AND (CAST(:imprime_etiqueta AS integer) = 0 OR p.imprime_etiqueta_quarteio = 1)\n"
+    "      AND EXISTS (SELECT 1 FROM zelta_pcp.quarteio q\n"
+    "                   WHERE q.id_lote_entrada = u.id_lote_entrada\n"
+    "                     AND q.origem = 'G' AND q.data_estorno IS NULL\n"
+    "                     AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
+    "                     AND q.id_linha_producao = :id_linha_producao))");
+
+const QString kSqlPermiteSegundaVia = QStringLiteral(
+    "SELECT permite_impressao_2_via FROM zelta_rh.funcionario WHERE username = :usuario");
+
+MensagemEstacao aviso(const QString& texto, int tamanho) { return {MensagemEstacao::Forma::Aviso, texto, tamanho, 0, false}; }
+
+QVariant valor(Query& q, const char* campo)
+{
+    if (!q.isActive() || q.isEmpty())
+        return {};
+    const Field f = q.fieldByName(QLatin1String(campo));
+    return f.isNull() ? QVariant() : f.value();
+}
+
+// What every station request has: print only, one label, no fixed statement, no screen controls.
+TEtiqueta pedidoBase(const DestinoEtiquetas& destino, const QVariant& layout)
+{
+    TEtiqueta e;
+    e.imprimeTesteira = true;
+    e.geraLoteEntrada = false;
+    e.validaTesteira = false;
+    e.qtdEtiquetas = 1;
+    e.portaImpressora = destino.portaImpressora;
+    e.idLayoutImpressao = layout.toDouble();
+    e.numeroCaixa = QStringLiteral("ISENTO");
+    return e;
+}
+
+// The layout's checks: configured, then active.
+std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo, const QString& semLayout, const QString& prefixoInativo)
+{
+    if (layout.isNull() || layout.toString().isEmpty())
+        return aviso(semLayout, 15);
+    if (ativo == 0)
+        return aviso(prefixoInativo + layout.toString() + QStringLiteral(") encontra-se inativo! Por favor, verifique! "), 15);
+    return std::nullopt;
+}
+
+// A value of a row of a dataset by column name, without moving the dataset (its grid keeps its row).
+struct Celula {
+    Query& q;
+    QVariant operator()(int linha, const char* campo) const { return q.valueAt(linha, q.fieldIndex(QLatin1String(campo))); }
+};
+
+}  // namespace
+
+ParametrosEtiquetas ParametrosEtiquetas::De(Query& p)
+{
+    ParametrosEtiquetas r;
+    r.layoutQuarteio = valor(p, "layout_quarteio");
+    r.ativoQuarteio = valor(p, "ativo_quarteio").toInt();
+    r.layoutGancheira = valor(p, "layout_gancheira");
+    r.ativoGancheira = valor(p, "ativo_gancheira").toInt();
+    r.limiteTempoEstorno = valor(p, "limite_tempo_estorno_etiqueta").toInt();
+    return r;
+}
+
+PedidoEtiqueta EtiquetaEstoque(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino, const QVariant& idIdioma,
+                               const QVariant& idLoteEntrada, const std::optional<SegundaVia>& segundaVia)
+{
+    PedidoEtiqueta r;
+    r.recusa = verificaLayout(parametros.layoutQuarteio, parametros.ativoQuarteio,
+                              QStringLiteral("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!"),
+                              QStringLiteral("O Layout ("));
+    if (r.recusa)
+        return r;
+    TEtiqueta& e = r.etiqueta;
+    e = pedidoBase(destino, parametros.layoutQuarteio);
+    e.nomeTerminal = destino.nomeTerminal;
+    e.idLoteEntrada = idLoteEntrada;
+    e.idIdioma = idIdioma;
+    e.idLinhaProducao = 0;
+    e.codigoEmpresa = destino.codigoEmpresa;
+    if (segundaVia) {
+        e.numeroCaixa = segundaVia->numeroCaixa;
+        e.seta2ViaImpressa = true;
+        e.idMotivoSegundaVia = segundaVia->idMotivo;
+    }
+    return r;
+}
+
+PedidoEtiqueta EtiquetaPallet(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino, const QVariant& codigoEmpresa,
+                              double idPallet)
+{
+    PedidoEtiqueta r;
+    r.recusa = verificaLayout(parametros.layoutGancheira, parametros.ativoGancheira,
+                              QStringLiteral("É necessário configurar o Layout de Etiqueta da Gancheira!!!"), QStringLiteral(" O Layout ("));
+    if (r.recusa)
+        return r;
+    r.etiqueta = pedidoBase(destino, parametros.layoutGancheira);
+    r.etiqueta.idPallet = idPallet;
+    r.etiqueta.codigoEmpresa = codigoEmpresa;
+    return r;
+}
+
+std::optional<MensagemEstacao> Imprime(const PedidoEtiqueta& pedido)
+{
+    if (!pedido.recusa)
+        TGeraEtiquetaTesteira::CriarEtq(pedido.etiqueta);
+    return pedido.recusa;
+}
+
+std::optional<MensagemEstacao> Imprime_Etiquetas(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
+                                                 const QVariant& idIdioma, const QVariant& idLoteEntrada,
+                                                 const std::optional<SegundaVia>& segundaVia)
+{
+    return Imprime(EtiquetaEstoque(parametros, destino, idIdioma, idLoteEntrada, segundaVia));
+}
+
+std::optional<MensagemEstacao> ImprimeEtiquetaPallet(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
+                                                     double idPallet, const QString& conexao)
+{
+    return Imprime(EtiquetaPallet(parametros, destino, EmpresaAtual(conexao), idPallet));
+}
+
+QList<MensagemEstacao> ImprimeGravacao(const ResultadoGravacao& g, const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
+                                       const QString& conexao)
+{
+    QList<MensagemEstacao> recusas;
+    if (g.imprimeEtiquetas) {
+        // a lot without a language takes the layout's own
+        const QVariant idioma = g.idIdioma != 0 ? QVariant(g.idIdioma) : QVariant();
+        if (auto r = Imprime_Etiquetas(parametros, destino, idioma, QVariant(g.idLoteEntrada)))
+            recusas << *r;
+    }
+    if (g.etiquetaPalletDevida) {
+        if (auto r = ImprimeEtiquetaPallet(parametros, destino, g.idPallet, conexao))
+            recusas << *r;
+    }
+    return recusas;
+}
+
+std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
+                                                  double idLinhaProducao, const QString& conexao)
+{
+    Query q(conexao);
+    q.setSql(kSqlUltimaEtiqueta);
+    q.paramByName(QStringLiteral("username")).setAsString(usuario);
+    q.paramByName(QStringLiteral("imprime_etiqueta")).setAsInteger(soProdutosQueImprimem ? 1 : 0);
+    q.paramByName(QStringLiteral("dia")).setAsDate(dia);
+    q.paramByName(QStringLiteral("dia_seguinte")).setAsDate(dia.addDays(1));
+    q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(idLinhaProducao);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    UltimaEtiqueta u;
+    u.idLoteEntrada = q.fieldByName(QStringLiteral("id_lote_entrada")).asInteger();
+    u.numeroCaixa = q.fieldByName(QStringLiteral("ultima_etiqueta")).asString();
+    u.idIdioma = valor(q, "id_idioma");
+    u.dataEtiqueta = q.fieldByName(QStringLiteral("data_etiqueta")).asDateTime();
+    u.agora = q.fieldByName(QStringLiteral("agora")).asDateTime();
+    return u;
+}
+
+MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta)
+{
+    return {MensagemEstacao::Forma::Exibe,
+            QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma ultrapassou o limite de ")
+                + QString::number(limiteSegundos) + QStringLiteral(" segundos parametrizados. Data Produção Etiqueta: ")
+                + dataEtiqueta.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral("!"),
+            0, 0, false};
+}
+
+std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
+                                                     const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
+                                                     double idLinhaProducao, const QDateTime& agora, const QString& conexao)
+{
+    const std::optional<UltimaEtiqueta> u = BuscaUltimaEtiqueta(usuario, soProdutosQueImprimem, dia, idLinhaProducao, conexao);
+    if (!u)
+        return aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
+    const qint64 idade = u->dataEtiqueta.secsTo(agora.isValid() ? agora : u->agora);
+    if (idade > parametros.limiteTempoEstorno)
+        return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
+    return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada));
+}
+
+QList<LinhaPallet> Pallets(Query& q)
+{
+    QList<LinhaPallet> linhas;
+    if (!q.isActive())
+        return linhas;
+    const Celula c{q};
+    for (int i = 0; i < q.recordCount(); ++i)
+        linhas << LinhaPallet{c(i, "ID_PALLET").toDouble(), c(i, "peso_bruto").toDouble(), c(i, "qtd_pecas").toLongLong(),
+                              c(i, "peso_liquido").toDouble()};
+    return linhas;
+}
+
+QList<LinhaEtiqueta> EtiquetasDoPallet(Query& q, double idPallet)
+{
+    QList<LinhaEtiqueta> linhas;
+    if (!q.isActive())
+        return linhas;
+    const Celula c{q};
+    for (int i = 0; i < q.recordCount(); ++i) {
+        const QVariant pallet = c(i, "PALLET");
+        if (pallet.isNull() || pallet.toDouble() != idPallet)
+            continue;
+        linhas << LinhaEtiqueta{c(i, "HORA").toString(),         c(i, "ETIQUETA").toString(),
+                                c(i, "codigo_produto").toString(), c(i, "descricao").toString(),
+                                c(i, "PESO").toDouble(),          c(i, "PECAS").toLongLong(),
+                                c(i, "DATA_IMPRESSAO").toDate(),  c(i, "id_lote_entrada").toLongLong()};
+    }
+    return linhas;
+}
+
+Rodape Soma(const QList<LinhaPallet>& pallets)
+{
+    Rodape r;
+    for (const LinhaPallet& p : pallets) {
+        r.pecas += p.pecas;
+        r.pesoLiquido += p.pesoLiquido;
+    }
+    return r;
+}
+
+bool PermiteSegundaVia(const QString& usuario, const QString& conexao)
+{
+    Query q(conexao);
+    q.setSql(kSqlPermiteSegundaVia);
+    q.paramByName(QStringLiteral("usuario")).setAsString(usuario);
+    q.open();
+    return !q.isEmpty() && !q.fieldByName(QStringLiteral("permite_impressao_2_via")).isNull()
+           && q.fieldByName(QStringLiteral("permite_impressao_2_via")).asInteger() == 1;
+}
+
+}  // namespace EtiquetasEstacao
