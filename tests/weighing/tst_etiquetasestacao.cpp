@@ -7,12 +7,13 @@
 #include "EtiquetasEstacao.h"
 #include "FuncoesBanco.h"
 #include "GancheiraTeste.h"
-#include "GeradorTeste.h"
 #include "GravacaoPesagem.h"
-#include "ImpressoraTeste.h"
+#include "../labels/ImpressoraTeste.h"
 #include "PesagemGancheiraSql.h"
 #include "TestSupport.h"
+#include "U_GeraEtiquetaProducao.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace EtiquetasEstacao;
@@ -46,6 +47,7 @@ class TestEtiquetasEstacao : public QObject {
     {
         EstadoEstacao e = GancheiraLinha1(QString::fromLatin1(kTerminal));
         e.peso_peca = 20.0;
+        e.CodBarra = QStringLiteral("R000000100000112");  // the box number when the stock number is not drawn
         return e;
     }
     static DadosGravacao dados(bool pallet = false)
@@ -205,6 +207,10 @@ private slots:
         QFETCH(QString, usuario);
         QFETCH(bool, soMarcados);
         QFETCH(QString, recusa);
+        if (soMarcados) {
+            db.admin("UPDATE zelta_ven.produto SET imprime_etiqueta_quarteio = 0 WHERE sequencial_produto = 1001");
+        }
+        const auto restaura = qScopeGuard([&] { db.admin("UPDATE zelta_ven.produto SET imprime_etiqueta_quarteio = 1 WHERE sequencial_produto = 1001"); });
         const ResultadoGravacao r = GravacaoPesagem::Grava(gancheira(), dados());
         const QDateTime feita(QDate(2026, 3, 1), QTime(6, 0));
         db.admin("UPDATE zelta_pcp.lote_entrada SET data_etiqueta = $1 WHERE id_lote_entrada = $2", {feita, r.idLoteEntrada});
@@ -281,10 +287,15 @@ private slots:
 
         const QList<LinhaEtiqueta> etiquetas = EtiquetasDoPallet(*estacao.Q_PesagemGancheira, primeira.idPallet);
         QCOMPARE(etiquetas.size(), 2);
-        QCOMPARE(QStringList({etiquetas[0].etiqueta, etiquetas[1].etiqueta}), QStringList({segunda.numeroCaixa, primeira.numeroCaixa}));
-        QCOMPARE(etiquetas[0].peso, 17.5);
-        QCOMPARE(etiquetas[0].pecas, qint64(1));
-        QCOMPARE(etiquetas[0].dataImpressao, QDate::currentDate());
+        // pieces weighed within the same second come in either order
+        QMap<QString, double> pesos;
+        for (const LinhaEtiqueta& l : etiquetas) {
+            pesos.insert(l.etiqueta, l.peso);
+            QCOMPARE(l.pecas, qint64(1));
+            QCOMPARE(l.dataImpressao, QDate::currentDate());
+            QCOMPARE(l.codigoProduto, QStringLiteral("10001"));
+        }
+        QCOMPARE(pesos, (QMap<QString, double>{{primeira.numeroCaixa, 20.0}, {segunda.numeroCaixa, 17.5}}));
         QVERIFY(EtiquetasDoPallet(*estacao.Q_PesagemGancheira, primeira.idPallet + 1).isEmpty());
     }
 
