@@ -177,6 +177,16 @@ std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool s
     return u;
 }
 
+std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitos)
+{
+    if (!valor(direitos, "tipo_permissao_estorno").toString().isEmpty())
+        return std::nullopt;
+    return MensagemEstacao{MensagemEstacao::Forma::Exibe,
+                           QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de "
+                                          "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
+                           0, 0, false};
+}
+
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta)
 {
     return {MensagemEstacao::Forma::Exibe,

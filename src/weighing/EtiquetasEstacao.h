@@ -88,6 +88,10 @@ struct UltimaEtiqueta {
 std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
                                                   double idLinhaProducao, const QString& conexao = QString(kDataBase));
 
+// The right to print the last label again: the user's reversal right of the line's company (the
+// launcher's Q_DireitosUsuarioEstorno, opened). The warning when there is none.
+std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitosEstorno);
+
 // Prints the last label again when it is not older than the limit. agora: the clock to measure its
 // age by; invalid takes the server's. The refusal: no label, or older than the limit.
 std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,

@@ -230,6 +230,39 @@ private slots:
         QCOMPARE(impressora.pendentes(), 0);
     }
 
+    // The last label needs a reversal right of the line's company.
+    void direitoUltimaEtiqueta_data()
+    {
+        QTest::addColumn<QString>("permissao");  // empty: no row for the user
+        QTest::addColumn<bool>("permite");
+        QTest::newRow("own labels") << "U" << true;
+        QTest::newRow("every label") << "T" << true;
+        QTest::newRow("no right") << QString() << false;
+    }
+    void direitoUltimaEtiqueta()
+    {
+        QFETCH(QString, permissao);
+        QFETCH(bool, permite);
+        db.admin("DELETE FROM zelta_pcp.parametro_usuario_estorno WHERE usuario = 'OPERADOR'");
+        const auto restaura = qScopeGuard([&] {
+            db.admin("DELETE FROM zelta_pcp.parametro_usuario_estorno WHERE usuario = 'OPERADOR'");
+            db.admin("INSERT INTO zelta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura) "
+                     "VALUES (1, 'OPERADOR', 'U', 'L')");
+        });
+        if (!permissao.isEmpty())
+            db.admin("INSERT INTO zelta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura) "
+                     "VALUES (1, 'OPERADOR', $1, 'L')",
+                     {permissao});
+        Query direitos(kDataBase);
+        direitos.setSql(PesagemGancheiraSql::direitosEstorno());
+        direitos.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(1);
+        direitos.open();
+        const auto recusa = RecusaDireitoUltimaEtiqueta(direitos);
+        QCOMPARE(!recusa, permite);
+        if (recusa)
+            QVERIFY(recusa->texto.startsWith(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta!")));
+    }
+
     // A printer that is off: the generator's message, the piece stays recorded, and its label
     // prints again once the printer is back.
     void impressoraDesligada()
