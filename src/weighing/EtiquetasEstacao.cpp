@@ -249,6 +249,75 @@ Rodape Soma(const QList<LinhaPallet>& pallets)
     return r;
 }
 
+QString SqlRastreabilidade()
+{
+    // i: the item with its order t and product pr; f: its factor; lotes: the order's lots with their
+    // product's group and their own item's factor.
+    return QStringLiteral(
+        "WITH i AS (\n"
+        "  SELECT it.id_item_tabela_pcp, it.id_tabela_pcp, it.id_ordem_venda, coalesce(it.fator_rastreabilidade_desossa, 1) AS f,\n"
+        "         pr.sequencial_produto, pr.id_grupo, t.data_programacao, t.codigo_empresa\n"
+        "    FROM zelta_pcp.item_tabela_pcp it\n"
+        "    JOIN zelta_pcp.tabela_pcp t ON t.id_tabela_pcp = it.id_tabela_pcp\n"
+        "    JOIN zelta_ven.produto pr ON pr.sequencial_produto = it.sequencial_produto\n"
+        "   WHERE it.id_item_tabela_pcp = :ID_ITEM_TABELA_PCP AND pr.codigo_produto = :CODIGO_PRODUTO\n"
+        "), lotes AS (\n"
+        "  SELECT l.sequencial_produto, p.id_grupo, coalesce(l.quantidade, 0) AS quantidade,\n"
+        "         coalesce(io.fator_rastreabilidade_desossa, 1) AS fator\n"
+        "    FROM i\n"
+        "    JOIN zelta_pcp.lote_entrada l ON l.id_tabela_pcp = i.id_tabela_pcp\n"
+        "    JOIN zelta_ven.produto p ON p.sequencial_produto = l.sequencial_produto\n"
+        "    LEFT JOIN zelta_pcp.item_tabela_pcp io ON io.id_tabela_pcp = i.id_tabela_pcp AND io.sequencial_produto = l.sequencial_produto\n"
+        "), contas AS (\n"
+        "  SELECT i.f,\n"
+        "    (SELECT coalesce(sum(quantidade), 0) FROM lotes WHERE sequencial_produto = i.sequencial_produto) AS produto,\n"
+        "    round((SELECT coalesce(sum(CASE WHEN fator = 0 THEN quantidade ELSE quantidade / fator END), 0) FROM lotes\n"
+        "            WHERE id_grupo = i.id_grupo AND sequencial_produto <> i.sequencial_produto) * i.f, 2) AS grupo,\n"
+        "    (SELECT coalesce(max(soma), 0) FROM (SELECT sum(quantidade) AS soma FROM lotes\n"
+        "       WHERE id_grupo IN (SELECT c.id_grupo FROM zelta_pcp.familia_composicao_produto c WHERE c.sequencial_produto = i.sequencial_produto)\n"
+        "       GROUP BY sequencial_produto) s)\n"
+        "    + (SELECT coalesce(sum(quantidade), 0) FROM lotes\n"
+        "       WHERE sequencial_produto IN (SELECT c.sequencial_produto FROM zelta_pcp.familia_composicao_produto c WHERE c.id_grupo = i.id_grupo))\n"
+        "      AS composicao,\n"
+        "    (SELECT count(*) FROM zelta_pec.pesagem_desossa d\n"
+        "       JOIN zelta_pcp.linha_producao ld ON ld.id_linha_producao = d.id_linha_producao AND ld.tipo_processo = 'D'\n"
+        "      WHERE d.id_tabela_pcp = i.id_tabela_pcp)\n"
+        "    + (SELECT count(*) FROM zelta_pec.registro_abate r\n"
+        "       JOIN zelta_pcp.linha_producao lm ON lm.id_linha_producao = r.id_linha_abate AND lm.tipo_processo = 'M'\n"
+        "       JOIN zelta_pec.lote_abate la ON la.id_lote_abate = r.id_lote_abate\n"
+        "       JOIN zelta_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = la.id_ordem_compra_gado\n"
+        "       JOIN zelta_pec.destino_abate da ON da.id_destino_abate = la.id_destino_abate\n"
+        "      WHERE r.id_carcaca_pesagem IS NOT NULL\n"
+        "        AND o.data_abate = i.data_programacao AND o.codigo_empresa = i.codigo_empresa\n"
+        "        AND CASE WHEN i.id_ordem_venda IS NULL THEN da.mercado_interno = 1 AND da.tipo_destino = 'D'\n"
+        "                 ELSE da.id_destino_abate = (SELECT ov.id_destino_abate FROM zelta_ven.ordem_venda ov\n"
+        "                                              WHERE ov.id_ordem_venda = i.id_ordem_venda)\n"
+        "                      AND ((da.modelo_rastreabilidade = 'N' AND da.classificacao IN ('EX', 'NR'))\n"
+        "                           OR (da.modelo_rastreabilidade IN ('S', 'B') AND da.classificacao = 'EX')) END)\n"
+        "      AS cabecas\n"
+        "    FROM i\n"
+        ")\n"
+        "SELECT produto AS \"QUANTIDADE_PC_SAIDA_PRODUTO\", grupo AS \"QUANTIDADE_PC_SAIDA_GRUPO\",\n"
+        "       composicao AS \"QUANTIDADE_PC_COMPOSICAO\", cabecas AS \"QUANTIDADE_CABECA_ENTRADA\",\n"
+        "       round(cabecas * f, 2) AS \"QUANTIDADE_PC_ENTRADA_CONV\",\n"
+        "       round(cabecas * f - (produto + grupo + composicao), 2) AS \"QUANTIDADE_PC_RESTANTE\"\n"
+        "  FROM contas");
+}
+
+void AtualizaRastreabilidade(Query& q, qint64 codigoProduto, qint64 idItemTabelaPcp)
+{
+    q.close();
+    if (q.sqlText().isEmpty())
+        q.setSql(SqlRastreabilidade());
+    q.paramByName(QStringLiteral("CODIGO_PRODUTO")).setAsInteger(codigoProduto);
+    q.paramByName(QStringLiteral("ID_ITEM_TABELA_PCP")).setAsInteger(idItemTabelaPcp);
+    try {
+        q.open();
+    } catch (const std::exception&) {
+        q.close();
+    }
+}
+
 bool PermiteSegundaVia(const QString& usuario, const QString& conexao)
 {
     Query q(conexao);

@@ -131,6 +131,13 @@ QList<LinhaEtiqueta> EtiquetasDoPallet(Query& qPesagemGancheira, double idPallet
 // The master grid's footer: the sums of pieces and net weight.
 Rodape Soma(const QList<LinhaPallet>& pallets);
 
+// Piece traceability of an order item and product (Q_Rastreabilidade): one row with
+// QUANTIDADE_PC_SAIDA_PRODUTO, QUANTIDADE_PC_SAIDA_GRUPO, QUANTIDADE_PC_COMPOSICAO,
+// QUANTIDADE_CABECA_ENTRADA, QUANTIDADE_PC_ENTRADA_CONV and QUANTIDADE_PC_RESTANTE.
+QString SqlRastreabilidade();  // :ID_ITEM_TABELA_PCP, :CODIGO_PRODUTO
+// AtualizaRastreabilidade: reopens the dataset for them; a failure leaves it closed.
+void AtualizaRastreabilidade(Query& qRastreabilidade, qint64 codigoProduto, qint64 idItemTabelaPcp);
+
 // PermiteSegundaVia: the employee of that database user may print shank-label second copies.
 // An unknown user may not.
 bool PermiteSegundaVia(const QString& usuario, const QString& conexao = QString(kDataBase));

@@ -332,6 +332,41 @@ private slots:
         QVERIFY(EtiquetasDoPallet(*estacao.Q_PesagemGancheira, primeira.idPallet + 1).isEmpty());
     }
 
+    // Order 7900 of item 79001 (product 10001, group 11, factor 2): its lots 3 + 2; another product of
+    // group 11 (factor 0.5) 1 piece, i.e. 1 / 0.5 * 2 = 4; composition: group 12 composes it (10002:
+    // 4 pieces) and it composes 10003 (1 piece), 5; two deboning weighings on the deboning line (one
+    // on the hook line is not counted): 2 heads, 4 pieces in, 4 - 14 remaining.
+    void rastreabilidade()
+    {
+        db.admin("INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao, id_grupo) VALUES (1901, 19901, 'OUTRO', 11)");
+        db.admin("INSERT INTO zelta_pcp.tabela_pcp (id_tabela_pcp, prioridade, origem, situacao, id_linha_producao, codigo_empresa, "
+                 "data_programacao) VALUES (7900, 9, 'T', 'A', 1, 1, CURRENT_DATE)");
+        db.admin("INSERT INTO zelta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, fator_rastreabilidade_desossa) "
+                 "VALUES (79001, 7900, 1001, 2), (79002, 7900, 1901, 0.5)");
+        db.admin("INSERT INTO zelta_pcp.lote_entrada (id_lote_entrada, sequencial_produto, quantidade, id_tabela_pcp) VALUES "
+                 "(790001, 1001, 3, 7900), (790002, 1001, 2, 7900), (790003, 1901, 1, 7900), (790004, 1002, 4, 7900), (790005, 1003, 1, 7900), "
+                 "(790006, 1001, 7, 7002)");
+        db.admin("INSERT INTO zelta_pcp.familia_composicao_produto (id_familia_composicao_produto, sequencial_produto, id_grupo) VALUES "
+                 "(79001, 1001, 12), (79002, 1003, 11)");
+        db.admin("INSERT INTO zelta_pec.pesagem_desossa (id_pesagem_desossa, id_tabela_pcp, id_linha_producao, sequencial_produto) VALUES "
+                 "(79001, 7900, 2, 1002), (79002, 7900, 2, 2001), (79003, 7900, 1, 1002)");
+        Query q(kDataBase);
+        AtualizaRastreabilidade(q, 10001, 79001);
+        QVERIFY(q.isActive());
+        QCOMPARE(q.recordCount(), 1);
+        const auto v = [&](const char* campo) { return q.fieldByName(QLatin1String(campo)).asFloat(); };
+        QCOMPARE(v("QUANTIDADE_PC_SAIDA_PRODUTO"), 5.0);
+        QCOMPARE(v("QUANTIDADE_PC_SAIDA_GRUPO"), 4.0);
+        QCOMPARE(v("QUANTIDADE_PC_COMPOSICAO"), 5.0);
+        QCOMPARE(v("QUANTIDADE_CABECA_ENTRADA"), 2.0);
+        QCOMPARE(v("QUANTIDADE_PC_ENTRADA_CONV"), 4.0);
+        QCOMPARE(v("QUANTIDADE_PC_RESTANTE"), -10.0);
+
+        // an item of another product gives no row
+        AtualizaRastreabilidade(q, 10002, 79001);
+        QVERIFY(q.isActive() && q.isEmpty());
+    }
+
     void permiteSegundaVia_data()
     {
         QTest::addColumn<QString>("usuario");
