@@ -282,13 +282,14 @@ QString SqlRastreabilidade()
         "    (SELECT count(*) FROM zelta_pec.pesagem_desossa d\n"
         "       JOIN zelta_pcp.linha_producao ld ON ld.id_linha_producao = d.id_linha_producao AND ld.tipo_processo = 'D'\n"
         "      WHERE d.id_tabela_pcp = i.id_tabela_pcp)\n"
+        // the hot-weighed carcasses of the order's slaughter day and company; a carcass's destination
+        // is its final one, else its slaughter lot's (slaughter lines are not production lines here)
         "    + (SELECT count(*) FROM zelta_pec.registro_abate r\n"
-        "       JOIN zelta_pcp.linha_producao lm ON lm.id_linha_producao = r.id_linha_abate AND lm.tipo_processo = 'M'\n"
+        "       JOIN zelta_pec.carcaca_pesagem cp ON cp.id_carcaca_pesagem = r.id_carcaca_pesagem\n"
         "       JOIN zelta_pec.lote_abate la ON la.id_lote_abate = r.id_lote_abate\n"
         "       JOIN zelta_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = la.id_ordem_compra_gado\n"
-        "       JOIN zelta_pec.destino_abate da ON da.id_destino_abate = la.id_destino_abate\n"
-        "      WHERE r.id_carcaca_pesagem IS NOT NULL\n"
-        "        AND o.data_abate = i.data_programacao AND o.codigo_empresa = i.codigo_empresa\n"
+        "       JOIN zelta_pec.destino_abate da ON da.id_destino_abate = coalesce(r.procedencia_final, la.id_destino_abate)\n"
+        "      WHERE o.data_abate = i.data_programacao AND o.codigo_empresa = i.codigo_empresa\n"
         "        AND CASE WHEN i.id_ordem_venda IS NULL THEN da.mercado_interno = 1 AND da.tipo_destino = 'D'\n"
         "                 ELSE da.id_destino_abate = (SELECT ov.id_destino_abate FROM zelta_ven.ordem_venda ov\n"
         "                                              WHERE ov.id_ordem_venda = i.id_ordem_venda)\n"

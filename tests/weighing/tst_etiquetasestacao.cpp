@@ -367,6 +367,46 @@ private slots:
         QVERIFY(q.isActive() && q.isEmpty());
     }
 
+    // Carcasses in (order 7910 of today, item 79101 of factor 1, no deboning): one hot-weighed carcass
+    // of today for each destination, one of the day before; the item counts those of its sale order's destination when
+    // that destination's traceability model and classification allow, or without a sale order those of
+    // the domestic destinations.
+    void cabecasCarcacas_data()
+    {
+        QTest::addColumn<QVariant>("ordemVenda");
+        QTest::addColumn<double>("cabecas");
+        QTest::newRow("no sale order: domestic") << QVariant() << 1.0;
+        QTest::newRow("model N, export") << QVariant(7901) << 1.0;
+        QTest::newRow("model S, not export") << QVariant(7902) << 0.0;
+        QTest::newRow("model B, export") << QVariant(7903) << 1.0;
+    }
+    void cabecasCarcacas()
+    {
+        QFETCH(QVariant, ordemVenda);
+        QFETCH(double, cabecas);
+        const QString seNovo = QStringLiteral(" ON CONFLICT DO NOTHING");
+        db.admin("INSERT INTO zelta_pec.destino_abate (id_destino_abate, mercado_interno, tipo_destino, modelo_rastreabilidade, classificacao) "
+                 "VALUES (791, 1, 'D', 'N', 'NR'), (792, 0, 'E', 'N', 'EX'), (793, 0, 'E', 'S', 'NR'), (794, 0, 'E', 'B', 'EX')" + seNovo);
+        db.admin("INSERT INTO zelta_ven.ordem_venda (id_ordem_venda, id_destino_abate) VALUES (7901, 792), (7902, 793), (7903, 794)" + seNovo);
+        db.admin("INSERT INTO zelta_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, data_abate) VALUES (7901, 1, CURRENT_DATE), "
+                 "(7902, 1, CURRENT_DATE - 1)" + seNovo);
+        db.admin("INSERT INTO zelta_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, id_destino_abate) VALUES "
+                 "(7911, 7901, 791), (7912, 7901, 792), (7913, 7901, 793), (7914, 7901, 794), (7915, 7902, 791)" + seNovo);
+        // the last carcass was slaughtered the day before: not this order's
+        db.admin("INSERT INTO zelta_pec.registro_abate (id_registro_abate, id_lote_abate, id_carcaca_pesagem, id_linha_abate, codigo_empresa) "
+                 "VALUES (7900000001, 7911, 1000001, 1, 1), (7900000002, 7912, 1000001, 1, 1), (7900000003, 7913, 1000001, 1, 1), "
+                 "(7900000004, 7914, 1000001, 1, 1), (7900000005, 7915, 1000001, 1, 1)" + seNovo);
+        db.admin("INSERT INTO zelta_pcp.tabela_pcp (id_tabela_pcp, prioridade, origem, situacao, id_linha_producao, codigo_empresa, "
+                 "data_programacao) VALUES (7910, 9, 'T', 'A', 1, 1, CURRENT_DATE)" + seNovo);
+        db.admin("INSERT INTO zelta_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, fator_rastreabilidade_desossa) "
+                 "VALUES (79101, 7910, 1001, 1)" + seNovo);
+        db.admin("UPDATE zelta_pcp.item_tabela_pcp SET id_ordem_venda = $1 WHERE id_item_tabela_pcp = 79101", {ordemVenda});
+        Query q(kDataBase);
+        AtualizaRastreabilidade(q, 10001, 79101);
+        QVERIFY(q.isActive() && !q.isEmpty());
+        QCOMPARE(q.fieldByName(QStringLiteral("QUANTIDADE_CABECA_ENTRADA")).asFloat(), cabecas);
+    }
+
     void permiteSegundaVia_data()
     {
         QTest::addColumn<QString>("usuario");
