@@ -319,6 +319,27 @@ void AtualizaRastreabilidade(Query& q, qint64 codigoProduto, qint64 idItemTabela
     }
 }
 
+bool UtilizaControlePC(const QVariant& idOrdemVenda, bool linhaDesativaControle, const QString& conexao)
+{
+    Query q(conexao);
+    if (idOrdemVenda.isNull() || !idOrdemVenda.isValid()) {
+        q.setSql(QStringLiteral("SELECT utiliza_controle_peca, data_producao_data_abate FROM zelta_pec.destino_abate\n"
+                                " WHERE mercado_interno = 1 AND tipo_destino = 'D'\n"
+                                " ORDER BY id_destino_abate LIMIT 1"));
+    } else {
+        q.setSql(QStringLiteral("SELECT d.utiliza_controle_peca, d.data_producao_data_abate\n"
+                                "  FROM zelta_ven.ordem_venda ov JOIN zelta_pec.destino_abate d ON d.id_destino_abate = ov.id_destino_abate\n"
+                                " WHERE ov.id_ordem_venda = :id_ordem_venda"));
+        q.paramByName(QStringLiteral("id_ordem_venda")).setValue(idOrdemVenda);
+    }
+    try {
+        q.open();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !q.isEmpty() && valor(q, "utiliza_controle_peca").toInt() == 1 && !linhaDesativaControle;
+}
+
 bool PermiteSegundaVia(const QString& usuario, const QString& conexao)
 {
     Query q(conexao);

@@ -138,6 +138,11 @@ QString SqlRastreabilidade();  // :ID_ITEM_TABELA_PCP, :CODIGO_PRODUTO
 // AtualizaRastreabilidade: reopens the dataset for them; a failure leaves it closed.
 void AtualizaRastreabilidade(Query& qRastreabilidade, qint64 codigoProduto, qint64 idItemTabelaPcp);
 
+// Piece control of an order of operation "P": the destination of its sale order (without one, the
+// first domestic destination) uses piece control and the line does not switch it off. A database
+// error gives false.
+bool UtilizaControlePC(const QVariant& idOrdemVenda, bool linhaDesativaControle, const QString& conexao = QString(kDataBase));
+
 // PermiteSegundaVia: the employee of that database user may print shank-label second copies.
 // An unknown user may not.
 bool PermiteSegundaVia(const QString& usuario, const QString& conexao = QString(kDataBase));

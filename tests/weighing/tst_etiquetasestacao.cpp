@@ -407,6 +407,34 @@ private slots:
         QCOMPARE(q.fieldByName(QStringLiteral("QUANTIDADE_CABECA_ENTRADA")).asFloat(), cabecas);
     }
 
+    // Piece control: the sale order's destination, or the first domestic one, and the line's switch.
+    void controlePecas_data()
+    {
+        QTest::addColumn<QVariant>("ordemVenda");
+        QTest::addColumn<int>("domestico");  // utiliza_controle_peca of the domestic destinations
+        QTest::addColumn<bool>("linhaDesativa");
+        QTest::addColumn<bool>("controla");
+        QTest::newRow("domestic, controlled") << QVariant() << 1 << false << true;
+        QTest::newRow("domestic, not controlled") << QVariant() << 0 << false << false;
+        QTest::newRow("domestic, line switches it off") << QVariant() << 1 << true << false;
+        QTest::newRow("sale order, controlled") << QVariant(7906) << 0 << false << true;
+        QTest::newRow("sale order, not controlled") << QVariant(7907) << 1 << false << false;
+        QTest::newRow("unknown sale order") << QVariant(7999) << 1 << false << false;
+    }
+    void controlePecas()
+    {
+        QFETCH(QVariant, ordemVenda);
+        QFETCH(int, domestico);
+        QFETCH(bool, linhaDesativa);
+        QFETCH(bool, controla);
+        const QString seNovo = QStringLiteral(" ON CONFLICT DO NOTHING");
+        db.admin("INSERT INTO zelta_pec.destino_abate (id_destino_abate, mercado_interno, tipo_destino, utiliza_controle_peca) "
+                 "VALUES (795, 1, 'D', 0), (796, 0, 'E', 1), (797, 0, 'E', 0)" + seNovo);
+        db.admin("INSERT INTO zelta_ven.ordem_venda (id_ordem_venda, id_destino_abate) VALUES (7906, 796), (7907, 797)" + seNovo);
+        db.admin("UPDATE zelta_pec.destino_abate SET utiliza_controle_peca = $1 WHERE mercado_interno = 1 AND tipo_destino = 'D'", {domestico});
+        QCOMPARE(UtilizaControlePC(ordemVenda, linhaDesativa), controla);
+    }
+
     void permiteSegundaVia_data()
     {
         QTest::addColumn<QString>("usuario");
