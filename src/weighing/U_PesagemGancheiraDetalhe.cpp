@@ -7,6 +7,7 @@
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraImpressora.h"
+#include "EtiquetasEstacao.h"
 #include "Errors.h"
 
 #include <QApplication>
@@ -367,7 +368,7 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
     indisponivel(btnEstorno, QStringLiteral("Estorno"));
     indisponivel(btnEtiquetaPallet, QStringLiteral("Etiqueta Pallet"));
-    indisponivel(btnUltimaEtiqueta, QStringLiteral("Última Etiqueta"));
+    connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
     indisponivel(btnSegundaViaGarrao, QStringLiteral("2ª Via Etiq. Garrão"));
     indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
@@ -979,6 +980,31 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
     e.pesoGancheiraOLD = edtTara->Value() + pesoNaBalanca;
 }
 
+EtiquetasEstacao::DestinoEtiquetas TF_PesagemGancheiraDetalhe::DestinoDasEtiquetas()
+{
+    EtiquetasEstacao::DestinoEtiquetas d;
+    d.portaImpressora = cmbPortaImpressora->currentText().trimmed();
+    d.nomeTerminal = estado().nome_Terminal;
+    d.codigoEmpresa = estacao->abertura().codigoEmpresa;
+    return d;
+}
+
+void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
+{
+    if (!btnUltimaEtiqueta->isVisible())
+        return;
+    lancador->AbreDireitosUsuarioEstorno();
+    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::RecusaDireitoUltimaEtiqueta(*lancador->Q_DireitosUsuarioEstorno)) {
+        MostraMensagem(*recusa);
+        return;
+    }
+    lancador->AbreParametros();
+    if (const std::optional<MensagemEstacao> recusa =
+            EtiquetasEstacao::ImprimeUltimaEtiqueta(EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros), DestinoDasEtiquetas(), UsuarioBanco(),
+                                  estado().ProcessoEtiquetaProduto, lancador->dataMovimento(), estado().id_linha_producao))
+        MostraMensagem(*recusa);
+}
+
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)
 {
     entradaBloqueada_ = !habilita;
@@ -1164,6 +1190,10 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
             lblPallet->setText(QString::number(qint64(e.id_pallet)));
             if (!r.imprimeEtiquetas)
                 lblMensagem->setText(r.linhaConfirmacao);
+            // the labels print on workers of their own once the piece is committed: a printer that
+            // is off says so and the piece stays recorded
+            for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros), DestinoDasEtiquetas()))
+                MostraMensagem(m);
         } catch (const AppError& falha) {
             e.erro = true;
             ExibeMensagem(falha.message(), 12, true);

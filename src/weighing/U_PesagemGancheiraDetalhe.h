@@ -5,6 +5,7 @@
 // which holds the state, the devices, the opening steps and the label checks.
 #include "C_Form5.h"
 #include "EstacaoPesagem.h"
+#include "EtiquetasEstacao.h"
 
 class QCheckBox;
 class QComboBox;
@@ -133,6 +134,8 @@ public:
     void HabilitaEntradaPesagem(bool habilita);
     // "<F6>": a new hook, or the last one again when its whole load still hangs on the scale.
     void btnGancheiraClick();
+    // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
+    void btnUltimaEtiquetaClick();
     void tmMensagemTimer();
 
 protected:
@@ -148,6 +151,8 @@ private:
     void editavel(QLineEdit* edit, bool sim);
 
     void Desarma();
+    // Where the station's labels go: the printer-port list, the terminal, the line's company.
+    EtiquetasEstacao::DestinoEtiquetas DestinoDasEtiquetas();
     // The product box's product accepted for the order and the label read, after the label check:
     // the minimum piece weight, the tare and the weighing on.
     void AceitaProduto();
