@@ -6,8 +6,6 @@ namespace ConfirmacaoPesagem {
 
 namespace {
 
-MensagemEstacao exibe(const QString& texto, int tamanho) { return {MensagemEstacao::Forma::Exibe, texto, tamanho, 0, true}; }
-MensagemEstacao aviso(const QString& texto, int tamanho) { return {MensagemEstacao::Forma::Aviso, texto, tamanho, 0, false}; }
 
 double real(Query& q, const char* campo) { return q.fieldByName(QLatin1String(campo)).asFloat(); }
 qint64 inteiro(Query& q, const char* campo) { return q.fieldByName(QLatin1String(campo)).asInteger(); }
@@ -189,7 +187,7 @@ std::optional<MensagemEstacao> LimitesPeso::Recusa(double peso) const
 {
     if (!valida || (peso >= minimo && peso <= maximo))
         return std::nullopt;
-    return exibe(QStringLiteral("Peso Inválido!!\rO peso deve estar entre %1 Kg e %2 Kg.")
+    return MensagemEstacao::exibe(QStringLiteral("Peso Inválido!!\rO peso deve estar entre %1 Kg e %2 Kg.")
                      .arg(EstacaoPesagem::FormataNumero(minimo, 3), EstacaoPesagem::FormataNumero(maximo, 3)),
                  24);
 }
@@ -223,17 +221,17 @@ std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencial
     q.paramByName(QStringLiteral("id_endereco")).setAsFloat(idEndereco);
     q.open();
     if (q.isEmpty())
-        return exibe(QStringLiteral("Operação não permitida! Endereço não localizado ou não disponível!"), 15);
+        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! Endereço não localizado ou não disponível!"), 15);
     const QString endereco = texto(q, "endereco");
     const QString tipo = texto(q, "tipo_endereco");
     const qint64 posicoes = inteiro(q, "numero_posicoes");
     const qint64 enderecadas = inteiro(q, "quantidade_enderecada");
     if (tipo == QLatin1String("U") && enderecadas >= 1)
-        return exibe(QStringLiteral("Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um Pallet endereçado!").arg(endereco), 15);
+        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um Pallet endereçado!").arg(endereco), 15);
     if (inteiro(q, "alocado") == 1 && tipo == QLatin1String("U"))
-        return exibe(QStringLiteral("Operação não permitida! Endereço já alocado!"), 15);
+        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! Endereço já alocado!"), 15);
     if (tipo == QLatin1String("C") && posicoes - enderecadas < 1)
-        return exibe(QStringLiteral("Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!")
+        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!")
                          .arg(endereco)
                          .arg(posicoes)
                          .arg(enderecadas),
@@ -246,7 +244,7 @@ std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencial
         m.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
         m.open();
         if (!m.isEmpty())
-            return exibe(QStringLiteral("Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!")
+            return MensagemEstacao::exibe(QStringLiteral("Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!")
                              .arg(inteiro(m, "pallets"))
                              .arg(inteiro(m, "codigo_produto"))
                              .arg(texto(m, "descricao")),
@@ -277,9 +275,9 @@ std::optional<MensagemEstacao> ValidaFamiliaSexo(const Produto& produto, int tip
             break;
         default:
             // no family for this piece type: refused all the same
-            return aviso(QStringLiteral("Produto não pertence a família da peça!. Verifique no Parâmetros de Rendimento!!"), 13);
+            return MensagemEstacao::aviso(QStringLiteral("Produto não pertence a família da peça!. Verifique no Parâmetros de Rendimento!!"), 13);
         }
-        return aviso(QStringLiteral("Produto não pertence a família do %1!. Verifique no Parâmetros de Rendimento!!").arg(parte), 13);
+        return MensagemEstacao::aviso(QStringLiteral("Produto não pertence a família do %1!. Verifique no Parâmetros de Rendimento!!").arg(parte), 13);
     }
     Query sexo;
     sexo.setSql(kSqlValidaSexo);
@@ -287,7 +285,7 @@ std::optional<MensagemEstacao> ValidaFamiliaSexo(const Produto& produto, int tip
     sexo.open();
     const bool regra = sexo.isEmpty() || sexo.fieldByName(QStringLiteral("validar_sexo_carcaca_quarteio")).asInteger() == 1;
     if (regra && !sexoCarcaca.isEmpty() && sexoCarcaca != produto.sexo)
-        return aviso(QStringLiteral("O Sexo do produto informado não confere com o sexo da carcaça!"), 15);
+        return MensagemEstacao::aviso(QStringLiteral("O Sexo do produto informado não confere com o sexo da carcaça!"), 15);
     return std::nullopt;
 }
 

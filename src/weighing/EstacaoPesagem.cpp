@@ -63,8 +63,6 @@ const QString kSqlPesagemGancheira = QStringLiteral(
     + kPesagensDoDia
     + QStringLiteral(" ORDER BY 6 DESC NULLS LAST, q.data_movimentacao DESC");
 
-MensagemEstacao erro(const QString& texto) { return {MensagemEstacao::Forma::Erro, texto, 0, 0, false}; }
-
 QVariant valor(Query& q, const char* campo)
 {
     if (!q.isActive() || q.isEmpty())
@@ -144,7 +142,7 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     e.desmontar_automatico = a.desmontarGancheiraAutomatic;
 
     if (a.codigoAlmoxarifadoProducao.isNull()) {
-        mensagens << erro(QStringLiteral("É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! "));
+        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! "));
     } else {
         Q_Enderecamento->paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(a.codigoAlmoxarifadoProducao.toDouble());
         Q_Enderecamento->open();
@@ -153,7 +151,7 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     e.nome_Terminal = NomeTerminal();
 
     if (a.idEnderecoAlmoxarifado.isNull()) {
-        mensagens << erro(QStringLiteral("É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! "));
+        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! "));
     } else {
         e.id_endereco_almox = a.idEnderecoAlmoxarifado.toDouble();
         Query endereco;
@@ -161,7 +159,7 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
         endereco.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(e.id_endereco_almox);
         endereco.open();
         if (endereco.isEmpty())
-            mensagens << erro(QStringLiteral("Endereço do Almoxarifado Inválido"));
+            mensagens << MensagemEstacao::erro(QStringLiteral("Endereço do Almoxarifado Inválido"));
         else
             e.codigo_almox = endereco.fieldByName(QStringLiteral("codigo_almoxarifado")).asFloat();
     }
@@ -180,24 +178,24 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     }
 
     if (a.tipoMovQuarteioEntrada.isNull()) {
-        mensagens << erro(QStringLiteral("É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! "));
+        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! "));
     } else {
         e.tipo_movimento_entrada = a.tipoMovQuarteioEntrada.toDouble();
         e.especie_movimento = a.especieMovEntrada;
     }
 
     if (a.tipoMovQuarteioSaida.isNull())
-        mensagens << erro(QStringLiteral("É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! "));
+        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! "));
     else
         e.tipo_movimento_saida = a.tipoMovQuarteioSaida.toDouble();
 
     // A missing layout is told once; only a layout that exists can be inactive.
     if (a.layoutGancheira.isNull())
-        mensagens << erro(QStringLiteral("É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! "));
+        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! "));
     else if (a.ativoGancheira != 0)
         e.id_layout = a.layoutGancheira.toDouble();
     else
-        mensagens << erro(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(a.layoutGancheira.toLongLong()));
+        mensagens << MensagemEstacao::erro(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(a.layoutGancheira.toLongLong()));
     return mensagens;
 }
 

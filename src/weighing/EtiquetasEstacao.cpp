@@ -27,8 +27,6 @@ const QString kSqlUltimaEtiqueta = QStringLiteral(
 const QString kSqlPermiteSegundaVia = QStringLiteral(
     "SELECT permite_impressao_2_via FROM zelta_rh.funcionario WHERE username = :usuario");
 
-MensagemEstacao aviso(const QString& texto, int tamanho) { return {MensagemEstacao::Forma::Aviso, texto, tamanho, 0, false}; }
-
 QVariant valor(Query& q, const char* campo)
 {
     if (!q.isActive() || q.isEmpty())
@@ -55,9 +53,9 @@ TEtiqueta pedidoBase(const DestinoEtiquetas& destino, const QVariant& layout)
 std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo, const QString& semLayout, const QString& prefixoInativo)
 {
     if (layout.isNull() || layout.toString().isEmpty())
-        return aviso(semLayout, 15);
+        return MensagemEstacao::aviso(semLayout, 15);
     if (ativo == 0)
-        return aviso(prefixoInativo + layout.toString() + QStringLiteral(") encontra-se inativo! Por favor, verifique! "), 15);
+        return MensagemEstacao::aviso(prefixoInativo + layout.toString() + QStringLiteral(") encontra-se inativo! Por favor, verifique! "), 15);
     return std::nullopt;
 }
 
@@ -202,7 +200,7 @@ std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& 
 {
     const std::optional<UltimaEtiqueta> u = BuscaUltimaEtiqueta(usuario, soProdutosQueImprimem, dia, idLinhaProducao, conexao);
     if (!u)
-        return aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
+        return MensagemEstacao::aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
     const qint64 idade = u->dataEtiqueta.secsTo(agora.isValid() ? agora : u->agora);
     if (idade > parametros.limiteTempoEstorno)
         return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);

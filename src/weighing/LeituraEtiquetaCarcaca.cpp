@@ -7,12 +7,10 @@ using namespace EtiquetaCarcaca;
 
 namespace {
 
-MensagemEstacao aviso(const QString& texto, int tamanho) { return {MensagemEstacao::Forma::Aviso, texto, tamanho, 0, false}; }
 MensagemEstacao avisoLinhas(const Aviso& a)
 {
     return {MensagemEstacao::Forma::AvisoLinhas, a.texto, a.tamanhoPainel, a.tamanhoTexto, false};
 }
-MensagemEstacao exibe(const QString& texto, int tamanho, bool somErro) { return {MensagemEstacao::Forma::Exibe, texto, tamanho, 0, somErro}; }
 
 // True when the product has rows in the table and none of them has the value in the column.
 bool produtoNaoPermite(const QString& tabela, const QString& coluna, qint64 sequencialProduto, qint64 valor)
@@ -335,7 +333,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
         return r;
     };
     if (!ValidaNaConfirmacao(r.etiqueta, LocalizaParametros(QStringLiteral("NUMERO_CAIXA"), r.etiqueta.size())))
-        return refusaInvalida(aviso(kCodigoInvalido, 24));
+        return refusaInvalida(MensagemEstacao::aviso(kCodigoInvalido, 24));
     // Beyond the length rule the label must be readable as numbers and name a consumed-label flag.
     const std::optional<Etiqueta> lida = Decodifica(r.etiqueta);
     const QString campo = lida ? CampoRegistroAbate(lida->banda, r.etiqueta.right(1)) : QString();
@@ -360,7 +358,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     if (registro.isEmpty()) {
         // No such carcass: nothing of it can be weighed.
         estado_.historico_estoque = QStringLiteral("( X )");
-        recusa(r, aviso(kSemPesagemCarcaca, 18), false);
+        recusa(r, MensagemEstacao::aviso(kSemPesagemCarcaca, 18), false);
         return r;
     }
     estado_.id_especie = registro.fieldByName(QStringLiteral("ID_ESPECIE")).asInteger();
@@ -395,7 +393,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
         const qint64 dias = abate.daysTo(hoje);
         const qint64 limite = entrada.diasLimiteDataAbate.isNull() ? 0 : entrada.diasLimiteDataAbate.toLongLong();
         if (dias > limite) {
-            recusa(r, exibe(TextoDiasAbate(dias, limite), 18, false), true);
+            recusa(r, MensagemEstacao::exibe(TextoDiasAbate(dias, limite), 18, false), true);
             return r;
         }
         Query composicao;
@@ -414,10 +412,10 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
         for (composicao.first(); !composicao.eof(); composicao.next()) {
             const QString outro = CampoRegistroAbate(estado_.banda, composicao.fieldByName(QStringLiteral("referencia_rastreabilidade")).asString());
             if (!outro.isEmpty() && flagConsumida(outro))
-                recusa(r, aviso(kJaLida, 28), true);
+                recusa(r, MensagemEstacao::aviso(kJaLida, 28), true);
         }
     } else {
-        recusa(r, aviso(kJaLida, 28), true);
+        recusa(r, MensagemEstacao::aviso(kJaLida, 28), true);
     }
 
     estado_.tipo_peca = lida->tipo_peca;
@@ -433,7 +431,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     carcaca.open();
     if (carcaca.isEmpty()) {
         estado_.historico_estoque = QStringLiteral("( X )");
-        recusa(r, aviso(kSemPesagemCarcaca, 18), false);
+        recusa(r, MensagemEstacao::aviso(kSemPesagemCarcaca, 18), false);
         return r;
     }
 
@@ -442,7 +440,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     if (!siglas.isEmpty() && entrada.utilizaBloqueioMotivo == 0) {
         for (carcaca.first(); !carcaca.eof(); carcaca.next()) {
             if (!motivo().isEmpty() && !siglas.contains(motivo())) {
-                recusa(r, exibe(TextoMotivoNaoPermitido(motivo()), 24, true), false, false);
+                recusa(r, MensagemEstacao::exibe(TextoMotivoNaoPermitido(motivo()), 24, true), false, false);
                 break;
             }
         }
@@ -454,7 +452,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
             permitido = siglas.contains(motivo());
         }
         if (!permitido)
-            recusa(r, exibe(TextoMotivosDesclassificacao(motivos.join(QStringLiteral(", "))), 16, true), false);
+            recusa(r, MensagemEstacao::exibe(TextoMotivosDesclassificacao(motivos.join(QStringLiteral(", "))), 16, true), false);
     }
 
     Query pesada;
@@ -466,7 +464,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     pesada.paramByName(QStringLiteral("BANDA")).setAsInteger(estado_.banda);
     pesada.open();
     if (!pesada.isEmpty()) {
-        recusa(r, aviso(kJaLida, 28), true);
+        recusa(r, MensagemEstacao::aviso(kJaLida, 28), true);
         return r;
     }
     carcaca.first();

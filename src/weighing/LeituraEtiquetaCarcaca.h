@@ -25,6 +25,10 @@ struct MensagemEstacao {
     int tamanho = 0;
     int tamanhoTexto = 0;
     bool somErro = false;
+
+    static MensagemEstacao aviso(const QString& texto, int tamanho) { return {Forma::Aviso, texto, tamanho, 0, false}; }
+    static MensagemEstacao exibe(const QString& texto, int tamanho, bool somErro = true) { return {Forma::Exibe, texto, tamanho, 0, somErro}; }
+    static MensagemEstacao erro(const QString& texto) { return {Forma::Erro, texto, 0, 0, false}; }
 };
 
 // The carcass of a label as the station shows it (its label group) and checks it.
