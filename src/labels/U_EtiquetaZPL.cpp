@@ -159,7 +159,10 @@ QString ResolucaoImpressoraEstacao(const QString& conexao)
                             "WHERE CODIGO_EMPRESA = pkg_zelta.get_empresa() AND ESTACAO = :ESTACAO"));
     q.paramByName(QStringLiteral("ESTACAO")).setAsString(NomeTerminal());
     q.open();
-    return q.isEmpty() ? QStringLiteral("1") : q.fieldByName(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString();
+    // a station whose row leaves the resolution blank prints at 203 dpi, as one without a row does
+    // (a blank code would pick no template, and the label would silently not print)
+    const QString codigo = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("RESOLUCAO_IMPRESSORA_ZEBRA")).asString().trimmed();
+    return codigo.isEmpty() ? QStringLiteral("1") : codigo;
 }
 
 QString NomeColunaLayout(const QString& nomeRetornado)

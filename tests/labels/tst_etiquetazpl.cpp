@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(usos(), 0);
     }
 
-    // Without a resolution code the workstation's scale parameters give it; none gives 203 dpi.
+    // Without a resolution code the workstation's scale parameters give it; no row, or a row that
+    // leaves it blank, gives 203 dpi.
     void resolucaoDaEstacao()
     {
         ImpressoraTeste impressora;
@@ -211,8 +212,11 @@ private slots:
                  {NomeTerminal()});
         QCOMPARE(ResolucaoImpressoraEstacao(), QStringLiteral("2"));
         QVERIFY(lista.ImprimeLayout(impressora.porta(), {}, {}, 7001));
-        QCOMPARE(impressora.documentos(2), (QList<QByteArray>{comFimDeLinha(QStringLiteral("^XA^FO1,1^FD1|2.000|OK||^FS^XZ")),
-                                                               comFimDeLinha(QStringLiteral("^XA^FD300 1^FS^XZ"))}));
+        db.admin("UPDATE zelta_pcp.parametro_balanca SET resolucao_impressora_zebra = NULL WHERE id_parametro_balanca = 987001");
+        QCOMPARE(ResolucaoImpressoraEstacao(), QStringLiteral("1"));
+        QVERIFY(lista.ImprimeLayout(impressora.porta(), {}, {}, 7001));
+        const QByteArray a203 = comFimDeLinha(QStringLiteral("^XA^FO1,1^FD1|2.000|OK||^FS^XZ"));
+        QCOMPARE(impressora.documentos(3), (QList<QByteArray>{a203, comFimDeLinha(QStringLiteral("^XA^FD300 1^FS^XZ")), a203}));
         db.admin("DELETE FROM zelta_pcp.parametro_balanca WHERE id_parametro_balanca = 987001");
     }
 
