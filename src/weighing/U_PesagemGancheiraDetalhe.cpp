@@ -989,6 +989,40 @@ EtiquetasEstacao::DestinoEtiquetas TF_PesagemGancheiraDetalhe::DestinoDasEtiquet
     return d;
 }
 
+EtiquetasEstacao::ParametrosEtiquetas TF_PesagemGancheiraDetalhe::ParametrosDasEtiquetas()
+{
+    lancador->AbreParametros();
+    return EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros);
+}
+
+void TF_PesagemGancheiraDetalhe::Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
+                                                   const QVariant& p_id_lote_entrada)
+{
+    const EtiquetasEstacao::ParametrosEtiquetas parametros = ParametrosDasEtiquetas();
+    std::optional<EtiquetasEstacao::SegundaVia> segundaVia;
+    if (p_setar2Via == 1) {
+        Query& etiquetas = *estacao->Q_PesagemGancheira;
+        segundaVia = EtiquetasEstacao::SegundaVia{etiquetas.fieldByName(QStringLiteral("ETIQUETA")).asString(), p_idMotivo2Via};
+    }
+    const EtiquetasEstacao::PedidoEtiqueta pedido =
+        EtiquetasEstacao::EtiquetaEstoque(parametros, DestinoDasEtiquetas(), p_id_idioma, p_id_lote_entrada, segundaVia);
+    if (pedido.recusa) {
+        MostraMensagem(*pedido.recusa);
+        return;
+    }
+    // what the scale sent while the operator was elsewhere is not this piece's weight
+    if (estado().parametroPeriferico.TerminalSemPortaSerial == 0 && estacao->ComPortBalanca->ativo())
+        estacao->ComPortBalanca->limparBuffers();
+    EtiquetasEstacao::Imprime(pedido);
+}
+
+void TF_PesagemGancheiraDetalhe::ImprimeEtiquetaPallet(double id_pallet)
+{
+    if (const std::optional<MensagemEstacao> recusa =
+            EtiquetasEstacao::ImprimeEtiquetaPallet(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), id_pallet))
+        MostraMensagem(*recusa);
+}
+
 void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
 {
     if (!btnUltimaEtiqueta->isVisible())
@@ -998,9 +1032,8 @@ void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
         MostraMensagem(*recusa);
         return;
     }
-    lancador->AbreParametros();
     if (const std::optional<MensagemEstacao> recusa =
-            EtiquetasEstacao::ImprimeUltimaEtiqueta(EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros), DestinoDasEtiquetas(), UsuarioBanco(),
+            EtiquetasEstacao::ImprimeUltimaEtiqueta(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(),
                                   estado().ProcessoEtiquetaProduto, lancador->dataMovimento(), estado().id_linha_producao))
         MostraMensagem(*recusa);
 }
@@ -1192,7 +1225,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
                 lblMensagem->setText(r.linhaConfirmacao);
             // the labels print on workers of their own once the piece is committed: a printer that
             // is off says so and the piece stays recorded
-            for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros), DestinoDasEtiquetas()))
+            for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, ParametrosDasEtiquetas(), DestinoDasEtiquetas()))
                 MostraMensagem(m);
         } catch (const AppError& falha) {
             e.erro = true;

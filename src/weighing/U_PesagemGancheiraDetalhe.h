@@ -134,6 +134,12 @@ public:
     void HabilitaEntradaPesagem(bool habilita);
     // "<F6>": a new hook, or the last one again when its whole load still hangs on the scale.
     void btnGancheiraClick();
+    // The stock label of a lot handed to the label generator (p_setar2Via 1: a second copy of the
+    // current row of Q_PesagemGancheira, for the reason p_idMotivo2Via). A missing or inactive layout
+    // is shown and nothing prints.
+    void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma, const QVariant& p_id_lote_entrada);
+    // The label of a hook (pallet); the same checks on the hook layout.
+    void ImprimeEtiquetaPallet(double id_pallet);
     // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
     void btnUltimaEtiquetaClick();
     void tmMensagemTimer();
@@ -153,6 +159,8 @@ private:
     void Desarma();
     // Where the station's labels go: the printer-port list, the terminal, the line's company.
     EtiquetasEstacao::DestinoEtiquetas DestinoDasEtiquetas();
+    // The label layouts of the production parameters, read afresh.
+    EtiquetasEstacao::ParametrosEtiquetas ParametrosDasEtiquetas();
     // The product box's product accepted for the order and the label read, after the label check:
     // the minimum piece weight, the tare and the weighing on.
     void AceitaProduto();
