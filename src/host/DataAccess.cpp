@@ -956,6 +956,15 @@ QVariant Query::valueAt(int row, int column) const
     return rows_.at(row).at(column);
 }
 
+QVariant Query::valueOf(const QString& fieldName, int row) const
+{
+    const int column = fieldIndex(fieldName);
+    if (!isActive() || column < 0)
+        return {};
+    const QVariant v = row < 0 ? currentValue(column) : valueAt(row, column);
+    return v.isNull() ? QVariant() : v;
+}
+
 QVariant Query::currentValue(int column) const
 {
     if (state_ == State::Edit || state_ == State::Insert)

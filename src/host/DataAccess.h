@@ -233,6 +233,9 @@ public:
     FieldType fieldType(int index) const { return fieldTypes_.value(index, FieldType::Unknown); }
     // Value of any row, for grid models.
     QVariant valueAt(int row, int column) const;
+    // A field's value in a row (the current one when row is -1) without moving; invalid when the
+    // query is closed, the row or the field is missing, or the value is null.
+    QVariant valueOf(const QString& fieldName, int row = -1) const;
 
     // --- in-memory rows (never written to the database)
     // Starts an empty in-memory row set with these fields, without any statement.

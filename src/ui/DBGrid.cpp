@@ -53,18 +53,42 @@ TDBGridModel::TDBGridModel(Query* query, QObject* parent) : QAbstractTableModel(
     connect(query, &Query::opened, this, reset);
     connect(query, &Query::closed, this, reset);
     connect(query, &Query::rowsChanged, this, reset);
-    connect(query, &Query::rowChanged, this, [this](int linha) {
-        emit dataChanged(index(linha, 0), index(linha, columnCount() - 1));
+    connect(query, &Query::rowChanged, this, [this](int linhaQuery) {
+        const int linha = linhaDoModelo(linhaQuery);
+        if (linha >= 0)
+            emit dataChanged(index(linha, 0), index(linha, columnCount() - 1));
         emit rodapeMudou();
     });
     recarrega();
 }
 
+namespace {
+bool mesmoValor(const QVariant& a, const QVariant& b)
+{
+    const bool nuloA = !a.isValid() || a.isNull();
+    const bool nuloB = !b.isValid() || b.isNull();
+    if (nuloA || nuloB)
+        return nuloA && nuloB;
+    bool numeroA = false;
+    bool numeroB = false;
+    const double x = a.toDouble(&numeroA);
+    const double y = b.toDouble(&numeroB);
+    return numeroA && numeroB ? x == y : a.toString() == b.toString();
+}
+}  // namespace
+
 void TDBGridModel::recarrega()
 {
     colunas_.clear();
+    linhasFiltradas_.clear();
     if (!query_)
         return;
+    if (filtro_ && query_->isActive()) {
+        const int indice = query_->fieldIndex(filtro_->first);
+        for (int r = 0; r < query_->recordCount(); ++r)
+            if (indice >= 0 && mesmoValor(query_->valueAt(r, indice), filtro_->second))
+                linhasFiltradas_ << r;
+    }
     const QStringList nomes = campos_.isEmpty() ? query_->fieldNames() : campos_;
     for (const QString& nome : nomes) {
         const int indice = query_->fieldIndex(nome);
@@ -74,6 +98,33 @@ void TDBGridModel::recarrega()
             colunas_.append({query_->fieldNames().at(indice), indice});
     }
 }
+
+void TDBGridModel::setFiltro(const QString& campo, const QVariant& valor)
+{
+    beginResetModel();
+    filtro_ = std::make_pair(campo, valor);
+    recarrega();
+    endResetModel();
+    emit rodapeMudou();
+}
+
+void TDBGridModel::limpaFiltro()
+{
+    beginResetModel();
+    filtro_.reset();
+    recarrega();
+    endResetModel();
+    emit rodapeMudou();
+}
+
+int TDBGridModel::linhaDaQuery(int linha) const
+{
+    if (!filtro_)
+        return linha;
+    return linha >= 0 && linha < linhasFiltradas_.size() ? linhasFiltradas_.at(linha) : -1;
+}
+
+int TDBGridModel::linhaDoModelo(int linhaQuery) const { return filtro_ ? int(linhasFiltradas_.indexOf(linhaQuery)) : linhaQuery; }
 
 void TDBGridModel::setCampos(const QStringList& campos)
 {
@@ -137,7 +188,7 @@ QString TDBGridModel::textoRodape(int coluna) const
         total = linhas;
     } else {
         for (int r = 0; r < linhas; ++r)
-            total += query_->valueAt(r, colunas_.at(coluna).indice).toDouble();
+            total += query_->valueAt(linhaDaQuery(r), colunas_.at(coluna).indice).toDouble();
     }
     return definicao->formato.isEmpty() ? FormataNumero(total, QStringLiteral("0.###")) : FormataNumero(total, definicao->formato);
 }
@@ -158,7 +209,9 @@ QString TDBGridModel::texto(const QVariant& valor, const QString& campo) const
 
 int TDBGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !query_ || !query_->isActive() ? 0 : query_->recordCount();
+    if (parent.isValid() || !query_ || !query_->isActive())
+        return 0;
+    return filtro_ ? int(linhasFiltradas_.size()) : query_->recordCount();
 }
 
 int TDBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(colunas_.size()); }
@@ -168,7 +221,7 @@ QVariant TDBGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !query_ || index.column() >= colunas_.size())
         return {};
     const Coluna& c = colunas_.at(index.column());
-    const QVariant valor = query_->valueAt(index.row(), c.indice);
+    const QVariant valor = query_->valueAt(linhaDaQuery(index.row()), c.indice);
     if (ehSelecao(index.column())) {
         if (role == Qt::CheckStateRole)
             return valor.toInt() != 0 ? Qt::Checked : Qt::Unchecked;
@@ -194,7 +247,7 @@ bool TDBGridModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     bool feito = false;
     GuardedCall([&] {
-        query_->moveTo(index.row());
+        query_->moveTo(linhaDaQuery(index.row()));
         query_->edit();
         query_->field(colunas_.at(index.column()).indice).setValue(value.toInt() == Qt::Checked ? 1 : 0);
         query_->post();
@@ -293,14 +346,14 @@ TDBGridModel* TDBGrid::setQuery(Query* query)
     connect(modelo_, &TDBGridModel::rodapeMudou, this, &TDBGrid::atualizaRodape);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
         ajustaColunas();
-        linhaDaQuery(modelo_->query()->recNo());
+        segueQuery(modelo_->query()->recNo());
     });
-    connect(query, &Query::currentChanged, this, &TDBGrid::linhaDaQuery);
+    connect(query, &Query::currentChanged, this, &TDBGrid::segueQuery);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& atual) {
         if (sincronizando_ || !atual.isValid() || !modelo_->query())
             return;
         sincronizando_ = true;
-        GuardedCall([&] { modelo_->query()->moveTo(atual.row()); });
+        GuardedCall([&] { modelo_->query()->moveTo(modelo_->linhaDaQuery(atual.row())); });
         sincronizando_ = false;
     });
     // The model is made again when the grid gets a new one; the selection model's connection goes with it.
@@ -319,9 +372,10 @@ void TDBGrid::ajustaColunas()
         setColumnWidth(c, qMin(columnWidth(c) + 8, maxima));
 }
 
-void TDBGrid::linhaDaQuery(int linha)
+void TDBGrid::segueQuery(int linhaQuery)
 {
-    if (sincronizando_ || !modelo_ || linha < 0 || linha >= modelo_->rowCount())
+    const int linha = modelo_ ? modelo_->linhaDoModelo(linhaQuery) : -1;
+    if (sincronizando_ || linha < 0 || linha >= modelo_->rowCount())
         return;
     sincronizando_ = true;
     const int coluna = currentIndex().isValid() ? currentIndex().column() : 0;

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <optional>
+#include <utility>
+
 #include "DataAccess.h"
 
 // A number in a display format of the plant's screens: literal text around a pattern of
@@ -32,6 +35,14 @@ public:
     // The one editable column: a tick box over a field holding 1 (ticked) or 0.
     void setCampoSelecao(const QString& campo);
     void setRodape(const QString& campo, Rodape tipo, const QString& formato = {});
+
+    // Master/detail: only the rows whose field equals the value (numbers compared as numbers, a null
+    // value matching null fields) are shown, in the query's order; the footer sums those rows.
+    void setFiltro(const QString& campo, const QVariant& valor);
+    void limpaFiltro();
+    // The query's row of a grid row, and the grid row of a query row (-1 when filtered out).
+    int linhaDaQuery(int linha) const;
+    int linhaDoModelo(int linhaQuery) const;
 
     QString campo(int coluna) const;      // field name of a column; empty when out of range
     int coluna(const QString& campo) const;  // -1 when not shown
@@ -69,6 +80,8 @@ private:
     QHash<QString, DefinicaoRodape> rodapes_;
     QString campoSelecao_;
     QVector<Coluna> colunas_;
+    std::optional<std::pair<QString, QVariant>> filtro_;
+    QVector<int> linhasFiltradas_;  // the query's rows shown while filtered
 };
 
 class TDBGrid : public QTableView {
@@ -92,7 +105,8 @@ private:
     class Rodape;
     void atualizaRodape();
     void ajustaColunas();
-    void linhaDaQuery(int linha);
+    // The grid follows the query's current row.
+    void segueQuery(int linhaQuery);
 
     TDBGridModel* modelo_ = nullptr;
     Rodape* rodape_;

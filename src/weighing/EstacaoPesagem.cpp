@@ -1,5 +1,7 @@
 #include "EstacaoPesagem.h"
 
+#include "EtiquetasEstacao.h"
+
 #include "FuncoesBanco.h"
 #include "Settings.h"
 
@@ -35,61 +37,62 @@ const QString kSqlParametroNumeroEtiqueta = QStringLiteral(
     "   AND e.codigo_empresa = :codigo_empresa");
 
 // The station's unreversed weighings of the day: pieces on hooks allocated that day, and pieces
-// weighed that day on hooks not allocated (or on none).
-const QString kPesagensDoDia = QStringLiteral(
+// weighed that day on hooks not allocated (or on none). juncoes: further tables joined.
+QString pesagensDoDia(const QString& juncoes = {})
+{
+    return QStringLiteral(
     "  FROM zelta_pcp.quarteio q\n"
     "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado AND a.codigo_empresa = :codigo_empresa\n"
     "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
     "  LEFT JOIN zelta_pcp.pallet p ON p.id_pallet = coalesce(le.id_pallet, q.id_pallet)\n"
-    "  LEFT JOIN zelta_ven.produto pr ON pr.sequencial_produto = coalesce(le.sequencial_produto, q.sequencial_produto)\n"
+    "  LEFT JOIN zelta_ven.produto pr ON pr.sequencial_produto = coalesce(le.sequencial_produto, q.sequencial_produto)\n")
+    + juncoes + QStringLiteral(
     " WHERE q.origem = 'G' AND q.data_estorno IS NULL\n"
     "   AND q.id_linha_producao = :linha_producao\n"
     "   AND coalesce(q.nome_terminal, :nome_terminal) = :nome_terminal\n"
     "   AND ((p.data_alocacao >= :dia AND p.data_alocacao < :dia_seguinte)\n"
     "        OR (p.data_alocacao IS NULL AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte))\n");
+}
 
 const QString kSqlPallet = QStringLiteral(
     "SELECT coalesce(le.id_pallet, q.id_pallet) AS \"ID_PALLET\",\n"
     "       sum(coalesce(q.peso, 0) + coalesce(q.tara, 0)) AS peso_bruto,\n"
     "       sum(coalesce(le.quantidade, 0)) AS qtd_pecas,\n"
     "       sum(coalesce(q.peso, 0)) AS peso_liquido\n")
-    + kPesagensDoDia + QStringLiteral(" GROUP BY coalesce(le.id_pallet, q.id_pallet)\n ORDER BY 1 DESC NULLS LAST");
+    + pesagensDoDia() + QStringLiteral(" GROUP BY coalesce(le.id_pallet, q.id_pallet)\n ORDER BY 1 DESC NULLS LAST");
 
 const QString kSqlPesagemGancheira = QStringLiteral(
     "SELECT to_char(q.data_movimentacao, 'HH12:MI:SS') AS \"HORA\", le.numero_caixa AS \"ETIQUETA\",\n"
     "       coalesce(q.peso, 0) AS \"PESO\", coalesce(le.quantidade, 0) AS \"PECAS\",\n"
     "       CAST(q.data_movimentacao AS date) AS \"DATA_IMPRESSAO\", coalesce(le.id_pallet, q.id_pallet) AS \"PALLET\",\n"
-    "       le.id_lote_entrada, pr.codigo_produto, pr.descricao, q.id_quarteio, le.id_pallet\n")
-    + kPesagensDoDia
-    + QStringLiteral(" ORDER BY 6 DESC NULLS LAST, q.data_movimentacao DESC");
+    "       le.id_lote_entrada, pr.codigo_produto, pr.descricao, q.id_quarteio, le.id_pallet,\n"
+    "       le.id_item_tabela_pcp AS \"ID_ITEM_TABELA_PCP\", coalesce(t.id_ordem_venda, i.id_ordem_venda) AS \"ID_ORDEM_VENDA\",\n"
+    "       t.operacao AS \"OPERACAO\"\n")
+    + pesagensDoDia(QStringLiteral("  LEFT JOIN zelta_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = le.id_item_tabela_pcp\n"
+                                   "  LEFT JOIN zelta_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp\n"))
+    + QStringLiteral(" ORDER BY 6 DESC NULLS LAST, q.data_movimentacao DESC, q.id_quarteio DESC");
 
-QVariant valor(Query& q, const char* campo)
-{
-    if (!q.isActive() || q.isEmpty())
-        return {};
-    const Field f = q.fieldByName(QLatin1String(campo));
-    return f.isNull() ? QVariant() : f.value();
-}
 
 }  // namespace
 
 AberturaEstacao AberturaEstacao::De(Query& linha, Query& parametros, Query& parametroBalanca)
 {
     AberturaEstacao a;
-    a.codigoEmpresa = valor(linha, "codigo_empresa").toLongLong();
-    a.idLinhaProducao = valor(linha, "id_linha_producao").toLongLong();
-    a.codigoAlmoxarifadoProducao = valor(linha, "codigo_almoxarifado_producao");
-    a.idEnderecoAlmoxarifado = valor(linha, "id_endereco_almoxarifado");
-    a.diasLimiteDataAbate = valor(linha, "DIAS_LIMITE_DATA_ABATE");
-    a.imprimeEtiqEstoqueQuartos = valor(parametros, "imprime_etiq_estoque_quartos").toInt();
-    a.desmontarGancheiraAutomatic = valor(parametros, "desmontar_gancheira_automatic").toDouble();
-    a.limitePesoMinimoQuarteio = valor(parametros, "limite_peso_minimo_quarteio").toDouble();
-    a.tipoMovQuarteioEntrada = valor(parametros, "tipo_mov_quarteio_entrada");
-    a.especieMovEntrada = valor(parametros, "especie_mov_entrada").toString();
-    a.tipoMovQuarteioSaida = valor(parametros, "tipo_mov_quarteio_saida");
-    a.layoutGancheira = valor(parametros, "layout_gancheira");
-    a.ativoGancheira = valor(parametros, "ativo_gancheira").toInt();
-    a.idParametroBalancaItem = valor(parametroBalanca, "ID_PARAMETRO_BALANCA_ITEM").toLongLong();
+    a.codigoEmpresa = linha.valueOf(QStringLiteral("codigo_empresa")).toLongLong();
+    a.idLinhaProducao = linha.valueOf(QStringLiteral("id_linha_producao")).toLongLong();
+    a.codigoAlmoxarifadoProducao = linha.valueOf(QStringLiteral("codigo_almoxarifado_producao"));
+    a.idEnderecoAlmoxarifado = linha.valueOf(QStringLiteral("id_endereco_almoxarifado"));
+    a.diasLimiteDataAbate = linha.valueOf(QStringLiteral("DIAS_LIMITE_DATA_ABATE"));
+    a.imprimeEtiqEstoqueQuartos = parametros.valueOf(QStringLiteral("imprime_etiq_estoque_quartos")).toInt();
+    a.desmontarGancheiraAutomatic = parametros.valueOf(QStringLiteral("desmontar_gancheira_automatic")).toDouble();
+    a.limitePesoMinimoQuarteio = parametros.valueOf(QStringLiteral("limite_peso_minimo_quarteio")).toDouble();
+    a.tipoMovQuarteioEntrada = parametros.valueOf(QStringLiteral("tipo_mov_quarteio_entrada"));
+    a.especieMovEntrada = parametros.valueOf(QStringLiteral("especie_mov_entrada")).toString();
+    a.tipoMovQuarteioSaida = parametros.valueOf(QStringLiteral("tipo_mov_quarteio_saida"));
+    a.layoutGancheira = parametros.valueOf(QStringLiteral("layout_gancheira"));
+    a.ativoGancheira = parametros.valueOf(QStringLiteral("ativo_gancheira")).toInt();
+    a.desativaControlePC = linha.valueOf(QStringLiteral("desativar_controle_pc_produz")).toInt() == 1;
+    a.idParametroBalancaItem = parametroBalanca.valueOf(QStringLiteral("ID_PARAMETRO_BALANCA_ITEM")).toLongLong();
     return a;
 }
 
@@ -114,6 +117,7 @@ EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
     Q_ParametroNumeroEtiqueta = nova("Q_ParametroNumeroEtiqueta", kSqlParametroNumeroEtiqueta);
     Q_Pallet = nova("Q_Pallet", kSqlPallet);
     Q_PesagemGancheira = nova("Q_PesagemGancheira", kSqlPesagemGancheira);
+    Q_Rastreabilidade = nova("Q_Rastreabilidade", EtiquetasEstacao::SqlRastreabilidade());
 
     connect(ComDataPacketLeitor, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteLeitor);
     connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
@@ -291,8 +295,22 @@ void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento)
         q->paramByName(QStringLiteral("nome_terminal")).setAsString(estado.nome_Terminal);
         q->paramByName(QStringLiteral("dia")).setAsDate(dataMovimento);
         q->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dataMovimento.isValid() ? dataMovimento.addDays(1) : dataMovimento);
-        q->open();
     }
+    Q_PesagemGancheira->close();
+    Q_PesagemGancheira->open();
+    const QVariant palletAtual = Q_Pallet->valueOf(QStringLiteral("ID_PALLET"));
+    Q_Pallet->close();
+    Q_Pallet->open();
+    if (palletAtual.isValid())
+        Q_Pallet->locate(QStringLiteral("ID_PALLET"), palletAtual);
+
+    // piece control follows the order of the newest label
+    const auto ultima = [this](const char* campo) { return Q_PesagemGancheira->valueOf(QLatin1String(campo), 0); };
+    if (ultima("OPERACAO").toString() == QLatin1String("P"))
+        estado.utilizaControlePC = EtiquetasEstacao::UtilizaControlePC(ultima("ID_ORDEM_VENDA"), abertura_.desativaControlePC);
+    if (estado.utilizaControlePC)
+        EtiquetasEstacao::AtualizaRastreabilidade(*Q_Rastreabilidade, ultima("codigo_produto").toLongLong(),
+                                                  ultima("ID_ITEM_TABELA_PCP").toLongLong());
 }
 
 void EstacaoPesagem::aoPacoteBalanca(const QString& pacote)

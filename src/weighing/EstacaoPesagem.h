@@ -41,6 +41,7 @@ struct AberturaEstacao {
     QVariant tipoMovQuarteioSaida;
     QVariant layoutGancheira;
     int ativoGancheira = 0;
+    bool desativaControlePC = false;       // the line switches piece control off
     qint64 idParametroBalancaItem = 0;
     // The smaller-cut station opens the scale's configured port without probing the others.
     bool detectaPortaBalanca = true;
@@ -77,6 +78,8 @@ public:
     // The hooks (pallets) of the day at this workstation, newest first, and their labels.
     Query* Q_Pallet;
     Query* Q_PesagemGancheira;
+    // Piece traceability of the order item of the newest label, while piece control applies.
+    Query* Q_Rastreabilidade;
     // The carcass of the label read; empty while no label is read.
     std::optional<DadosEtiqueta> Q_DadosEtiqueta;
     // The product accepted for the hook; empty while none is.
@@ -150,7 +153,9 @@ public:
     void FechaPortas();
     // Opens the label-number parameters of the line's company.
     void AbreParametroNumeroEtiqueta();
-    // Reopens the day's hooks and labels for the movement date.
+    // Reopens the day's hooks and labels for the movement date, keeping the hook that was current;
+    // then piece control from the newest label's order (utilizaControlePC) and, while it applies,
+    // that label's piece traceability (a failure leaves Q_Rastreabilidade closed).
     void AtualizaGrid(const QDate& dataMovimento);
 
     bool leitorSerial() const { return estado.parametroPeriferico.TipoLeitor == QLatin1String("S"); }

@@ -27,13 +27,6 @@ const QString kSqlUltimaEtiqueta = QStringLiteral(
 const QString kSqlPermiteSegundaVia = QStringLiteral(
     "SELECT permite_impressao_2_via FROM zelta_rh.funcionario WHERE username = :usuario");
 
-QVariant valor(Query& q, const char* campo)
-{
-    if (!q.isActive() || q.isEmpty())
-        return {};
-    const Field f = q.fieldByName(QLatin1String(campo));
-    return f.isNull() ? QVariant() : f.value();
-}
 
 // What every station request has: print only, one label, no fixed statement, no screen controls.
 TEtiqueta pedidoBase(const DestinoEtiquetas& destino, const QVariant& layout)
@@ -70,11 +63,11 @@ struct Celula {
 ParametrosEtiquetas ParametrosEtiquetas::De(Query& p)
 {
     ParametrosEtiquetas r;
-    r.layoutQuarteio = valor(p, "layout_quarteio");
-    r.ativoQuarteio = valor(p, "ativo_quarteio").toInt();
-    r.layoutGancheira = valor(p, "layout_gancheira");
-    r.ativoGancheira = valor(p, "ativo_gancheira").toInt();
-    r.limiteTempoEstorno = valor(p, "limite_tempo_estorno_etiqueta").toInt();
+    r.layoutQuarteio = p.valueOf(QStringLiteral("layout_quarteio"));
+    r.ativoQuarteio = p.valueOf(QStringLiteral("ativo_quarteio")).toInt();
+    r.layoutGancheira = p.valueOf(QStringLiteral("layout_gancheira"));
+    r.ativoGancheira = p.valueOf(QStringLiteral("ativo_gancheira")).toInt();
+    r.limiteTempoEstorno = p.valueOf(QStringLiteral("limite_tempo_estorno_etiqueta")).toInt();
     return r;
 }
 
@@ -169,7 +162,7 @@ std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool s
     UltimaEtiqueta u;
     u.idLoteEntrada = q.fieldByName(QStringLiteral("id_lote_entrada")).asInteger();
     u.numeroCaixa = q.fieldByName(QStringLiteral("ultima_etiqueta")).asString();
-    u.idIdioma = valor(q, "id_idioma");
+    u.idIdioma = q.valueOf(QStringLiteral("id_idioma"));
     u.dataEtiqueta = q.fieldByName(QStringLiteral("data_etiqueta")).asDateTime();
     u.agora = q.fieldByName(QStringLiteral("agora")).asDateTime();
     return u;
@@ -177,7 +170,7 @@ std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool s
 
 std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitos)
 {
-    if (!valor(direitos, "tipo_permissao_estorno").toString().isEmpty())
+    if (!direitos.valueOf(QStringLiteral("tipo_permissao_estorno")).toString().isEmpty())
         return std::nullopt;
     return MensagemEstacao{MensagemEstacao::Forma::Exibe,
                            QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de "
@@ -335,7 +328,7 @@ bool UtilizaControlePC(const QVariant& idOrdemVenda, bool linhaDesativaControle,
     } catch (const std::exception&) {
         return false;
     }
-    return !q.isEmpty() && valor(q, "utiliza_controle_peca").toInt() == 1 && !linhaDesativaControle;
+    return !q.isEmpty() && q.valueOf(QStringLiteral("utiliza_controle_peca")).toInt() == 1 && !linhaDesativaControle;
 }
 
 bool PermiteSegundaVia(const QString& usuario, const QString& conexao)

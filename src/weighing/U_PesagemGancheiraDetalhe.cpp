@@ -201,6 +201,8 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     edtProduto = new QLineEdit(grpPesagem);
     edtProduto->setObjectName(QStringLiteral("edtProduto"));
     edtProduto->setFont(fonte(edtProduto, 12, true));
+    // wide enough for a product code and the tare while the traceability box takes the right side
+    edtProduto->setMinimumWidth(edtProduto->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     btnProduto = new QToolButton(grpPesagem);
     btnProduto->setObjectName(QStringLiteral("btnProduto"));
     btnProduto->setText(QStringLiteral("..."));
@@ -285,6 +287,7 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     edtTara->setDecimals(3);
     edtTara->setShowSeparator(true);
     edtTara->setFont(fonte(edtTara, 12, true));
+    edtTara->setMinimumWidth(edtProduto->minimumWidth());
     btnConfirma = new QPushButton(QStringLiteral("<F5> - &Confirma"), grpPesagem);
     btnConfirma->setObjectName(QStringLiteral("btnConfirma"));
     btnConfirma->setFont(fonte(btnConfirma, 12, true));
@@ -315,9 +318,8 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     grdPesagemGancheira = new TDBGrid(AreaCliente);
     grdPesagemGancheira->setObjectName(QStringLiteral("grdPesagemGancheira"));
     TDBGridModel* etiquetas = grdPesagemGancheira->setQuery(estacao->Q_PesagemGancheira);
-    etiquetas->setCampos({QStringLiteral("PALLET"), QStringLiteral("HORA"), QStringLiteral("ETIQUETA"), QStringLiteral("codigo_produto"),
+    etiquetas->setCampos({QStringLiteral("HORA"), QStringLiteral("ETIQUETA"), QStringLiteral("codigo_produto"),
                           QStringLiteral("descricao"), QStringLiteral("PESO"), QStringLiteral("PECAS"), QStringLiteral("DATA_IMPRESSAO")});
-    etiquetas->setTitulo(QStringLiteral("PALLET"), QStringLiteral("Pallet"));
     etiquetas->setTitulo(QStringLiteral("HORA"), QStringLiteral("Hora"));
     etiquetas->setTitulo(QStringLiteral("ETIQUETA"), QStringLiteral("Etiqueta"));
     etiquetas->setTitulo(QStringLiteral("codigo_produto"), QStringLiteral("Produto"));
@@ -328,6 +330,10 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     etiquetas->setFormato(QStringLiteral("PESO"), QStringLiteral("##,###,##0.0"));
     for (TDBGrid* g : {grdPallet, grdPesagemGancheira})
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (auto sinal : {&Query::opened, &Query::closed})
+        connect(estacao->Q_Pallet, sinal, this, [this] { MostraEtiquetasDoPallet(); });
+    connect(estacao->Q_Pallet, &Query::currentChanged, this, [this] { MostraEtiquetasDoPallet(); });
+    MostraEtiquetasDoPallet();
     grades->addWidget(grdPallet, 1);
     grades->addWidget(grdPesagemGancheira, 3);
     corpo->addLayout(grades, 1);
@@ -578,7 +584,28 @@ void TF_PesagemGancheiraDetalhe::done(int resultado)
     TF_Single_Form5::done(resultado);
 }
 
-void TF_PesagemGancheiraDetalhe::AtualizaGrid() { estacao->AtualizaGrid(lancador->dataMovimento()); }
+void TF_PesagemGancheiraDetalhe::AtualizaGrid()
+{
+    estacao->AtualizaGrid(lancador->dataMovimento());
+    MostraRastreabilidade();
+}
+
+void TF_PesagemGancheiraDetalhe::MostraRastreabilidade()
+{
+    grpRastreabilidade->setVisible(estado().utilizaControlePC);
+    Query& q = *estacao->Q_Rastreabilidade;
+    for (QLabel* l : {lblPecasTotais, lblProduzidas, lblProduzidasGrupo, lblRestante})
+        l->setText(EstacaoPesagem::FormataNumero(q.valueOf(l->objectName()).toDouble(), 2));
+}
+
+void TF_PesagemGancheiraDetalhe::MostraEtiquetasDoPallet()
+{
+    // the labels grid shows the hook chosen in the hooks grid, and its first label is the current one
+    TDBGridModel* etiquetas = grdPesagemGancheira->dbModel();
+    etiquetas->setFiltro(QStringLiteral("PALLET"), estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")));
+    if (etiquetas->rowCount() > 0)
+        estacao->Q_PesagemGancheira->moveTo(etiquetas->linhaDaQuery(0));
+}
 
 // ---------------------------------------------------------------- carcass label
 

@@ -151,6 +151,10 @@ protected:
 
 private:
     void MostraDadosEtiqueta();
+    // The labels grid restricted to the hook chosen in the hooks grid.
+    void MostraEtiquetasDoPallet();
+    // The piece-traceability box, shown while piece control applies.
+    void MostraRastreabilidade();
     void MostraEstadoBalanca();
     // A function whose screen or dialog is not part of this version yet.
     void Indisponivel(const QString& funcao);

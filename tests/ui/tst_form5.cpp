@@ -214,6 +214,41 @@ private slots:
         SaveScreen(&t.tela, QStringLiteral("TF_Single_Form5"));
     }
 
+    // A detail grid shows only its master's rows: the footer sums them, a row chosen in the grid is
+    // the query's row behind it, the query's row moving shows in the grid, a tick lands on the row shown.
+    void gridFilteredByAMaster()
+    {
+        TelaDeTeste<TF_Single_Form5> t;
+        TDBGridModel* m = t.grade->dbModel();
+        m->setCampoSelecao(QStringLiteral("SEL"));
+        m->setRodape(QStringLiteral("PESO"), TDBGridModel::Rodape::Soma, QStringLiteral("0.00"));
+        t.linhas.append();
+        t.linhas.fieldByName(QStringLiteral("CODIGO")).setValue(3);
+        t.linhas.fieldByName(QStringLiteral("PESO")).setValue(3.0);
+        t.linhas.post();  // rows: codes 1, 2, 3, 3
+
+        m->setFiltro(QStringLiteral("CODIGO"), 3.0);  // a number of another type still matches
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("3"));
+        QCOMPARE(m->textoRodape(3), QStringLiteral("10.00"));
+        t.grade->setFocus();
+        t.grade->setCurrentIndex(m->index(1, 0));
+        QCOMPARE(t.linhas.recNo(), 3);
+        tecla(Qt::Key_Space);
+        QCOMPARE(t.linhas.valueAt(3, 0).toInt(), 1);
+        QCOMPARE(t.linhas.valueAt(2, 0).toInt(), 0);
+        t.linhas.moveTo(2);
+        QCOMPARE(t.grade->currentIndex().row(), 0);
+        t.linhas.moveTo(0);  // filtered out: the grid stays where it was
+        QCOMPARE(t.grade->currentIndex().row(), 0);
+
+        m->setFiltro(QStringLiteral("CODIGO"), QVariant());  // no master row: nothing
+        QCOMPARE(m->rowCount(), 0);
+        QCOMPARE(m->textoRodape(3), QStringLiteral("0.00"));
+        m->limpaFiltro();
+        QCOMPARE(m->rowCount(), 4);
+    }
+
     void numberFormats_data()
     {
         QTest::addColumn<double>("valor");

@@ -2,6 +2,7 @@
 // and products typed by the operator, the confirmation by F5 or by the automatic weighing, and the
 // rows the recording leaves in the demo plant.
 #include "ConfirmacaoPesagem.h"
+#include "DBGrid.h"
 #include "DataAccess.h"
 #include "DispositivosTeste.h"
 #include "MessageService.h"
@@ -253,6 +254,65 @@ private slots:
         QCOMPARE(resumoDoProduto(), resumoAntes + 37.5);
         // one pallet row for the hook, written by its first piece
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'").toInt(), 1);
+    }
+
+    // The hooks grid lists the day's hooks with the sums of pieces and net weight; the labels grid
+    // shows the labels of the hook chosen in it. With piece control on the order (operation "P" and a
+    // domestic destination that controls pieces) the traceability box shows the order item's counts.
+    void gradesDasGancheiras()
+    {
+        MessageRecorder mensagens;
+        db.admin("UPDATE zelta_pcp.tabela_pcp SET operacao = 'P' WHERE id_tabela_pcp = 7002");
+        db.admin("INSERT INTO zelta_pec.destino_abate (id_destino_abate, mercado_interno, tipo_destino, utiliza_controle_peca) "
+                 "VALUES (9951, 1, 'D', 1)");
+        const auto volta = qScopeGuard([this] {
+            db.admin("UPDATE zelta_pcp.tabela_pcp SET operacao = 'N' WHERE id_tabela_pcp = 7002");
+            db.admin("DELETE FROM zelta_pec.destino_abate WHERE id_destino_abate = 9951");
+        });
+        abre();
+        QVERIFY(!estacao->grpRastreabilidade->isVisible());
+        primeiraPeca();
+        pesa(21.5);
+        f5();
+        const qint64 primeira = qint64(estacao->estado().id_pallet);
+        pesa(21.5);
+        etiqueta(kEtiqueta2);
+        pesa(39.0);
+        f5();
+        pesa(0);
+        NovaGancheira();
+        const qint64 segunda = qint64(estacao->estado().id_pallet);
+        primeiraPeca(QStringLiteral("R000000100000222"));
+        pesa(13.5);
+        f5();
+        QCOMPARE(estacao->lblContador->text(), QString("1"));
+
+        TDBGridModel* pallets = estacao->grdPallet->dbModel();
+        TDBGridModel* etiquetas = estacao->grdPesagemGancheira->dbModel();
+        QCOMPARE(pallets->rowCount(), 2);
+        QCOMPARE(pallets->index(0, 0).data().toString(), QString::number(segunda));
+        QCOMPARE(pallets->textoRodape(1), QStringLiteral("3"));
+        QCOMPARE(pallets->textoRodape(2), QStringLiteral("49.5"));
+        // the hook chosen before the recording stays chosen; choosing the newest shows its one label
+        QCOMPARE(estacao->estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")).toLongLong(), primeira);
+        estacao->grdPallet->setCurrentIndex(pallets->index(0, 0));
+        QCOMPARE(etiquetas->rowCount(), 1);
+        QCOMPARE(etiquetas->index(0, etiquetas->coluna(QStringLiteral("PESO"))).data().toString(), QStringLiteral("12.0"));
+        // choosing the first hook shows its two labels, newest first, and makes its newest the current label
+        estacao->grdPallet->setCurrentIndex(pallets->index(1, 0));
+        QCOMPARE(etiquetas->rowCount(), 2);
+        QCOMPARE(etiquetas->index(0, etiquetas->coluna(QStringLiteral("PESO"))).data().toString(), QStringLiteral("17.5"));
+        QCOMPARE(estacao->estacao->Q_PesagemGancheira->valueOf(QStringLiteral("PALLET")).toLongLong(), primeira);
+        QCOMPARE(estacao->estacao->Q_PesagemGancheira->valueOf(QStringLiteral("PESO")).toDouble(), 17.5);
+        // a refresh keeps the hook chosen
+        estacao->AtualizaGrid();
+        QCOMPARE(estacao->estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")).toLongLong(), primeira);
+        QCOMPARE(etiquetas->rowCount(), 2);
+
+        QVERIFY(estacao->grpRastreabilidade->isVisible());
+        QCOMPARE(estacao->lblProduzidas->text(), QStringLiteral("3.00"));
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        SaveScreen(estacao.get(), QStringLiteral("captura_grades"));
     }
 
     // The tare box on a product accepted for a new hook: the packaging (0.05 for a piece and a box)
