@@ -52,11 +52,6 @@ std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo,
     return std::nullopt;
 }
 
-// A value of a row of a dataset by column name, without moving the dataset (its grid keeps its row).
-struct Celula {
-    Query& q;
-    QVariant operator()(int linha, const char* campo) const { return q.valueAt(linha, q.fieldIndex(QLatin1String(campo))); }
-};
 
 }  // namespace
 
@@ -198,46 +193,6 @@ std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& 
     if (idade > parametros.limiteTempoEstorno)
         return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
     return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada));
-}
-
-QList<LinhaPallet> Pallets(Query& q)
-{
-    QList<LinhaPallet> linhas;
-    if (!q.isActive())
-        return linhas;
-    const Celula c{q};
-    for (int i = 0; i < q.recordCount(); ++i)
-        linhas << LinhaPallet{c(i, "ID_PALLET").toDouble(), c(i, "peso_bruto").toDouble(), c(i, "qtd_pecas").toLongLong(),
-                              c(i, "peso_liquido").toDouble()};
-    return linhas;
-}
-
-QList<LinhaEtiqueta> EtiquetasDoPallet(Query& q, double idPallet)
-{
-    QList<LinhaEtiqueta> linhas;
-    if (!q.isActive())
-        return linhas;
-    const Celula c{q};
-    for (int i = 0; i < q.recordCount(); ++i) {
-        const QVariant pallet = c(i, "PALLET");
-        if (pallet.isNull() || pallet.toDouble() != idPallet)
-            continue;
-        linhas << LinhaEtiqueta{c(i, "HORA").toString(),         c(i, "ETIQUETA").toString(),
-                                c(i, "codigo_produto").toString(), c(i, "descricao").toString(),
-                                c(i, "PESO").toDouble(),          c(i, "PECAS").toLongLong(),
-                                c(i, "DATA_IMPRESSAO").toDate(),  c(i, "id_lote_entrada").toLongLong()};
-    }
-    return linhas;
-}
-
-Rodape Soma(const QList<LinhaPallet>& pallets)
-{
-    Rodape r;
-    for (const LinhaPallet& p : pallets) {
-        r.pecas += p.pecas;
-        r.pesoLiquido += p.pesoLiquido;
-    }
-    return r;
 }
 
 QString SqlRastreabilidade()

@@ -1,8 +1,8 @@
 #pragma once
 // The hook station's labels, without widgets: the stock label of a recorded piece, the hook's pallet
 // label and the last label again, each built as a TEtiqueta and handed to the production label
-// generator; and the data of the station's grids (the day's hooks, the labels of one hook, the
-// footer sums) and the shank-label second-copy right.
+// generator; piece traceability and piece control for the station's box, and the shank-label
+// second-copy right.
 //
 // Printing never blocks the station: CriarEtq returns at once and a printer that is off is
 // reported by the generator, while the piece stays recorded. What these functions return is the
@@ -101,35 +101,7 @@ std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& 
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta);
 inline constexpr auto kEtiquetaInexistente = "Etiqueta Inexistente !";
 
-// --- the grids
-
-struct LinhaPallet {
-    double idPallet = 0;
-    double pesoBruto = 0;
-    qint64 pecas = 0;
-    double pesoLiquido = 0;
-};
-struct LinhaEtiqueta {
-    QString hora;
-    QString etiqueta;
-    QString codigoProduto;
-    QString descricao;
-    double peso = 0;
-    qint64 pecas = 0;
-    QDate dataImpressao;
-    qint64 idLoteEntrada = 0;
-};
-struct Rodape {
-    qint64 pecas = 0;
-    double pesoLiquido = 0;
-};
-
-// The rows of the station's open hooks dataset (EstacaoPesagem::Q_Pallet), newest first.
-QList<LinhaPallet> Pallets(Query& qPallet);
-// The labels of one hook, from the station's open labels dataset (EstacaoPesagem::Q_PesagemGancheira).
-QList<LinhaEtiqueta> EtiquetasDoPallet(Query& qPesagemGancheira, double idPallet);
-// The master grid's footer: the sums of pieces and net weight.
-Rodape Soma(const QList<LinhaPallet>& pallets);
+// --- piece traceability
 
 // Piece traceability of an order item and product (Q_Rastreabilidade): one row with
 // QUANTIDADE_PC_SAIDA_PRODUTO, QUANTIDADE_PC_SAIDA_GRUPO, QUANTIDADE_PC_COMPOSICAO,

@@ -308,28 +308,26 @@ private slots:
         estacao.estado.nome_Terminal = QStringLiteral("BALANCA78");
         estacao.AtualizaGrid(QDate::currentDate());
 
-        const QList<LinhaPallet> pallets = Pallets(*estacao.Q_Pallet);
-        QCOMPARE(pallets.size(), 1);
-        QCOMPARE(pallets[0].idPallet, primeira.idPallet);
-        QCOMPARE(pallets[0].pecas, qint64(2));
-        QCOMPARE(pallets[0].pesoLiquido, 37.5);
-        QCOMPARE(pallets[0].pesoBruto, 37.5 + 2 * 1.5);
-        const Rodape soma = Soma(pallets);
-        QCOMPARE(soma.pecas, qint64(2));
-        QCOMPARE(soma.pesoLiquido, 37.5);
+        Query& pallets = *estacao.Q_Pallet;
+        QCOMPARE(pallets.recordCount(), 1);
+        QCOMPARE(pallets.valueOf(QStringLiteral("ID_PALLET")).toDouble(), primeira.idPallet);
+        QCOMPARE(pallets.valueOf(QStringLiteral("qtd_pecas")).toLongLong(), qint64(2));
+        QCOMPARE(pallets.valueOf(QStringLiteral("peso_liquido")).toDouble(), 37.5);
+        QCOMPARE(pallets.valueOf(QStringLiteral("peso_bruto")).toDouble(), 37.5 + 2 * 1.5);
 
-        const QList<LinhaEtiqueta> etiquetas = EtiquetasDoPallet(*estacao.Q_PesagemGancheira, primeira.idPallet);
-        QCOMPARE(etiquetas.size(), 2);
-        // pieces weighed within the same second come in either order
-        QMap<QString, double> pesos;
-        for (const LinhaEtiqueta& l : etiquetas) {
-            pesos.insert(l.etiqueta, l.peso);
-            QCOMPARE(l.pecas, qint64(1));
-            QCOMPARE(l.dataImpressao, QDate::currentDate());
-            QCOMPARE(l.codigoProduto, QStringLiteral("10001"));
+        // the hook's labels, newest first
+        Query& etiquetas = *estacao.Q_PesagemGancheira;
+        QCOMPARE(etiquetas.recordCount(), 2);
+        const QList<std::pair<QString, double>> esperadas = {{segunda.numeroCaixa, 17.5}, {primeira.numeroCaixa, 20.0}};
+        for (int linha = 0; linha < 2; ++linha) {
+            const auto campo = [&](const char* nome) { return etiquetas.valueOf(QLatin1String(nome), linha); };
+            QCOMPARE(campo("PALLET").toDouble(), primeira.idPallet);
+            QCOMPARE(campo("ETIQUETA").toString(), esperadas[linha].first);
+            QCOMPARE(campo("PESO").toDouble(), esperadas[linha].second);
+            QCOMPARE(campo("PECAS").toLongLong(), qint64(1));
+            QCOMPARE(campo("DATA_IMPRESSAO").toDate(), QDate::currentDate());
+            QCOMPARE(campo("codigo_produto").toString(), QStringLiteral("10001"));
         }
-        QCOMPARE(pesos, (QMap<QString, double>{{primeira.numeroCaixa, 20.0}, {segunda.numeroCaixa, 17.5}}));
-        QVERIFY(EtiquetasDoPallet(*estacao.Q_PesagemGancheira, primeira.idPallet + 1).isEmpty());
     }
 
     // Order 7900 of item 79001 (product 10001, group 11, factor 2): its lots 3 + 2; another product of
