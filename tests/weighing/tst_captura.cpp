@@ -12,6 +12,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_GeraEtiquetaProducao.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -313,6 +314,47 @@ private slots:
         QCOMPARE(estacao->lblProduzidas->text(), QStringLiteral("3.00"));
         QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
         SaveScreen(estacao.get(), QStringLiteral("captura_grades"));
+    }
+
+    // Printing never holds the station up: with the printer off the piece is recorded and the label
+    // generator says so; once the printer is back, Ctrl+F3 prints the last label (the piece's, with
+    // its box number) within the time limit.
+    void impressoraDesligada()
+    {
+        MessageRecorder mensagens;
+        QTcpServer impressora;
+        QVERIFY(impressora.listen(QHostAddress::LocalHost, 0));
+        const quint16 porta = impressora.serverPort();
+        impressora.close();  // off: connections refused
+        abre();
+        const QString endereco = QStringLiteral("tcp://127.0.0.1:%1").arg(porta);
+        estacao->cmbPortaImpressora->addItem(endereco);
+        estacao->cmbPortaImpressora->setCurrentText(endereco);
+        primeiraPeca();
+        pesa(21.5);
+        f5();
+        QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5}));
+        QTRY_COMPARE_WITH_TIMEOUT(GeradoresEtiquetaAtivos(), 0, 20000);
+        // the piece's label and the new hook's label, each refused
+        QTRY_COMPARE(mensagens.messages.size(), 2);
+        for (const QString& texto : mensagens.texts())
+            QVERIFY2(texto.contains(endereco), qPrintable(texto));
+        QCOMPARE(estacao->lblContador->text(), QString("1"));
+
+        mensagens.clear();
+        QVERIFY(impressora.listen(QHostAddress::LocalHost, porta));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(GeradoresEtiquetaAtivos(), 0, 20000);
+        QVERIFY(impressora.hasPendingConnections() || impressora.waitForNewConnection(10000));
+        QTcpSocket* s = impressora.nextPendingConnection();
+        QByteArray zpl;
+        while (s->state() == QAbstractSocket::ConnectedState && s->waitForReadyRead(10000))
+            zpl += s->readAll();
+        zpl += s->readAll();
+        const QString caixa = db.adminValue("SELECT numero_caixa FROM zelta_pcp.lote_entrada WHERE nome_terminal = 'CAPTURA01'").toString();
+        QVERIFY(!caixa.isEmpty());
+        QVERIFY2(zpl.contains(caixa.toLatin1()), zpl.constData());
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
     }
 
     // The tare box on a product accepted for a new hook: the packaging (0.05 for a piece and a box)
