@@ -380,6 +380,11 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
+    // a piece weight armed over another tare is not this hook's piece: the next scale string arms again
+    connect(edtTara, &QLineEdit::textChanged, this, [this] {
+        if (estacao->armada() && !confirmando_)
+            Desarma();
+    });
     indisponivel(btnProduto, QStringLiteral("Consulta de Produtos"));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
     connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));

@@ -437,6 +437,32 @@ private slots:
         QCOMPARE(estacao->LedConfirma->property("aceso").toBool(), arma);
     }
 
+    // A weight armed before the hook's tare was set is not a piece: setting the tare disarms, F5 then
+    // records nothing, and the next scale string arms the piece over the new tare.
+    void taraMudadaDesarma()
+    {
+        MessageRecorder mensagens;
+        abre();
+        etiqueta(kEtiqueta1);
+        pesa(21.5);
+        QVERIFY(estacao->btnConfirma->isEnabled());
+        estacao->edtTara->setFocus();
+        estacao->edtTara->setValue(1.5);
+        QVERIFY(!estacao->btnConfirma->isEnabled());
+        QVERIFY(!estacao->LedConfirma->property("aceso").toBool());
+        f5();
+        QVERIFY(pesosGravados().isEmpty());
+        estacao->edtProduto->setFocus();
+        QTest::keyClicks(estacao->edtProduto, kProduto);
+        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
+        estacao->edtTara->setValue(1.5);
+        QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
+        pesa(21.5);
+        QCOMPARE(estacao->txtPesoLiquido->text(), QString("20.000"));
+        f5();
+        QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5}));
+    }
+
     // With "Pesagem Automática" a stable qualifying weight records without a key. F5 pressed again,
     // or while the confirmation runs (here: while its labels are handed over, inside the recording),
     // and a scale string handled meanwhile record nothing more and do not change the weight recorded.
