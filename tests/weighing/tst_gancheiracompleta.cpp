@@ -1,0 +1,227 @@
+// A whole hook weighed at the demo plant's workstation BALANCA02 as its operator weighs it: the
+// scale simulator on 127.0.0.1 (an empty hook, then each piece hung on with its swing), the carcass
+// labels and the product typed, F1, F6 and F5; the station's labels go to the virtual printer
+// started by the test, and the last one is printed again with Ctrl+F3 within its time limit only.
+#include "DispositivosTeste.h"
+#include "ImagemTeste.h"
+#include "ImpressoraVirtualTeste.h"
+#include "MessageService.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "U_Datamodule_Library.h"
+#include "U_GeraEtiquetaProducao.h"
+#include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalhe.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+namespace {
+// three free pointed-brisket sides of the demo's carcasses, for the demo's pointed-brisket product
+const QStringList kEtiquetas{QStringLiteral("R000000100000112"), QStringLiteral("R000000100000812"), QStringLiteral("R000000100000712")};
+const QString kProduto = QStringLiteral("10003");
+// the hook and trolley with the product's packaging: what the station takes as the tare of the hook
+constexpr double kGancheiraVazia = 16.55;
+const QList<double> kPecas{12.5, 14.25, 11.75};
+
+bool Estoque(const QByteArray& zpl) { return zpl.contains("SIF.GRF"); }
+bool Pallet(const QByteArray& zpl) { return zpl.contains("LOGO.GRF"); }
+QByteArray Peso(double kg) { return QByteArray::number(kg, 'f', 3).replace('.', ','); }
+
+// A document the virtual printer kept: what it received and whether its first label has ink.
+struct Documento {
+    QByteArray zpl;
+    bool desenhado = false;
+};
+}  // namespace
+
+class TestGancheiraCompleta : public QObject {
+    Q_OBJECT
+    TestDatabase db;
+    QSqlDatabase host;
+    QTemporaryDir pasta;
+    std::unique_ptr<Impressora> impressora;
+    std::unique_ptr<SimuladorTeste> balanca;
+    std::unique_ptr<TF_PesagemGancheira> lancador;
+    std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
+
+    void tecla(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key, mod);
+    }
+    void digita(QLineEdit* caixa, const QString& texto)
+    {
+        caixa->setFocus();
+        QTest::keyClicks(caixa, texto);
+        QTest::keyClick(caixa, Qt::Key_Tab);
+    }
+    // A command to the scale simulator, as the demo's operator sends it.
+    void naBalanca(const QByteArray& comando) { QCOMPARE(balanca->comando(comando), QStringLiteral("ok")); }
+    // The next documents the printer keeps, once every label worker has ended.
+    QList<Documento> documentos(int quantos)
+    {
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(GeradoresEtiquetaAtivos(), 0, 20000); }();
+        QList<Documento> docs;
+        for (int i = 0; i < quantos; ++i) {
+            const QString nome = impressora->proximoDocumento();
+            if (nome.isEmpty())
+                break;
+            const QImage imagem(nome + QStringLiteral("-1.png"));
+            docs << Documento{Arquivo(nome + QStringLiteral(".zpl")), !imagem.isNull() && Tinta(imagem, imagem.rect()) > 0.005};
+        }
+        return docs;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ClientName", "BALANCA02");
+        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
+        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
+        impressora = std::make_unique<Impressora>(pasta.path() + "/impressora");
+        QVERIFY(impressora->porta() != 0);
+        Settings::instance().set(QStringLiteral("labels/virtual_printer"), impressora->url());
+        // the workstation's TCP scale: the simulator, on a port its record can keep (below 32768)
+        QTcpServer livre;
+        QVERIFY(OuvirPortaBaixa(livre));
+        const quint16 porta = livre.serverPort();
+        livre.close();
+        balanca = std::make_unique<SimuladorTeste>(QStringLiteral(SIMULADOR_BALANCA),
+                                                   QStringList{"--tcp", QString::number(porta), "--acomodacao", "300"});
+        QVERIFY(balanca->iniciado());
+        db.admin("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = $1 WHERE id_parametro_balanca_item = 3201", {int(porta)});
+        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
+        LibraryLoad();
+        LibraryDBSync(&host);
+        lancador = std::make_unique<TF_PesagemGancheira>();
+        lancador->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
+        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
+        lancador->btnPesagemClick();
+        QCOMPARE(lancador->id_tabela_pcp, 7002);
+    }
+    void cleanupTestCase()
+    {
+        estacao.reset();
+        TF_PesagemGancheira::telas() = {};
+        lancador.reset();
+        LibraryExit();
+        balanca.reset();
+        impressora.reset();
+    }
+
+    void gancheiraDeTresPecas()
+    {
+        MessageRecorder mensagens;
+        estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(lancador.get());
+        estacao->show();
+        QVERIFY(QTest::qWaitForWindowExposed(estacao.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(estacao->lblEstadoBalanca->text(), QStringLiteral("Balança: Ligada"), 20000);
+        const int porta = estacao->cmbPortaImpressora->findText(impressora->url());
+        QVERIFY(porta >= 0);
+        estacao->cmbPortaImpressora->setCurrentIndex(porta);
+
+        tecla(Qt::Key_F1);
+        QCOMPARE(estacao->btnAbrirPesagem->text(), QStringLiteral("F1-E&ncerrar Pesagem"));
+        tecla(Qt::Key_F6);
+        const qint64 pallet = qint64(estacao->estado().id_pallet);
+        QVERIFY(pallet > 0);
+        naBalanca("peso " + QByteArray::number(kGancheiraVazia));
+
+        double gancheira = kGancheiraVazia;
+        for (int i = 0; i < kPecas.size(); ++i) {
+            digita(estacao->edtManualID, kEtiquetas[i]);
+            if (i == 0) {
+                digita(estacao->edtProduto, kProduto);
+                QCOMPARE(estacao->txtProduto->text(), QStringLiteral("PONTA DE AGULHA BOVINA"));
+                QCOMPARE(estacao->edtTara->Value(), kGancheiraVazia);
+            }
+            QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+            naBalanca("soma " + QByteArray::number(kPecas[i]));
+            gancheira += kPecas[i];
+            QTRY_VERIFY_WITH_TIMEOUT(estacao->btnConfirma->isEnabled(), 20000);
+            QCOMPARE(estacao->txtPesoLiquido->text(), QString::number(kPecas[i], 'f', 3));
+            QCOMPARE(estacao->txtPesoBruto->text(), QString::number(gancheira, 'f', 3));
+            tecla(Qt::Key_F5);
+            QCOMPARE(estacao->lblContador->text(), QString::number(i + 1));
+            QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        }
+        QCOMPARE(estacao->estado().pesoGancheiraOLD, gancheira);
+        SaveScreen(estacao.get(), QStringLiteral("gancheira_tres_pecas"));
+
+        // the hook's rows: one pallet, three weighings with the hook's tare, their label numbers
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {pallet}).toInt(), 1);
+        const QStringList linhas = db.adminValue("SELECT string_agg(q.peso || ' ' || q.tara || ' ' || le.numero_caixa, '|' ORDER BY q.id_quarteio) "
+                                                 "FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada "
+                                                 "WHERE q.id_pallet = $1",
+                                                 {pallet})
+                                       .toString()
+                                       .split(QLatin1Char('|'));
+        QCOMPARE(linhas.size(), kPecas.size());
+        QStringList numeros;
+        for (int i = 0; i < linhas.size(); ++i) {
+            const QStringList campos = linhas[i].split(QLatin1Char(' '));
+            QCOMPARE(campos.value(0).toDouble(), kPecas[i]);
+            QCOMPARE(campos.value(1).toDouble(), kGancheiraVazia);
+            QVERIFY(!campos.value(2).isEmpty());
+            numeros << campos.value(2);
+        }
+
+        // what the printer got: the hook's pallet label (with its first piece) and one stock label
+        // per piece with its weight and label number, each drawn
+        const QList<Documento> docs = documentos(kPecas.size() + 1);
+        QCOMPARE(docs.size(), kPecas.size() + 1);
+        int pallets = 0;
+        QStringList impressos;
+        for (const Documento& d : docs) {
+            QVERIFY2(d.desenhado, d.zpl.constData());
+            if (Pallet(d.zpl)) {
+                ++pallets;
+                QVERIFY2(d.zpl.contains("P" + QByteArray::number(pallet)), d.zpl.constData());
+                continue;
+            }
+            QVERIFY2(Estoque(d.zpl), d.zpl.constData());
+            for (int i = 0; i < numeros.size(); ++i) {
+                if (d.zpl.contains(numeros[i].toLatin1())) {
+                    QVERIFY2(d.zpl.contains(Peso(kPecas[i])), d.zpl.constData());
+                    impressos << numeros[i];
+                }
+            }
+        }
+        QCOMPARE(pallets, 1);
+        impressos.sort();
+        QStringList esperados = numeros;
+        esperados.sort();
+        QCOMPARE(impressos, esperados);
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+
+        // Ctrl+F3: the last label again within the limit, refused past it
+        const int limite = db.adminValue("SELECT limite_tempo_estorno_etiqueta FROM zelta_pcp.parametros WHERE codigo_empresa = 1").toInt();
+        QVERIFY(limite > 5);
+        const auto etiquetaFeitaHa = [&](int segundos) {
+            db.admin("UPDATE zelta_pcp.lote_entrada SET data_etiqueta = LOCALTIMESTAMP - make_interval(secs => $1) WHERE numero_caixa = $2",
+                     {segundos, numeros.constLast()});
+        };
+        etiquetaFeitaHa(limite - 5);
+        tecla(Qt::Key_F3, Qt::ControlModifier);
+        const QList<Documento> denovo = documentos(1);
+        QCOMPARE(denovo.size(), 1);
+        QVERIFY(denovo[0].desenhado);
+        QVERIFY2(Estoque(denovo[0].zpl) && denovo[0].zpl.contains(numeros.constLast().toLatin1()), denovo[0].zpl.constData());
+        QVERIFY2(denovo[0].zpl.contains(Peso(kPecas.constLast())), denovo[0].zpl.constData());
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+
+        etiquetaFeitaHa(limite + 5);
+        tecla(Qt::Key_F3, Qt::ControlModifier);
+        QCOMPARE(mensagens.messages.size(), 1);
+        const QString aviso = mensagens.texts().constFirst();
+        QVERIFY2(aviso.startsWith(QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma ultrapassou o limite de %1 segundos")
+                                      .arg(limite)),
+                 qPrintable(aviso));
+        QCOMPARE(GeradoresEtiquetaAtivos(), 0);
+    }
+};
+
+QTEST_MAIN(TestGancheiraCompleta)
+#include "tst_gancheiracompleta.moc"
