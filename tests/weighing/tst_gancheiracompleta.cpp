@@ -1,11 +1,13 @@
-// A whole hook weighed at the demo plant's workstation BALANCA02 as its operator weighs it: the
-// scale simulator on 127.0.0.1 (an empty hook, then each piece hung on with its swing), the carcass
-// labels and the product typed, F1, F6 and F5; the station's labels go to the virtual printer
-// started by the test, and the last one is printed again with Ctrl+F3 within its time limit only.
+// A whole hook weighed at the demo plant's workstations as their operators weigh it: the scale
+// simulator (an empty hook, then each piece hung on with its swing) on a pseudo-terminal or on
+// 127.0.0.1, the carcass labels from the reader simulator or typed, the product typed, F1, F6 and F5;
+// the station's labels go to the virtual printer started by the test, and the last one is printed
+// again with Ctrl+F3 within its time limit only.
 #include "DispositivosTeste.h"
 #include "ImagemTeste.h"
 #include "ImpressoraVirtualTeste.h"
 #include "MessageService.h"
+#include "NumEdit.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "U_Datamodule_Library.h"
@@ -42,6 +44,7 @@ class TestGancheiraCompleta : public QObject {
     QTemporaryDir pasta;
     std::unique_ptr<Impressora> impressora;
     std::unique_ptr<SimuladorTeste> balanca;
+    std::unique_ptr<SimuladorTeste> leitor;
     std::unique_ptr<TF_PesagemGancheira> lancador;
     std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
 
@@ -82,37 +85,64 @@ private slots:
         impressora = std::make_unique<Impressora>(pasta.path() + "/impressora");
         QVERIFY(impressora->porta() != 0);
         Settings::instance().set(QStringLiteral("labels/virtual_printer"), impressora->url());
-        // the workstation's TCP scale: the simulator, on a port its record can keep (below 32768)
-        QTcpServer livre;
-        QVERIFY(OuvirPortaBaixa(livre));
-        const quint16 porta = livre.serverPort();
-        livre.close();
-        balanca = std::make_unique<SimuladorTeste>(QStringLiteral(SIMULADOR_BALANCA),
-                                                   QStringList{"--tcp", QString::number(porta), "--acomodacao", "300"});
-        QVERIFY(balanca->iniciado());
-        db.admin("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = $1 WHERE id_parametro_balanca_item = 3201", {int(porta)});
         host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
         LibraryLoad();
         LibraryDBSync(&host);
+    }
+    void cleanupTestCase()
+    {
+        LibraryExit();
+        impressora.reset();
+    }
+    void cleanup()
+    {
+        estacao.reset();
+        TF_PesagemGancheira::telas() = {};
+        lancador.reset();
+        balanca.reset();
+        leitor.reset();
+    }
+
+    // BALANCA01 as `make demo` runs it: its serial scale and serial reader on pseudo-terminals;
+    // BALANCA02: its TCP scale, labels typed. The second hook weighs the same labels again once the
+    // first hook's rows are gone.
+    void gancheiraDeTresPecas_data()
+    {
+        QTest::addColumn<QString>("terminal");
+        QTest::newRow("BALANCA01, serial scale and reader") << "BALANCA01";
+        QTest::newRow("BALANCA02, TCP scale, typed labels") << "BALANCA02";
+    }
+
+    void gancheiraDeTresPecas()
+    {
+        QFETCH(QString, terminal);
+        const bool serial = terminal == QLatin1String("BALANCA01");
+        qputenv("ClientName", terminal.toUtf8());
+        const QString simulador = QStringLiteral(SIMULADOR_BALANCA);
+        if (serial) {
+            const QString porta = pasta.filePath(QStringLiteral("balanca-serial"));
+            const QString portaLeitor = pasta.filePath(QStringLiteral("leitor"));
+            balanca = std::make_unique<SimuladorTeste>(simulador, QStringList{"--pty", porta, "--acomodacao", "300"});
+            leitor = std::make_unique<SimuladorTeste>(QStringLiteral(SIMULADOR_LEITOR), QStringList{"--pty", portaLeitor});
+            QVERIFY(leitor->iniciado());
+            db.admin("UPDATE zelta_pcp.parametro_balanca SET porta = $1, porta_leitor = $2 WHERE estacao = 'BALANCA01'", {porta, portaLeitor});
+        } else {
+            // on a port its record can keep (below 32768)
+            QTcpServer livre;
+            QVERIFY(OuvirPortaBaixa(livre));
+            const quint16 porta = livre.serverPort();
+            livre.close();
+            balanca = std::make_unique<SimuladorTeste>(simulador, QStringList{"--tcp", QString::number(porta), "--acomodacao", "300"});
+            db.admin("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = $1 WHERE id_parametro_balanca_item = 3201", {int(porta)});
+        }
+        QVERIFY(balanca->iniciado());
         lancador = std::make_unique<TF_PesagemGancheira>();
         lancador->show();
         QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
         TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
         lancador->btnPesagemClick();
         QCOMPARE(lancador->id_tabela_pcp, 7002);
-    }
-    void cleanupTestCase()
-    {
-        estacao.reset();
-        TF_PesagemGancheira::telas() = {};
-        lancador.reset();
-        LibraryExit();
-        balanca.reset();
-        impressora.reset();
-    }
 
-    void gancheiraDeTresPecas()
-    {
         MessageRecorder mensagens;
         estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(lancador.get());
         estacao->show();
@@ -131,7 +161,13 @@ private slots:
 
         double gancheira = kGancheiraVazia;
         for (int i = 0; i < kPecas.size(); ++i) {
-            digita(estacao->edtManualID, kEtiquetas[i]);
+            if (serial) {
+                QCOMPARE(leitor->comando(kEtiquetas[i].toLatin1()), QStringLiteral("ok"));
+                QTRY_COMPARE_WITH_TIMEOUT(estacao->edtManualID->text(), kEtiquetas[i], 20000);
+                QTRY_VERIFY2(estacao->estado().etiqueta_lida, qPrintable(mensagens.texts().join('|')));
+            } else {
+                digita(estacao->edtManualID, kEtiquetas[i]);
+            }
             if (i == 0) {
                 digita(estacao->edtProduto, kProduto);
                 QCOMPARE(estacao->txtProduto->text(), QStringLiteral("PONTA DE AGULHA BOVINA"));
@@ -148,7 +184,8 @@ private slots:
             QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
         }
         QCOMPARE(estacao->estado().pesoGancheiraOLD, gancheira);
-        SaveScreen(estacao.get(), QStringLiteral("gancheira_tres_pecas"));
+        if (serial)
+            SaveScreen(estacao.get(), QStringLiteral("gancheira_tres_pecas"));
 
         // the hook's rows: one pallet, three weighings with the hook's tare, their label numbers
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {pallet}).toInt(), 1);
@@ -216,10 +253,13 @@ private slots:
         tecla(Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(mensagens.messages.size(), 1);
         const QString aviso = mensagens.texts().constFirst();
-        QVERIFY2(aviso.startsWith(QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma ultrapassou o limite de %1 segundos")
-                                      .arg(limite)),
-                 qPrintable(aviso));
+        QVERIFY2(aviso.startsWith(QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.")), qPrintable(aviso));
+        QVERIFY2(aviso.contains(QStringLiteral("A mesma ultrapassou o limite de %1 segundos parametrizados.").arg(limite)), qPrintable(aviso));
         QCOMPARE(GeradoresEtiquetaAtivos(), 0);
+
+        // the labels are free again for the next workstation's hook
+        for (const char* tabela : {"zelta_pcp.quarteio", "zelta_pcp.lote_entrada", "zelta_pcp.pallet"})
+            db.admin(QStringLiteral("DELETE FROM %1 WHERE id_pallet = $1").arg(QLatin1String(tabela)), {pallet});
     }
 };
 
