@@ -164,7 +164,8 @@ private slots:
             if (serial) {
                 QCOMPARE(leitor->comando(kEtiquetas[i].toLatin1()), QStringLiteral("ok"));
                 QTRY_COMPARE_WITH_TIMEOUT(estacao->edtManualID->text(), kEtiquetas[i], 20000);
-                QTRY_VERIFY2(estacao->estado().etiqueta_lida, qPrintable(mensagens.texts().join('|')));
+                // the label's carcass data are shown once its checks have passed
+                QTRY_VERIFY2(estacao->estacao->Q_DadosEtiqueta.has_value(), qPrintable(mensagens.texts().join('|')));
             } else {
                 digita(estacao->edtManualID, kEtiquetas[i]);
             }
@@ -176,8 +177,10 @@ private slots:
             QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
             naBalanca("soma " + QByteArray::number(kPecas[i]));
             gancheira += kPecas[i];
-            QTRY_VERIFY_WITH_TIMEOUT(estacao->btnConfirma->isEnabled(), 20000);
-            QCOMPARE(estacao->txtPesoLiquido->text(), QString::number(kPecas[i], 'f', 3));
+            // armed once the swing has settled on the hook with the new piece (a new hook's empty weight
+            // already lights the lamp with a piece of 0.000, which F5 refuses as a zero weight)
+            QTRY_VERIFY_WITH_TIMEOUT(estacao->btnConfirma->isEnabled() && estacao->txtPesoLiquido->text() == QString::number(kPecas[i], 'f', 3),
+                                     20000);
             QCOMPARE(estacao->txtPesoBruto->text(), QString::number(gancheira, 'f', 3));
             tecla(Qt::Key_F5);
             QCOMPARE(estacao->lblContador->text(), QString::number(i + 1));
