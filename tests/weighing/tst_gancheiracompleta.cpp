@@ -160,6 +160,7 @@ private slots:
         naBalanca("peso " + QByteArray::number(kGancheiraVazia));
 
         double gancheira = kGancheiraVazia;
+        QStringList numeros;  // the pieces' label numbers
         for (int i = 0; i < kPecas.size(); ++i) {
             if (serial) {
                 QCOMPARE(leitor->comando(kEtiquetas[i].toLatin1()), QStringLiteral("ok"));
@@ -185,56 +186,45 @@ private slots:
             tecla(Qt::Key_F5);
             QCOMPARE(estacao->lblContador->text(), QString::number(i + 1));
             QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+
+            // what the printer got for the piece: its stock label with its weight and label number, and
+            // with the first piece only the hook's pallet label; each one drawn
+            const QString numero = db.adminValue("SELECT le.numero_caixa FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada le "
+                                                 "ON le.id_lote_entrada = q.id_lote_entrada WHERE q.id_pallet = $1 ORDER BY q.id_quarteio DESC LIMIT 1",
+                                                 {pallet})
+                                       .toString();
+            QVERIFY(!numero.isEmpty() && !numeros.contains(numero));
+            numeros << numero;
+            const int esperados = i == 0 ? 2 : 1;
+            const QList<Documento> docs = documentos(esperados);
+            QCOMPARE(docs.size(), esperados);
+            int pallets = 0;
+            for (const Documento& d : docs) {
+                QVERIFY2(d.desenhado, d.zpl.constData());
+                if (Pallet(d.zpl)) {
+                    ++pallets;
+                    QVERIFY2(d.zpl.contains("P" + QByteArray::number(pallet)), d.zpl.constData());
+                } else {
+                    QVERIFY2(Estoque(d.zpl) && d.zpl.contains(numero.toLatin1()) && d.zpl.contains(Peso(kPecas[i])), d.zpl.constData());
+                }
+            }
+            QCOMPARE(pallets, esperados - 1);
+            QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
         }
         QCOMPARE(estacao->estado().pesoGancheiraOLD, gancheira);
         if (serial)
             SaveScreen(estacao.get(), QStringLiteral("gancheira_tres_pecas"));
 
-        // the hook's rows: one pallet, three weighings with the hook's tare, their label numbers
+        // the hook's rows: one pallet, three weighings with the hook's tare
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {pallet}).toInt(), 1);
-        const QStringList linhas = db.adminValue("SELECT string_agg(q.peso || ' ' || q.tara || ' ' || le.numero_caixa, '|' ORDER BY q.id_quarteio) "
-                                                 "FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada "
-                                                 "WHERE q.id_pallet = $1",
-                                                 {pallet})
-                                       .toString()
-                                       .split(QLatin1Char('|'));
-        QCOMPARE(linhas.size(), kPecas.size());
-        QStringList numeros;
-        for (int i = 0; i < linhas.size(); ++i) {
-            const QStringList campos = linhas[i].split(QLatin1Char(' '));
-            QCOMPARE(campos.value(0).toDouble(), kPecas[i]);
-            QCOMPARE(campos.value(1).toDouble(), kGancheiraVazia);
-            QVERIFY(!campos.value(2).isEmpty());
-            numeros << campos.value(2);
-        }
-
-        // what the printer got: the hook's pallet label (with its first piece) and one stock label
-        // per piece with its weight and label number, each drawn
-        const QList<Documento> docs = documentos(kPecas.size() + 1);
-        QCOMPARE(docs.size(), kPecas.size() + 1);
-        int pallets = 0;
-        QStringList impressos;
-        for (const Documento& d : docs) {
-            QVERIFY2(d.desenhado, d.zpl.constData());
-            if (Pallet(d.zpl)) {
-                ++pallets;
-                QVERIFY2(d.zpl.contains("P" + QByteArray::number(pallet)), d.zpl.constData());
-                continue;
-            }
-            QVERIFY2(Estoque(d.zpl), d.zpl.constData());
-            for (int i = 0; i < numeros.size(); ++i) {
-                if (d.zpl.contains(numeros[i].toLatin1())) {
-                    QVERIFY2(d.zpl.contains(Peso(kPecas[i])), d.zpl.constData());
-                    impressos << numeros[i];
-                }
-            }
-        }
-        QCOMPARE(pallets, 1);
-        impressos.sort();
-        QStringList esperados = numeros;
-        esperados.sort();
-        QCOMPARE(impressos, esperados);
-        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+        const QString pesos = db.adminValue("SELECT string_agg(q.peso || ' ' || q.tara, ' ' ORDER BY q.id_quarteio) FROM zelta_pcp.quarteio q "
+                                            "WHERE q.id_pallet = $1",
+                                            {pallet})
+                                  .toString();
+        QString esperado;
+        for (double peca : kPecas)
+            esperado += QStringLiteral("%1 %2 ").arg(peca, 0, 'f', 3).arg(kGancheiraVazia, 0, 'f', 3);
+        QCOMPARE(pesos, esperado.trimmed());
 
         // Ctrl+F3: the last label again within the limit, refused past it
         const int limite = db.adminValue("SELECT limite_tempo_estorno_etiqueta FROM zelta_pcp.parametros WHERE codigo_empresa = 1").toInt();
