@@ -62,12 +62,14 @@ trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
   </dev/null >/tmp/pesagem-simulador-leitor.log 2>&1 & pids+=($!)
 # the label printer of the demo workstations (tcp://127.0.0.1:9100): each label as PNG in /tmp/pesagem-impressora
 export PESAGEM_LABELS_VIRTUAL_PRINTER=${PESAGEM_LABELS_VIRTUAL_PRINTER:-tcp://127.0.0.1:9100}
-# the hook station prints to it from the first run on; a port chosen later in "&Impressora" is kept
+# the hook station and "&Carregar GRF" print to it from the first run on; a port chosen later in
+# "&Impressora" or "&Porta" is kept
 export PESAGEM_STATION_PRINTER_PORT_FILE=${PESAGEM_STATION_PRINTER_PORT_FILE:-$root/.local/PORTIMPRESSORA.INI}
-if [ ! -s "$PESAGEM_STATION_PRINTER_PORT_FILE" ]; then
-  mkdir -p "$(dirname "$PESAGEM_STATION_PRINTER_PORT_FILE")"
+export PESAGEM_LABELS_GRF_PORT_FILE=${PESAGEM_LABELS_GRF_PORT_FILE:-$root/.local/PORTA_GRF.INI}
+mkdir -p "$(dirname "$PESAGEM_STATION_PRINTER_PORT_FILE")" "$(dirname "$PESAGEM_LABELS_GRF_PORT_FILE")"
+[ -s "$PESAGEM_STATION_PRINTER_PORT_FILE" ] ||
   printf '[F_PesagemGancheiraDetalhe]\nPORTIMPRESSORA=%s\n' "$PESAGEM_LABELS_VIRTUAL_PRINTER" >"$PESAGEM_STATION_PRINTER_PORT_FILE"
-fi
+[ -s "$PESAGEM_LABELS_GRF_PORT_FILE" ] || printf '[PORTA] %s' "$PESAGEM_LABELS_VIRTUAL_PRINTER" >"$PESAGEM_LABELS_GRF_PORT_FILE"
 "$build/tools/impressora-virtual" --pasta /tmp/pesagem-impressora </dev/null >/tmp/pesagem-impressora-virtual.log 2>&1 & pids+=($!)
 echo "Impressora virtual: tcp://127.0.0.1:9100, etiquetas em /tmp/pesagem-impressora (NNNNNN.zpl, NNNNNN-K.png, NNNNNN.log)."
 echo "Simuladores: balança serial /tmp/pesagem-balanca, balança TCP 127.0.0.1:4002, leitor /tmp/pesagem-leitor."
