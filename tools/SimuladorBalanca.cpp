@@ -105,15 +105,16 @@ public:
             if (retira && novo < -kMeioGrama)
                 return QStringLiteral("erro a balança tem só %1 kg").arg(peso_, 0, 'f', formato_.casasDecimais);
             if (!formato_.cabe(novo))
-                return QStringLiteral("erro %1").arg(PesoNaoCabe(formato_, QString::number(novo, 'f', formato_.casasDecimais)));
+                return QStringLiteral("erro %1").arg(
+                    PesoNaoCabe(formato_, soma || retira ? QString::number(novo, 'f', formato_.casasDecimais) : argumento.trimmed()));
             peso_ = std::fabs(novo) < kMeioGrama ? 0.0 : novo;
-            // a command that sets the weight or its stability ends a swing still going on
-            acomodacao_.stop();
+            // a piece hung on or taken off swings anew; a weight set outright leaves the stability alone
             if ((soma || retira) && acomodacao_.interval() > 0) {
                 estavel_ = false;
                 acomodacao_.start();
             }
         } else if (comando == QLatin1String("vazia") || comando == QLatin1String("empty")) {
+            // these set the stability outright: a swing still going on ends
             acomodacao_.stop();
             peso_ = 0;
             estavel_ = true;

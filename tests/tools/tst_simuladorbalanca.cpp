@@ -126,9 +126,15 @@ private slots:
         QVERIFY(balanca->primeiro(0).estavel);
     }
 
-    // "estavel" ends a swing at once; "instavel" keeps the scale unsettled after one.
+    // "estavel" ends a swing at once; "instavel" keeps the scale unsettled after one; a weight set with
+    // "peso" during a swing settles when the swing ends.
     void fimDaAcomodacao()
     {
+        QCOMPARE(controle->comando("soma 5"), QStringLiteral("ok"));
+        QCOMPARE(controle->comando("peso 6"), QStringLiteral("ok"));
+        QVERIFY(balanca->estavel(6).estavel);
+        QCOMPARE(controle->comando("vazia"), QStringLiteral("ok"));
+
         QCOMPARE(controle->comando("soma 8"), QStringLiteral("ok"));
         QCOMPARE(controle->comando("estavel"), QStringLiteral("ok"));
         QCOMPARE(controle->comando("estado"), QStringLiteral("ok peso=8.000 estavel=1 ligada=1 pesagem=1"));
