@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -19,6 +20,9 @@ namespace {
 
 const char* const kComandos = R"(Comandos (um por linha, na entrada padrão ou no socket de controle):
   peso <kg>        passa a enviar este peso (12.345 ou 12,345)
+  soma <kg>        pendura uma peça: o peso sobe <kg>, balança por --acomodacao ms e estabiliza
+  retira <kg>      tira uma peça: o peso desce <kg>, balança e estabiliza
+  vazia            nada na balança: peso 0, estável
   estavel          marca o peso como estável
   instavel         marca o peso como instável
   nova             começa uma nova pesagem (modo de pesagens numeradas)
@@ -36,10 +40,19 @@ QString PesoNaoCabe(const FormatoBalanca& formato, const QString& peso)
 
 // More strings per second than this would need a timer shorter than a millisecond.
 constexpr int kTaxaMaxima = 1000;
+// Sums of decimal weights leave traces below any scale's resolution.
+constexpr double kMeioGrama = 0.0005;
 
 class Simulador : public QObject {
 public:
-    Simulador(const FormatoBalanca& formato, double peso, bool estavel) : formato_(formato), peso_(peso), estavel_(estavel) {}
+    Simulador(const FormatoBalanca& formato, double peso, bool estavel, int acomodacaoMs)
+        : formato_(formato), peso_(peso), estavel_(estavel)
+    {
+        // a piece hung on (or taken off) the hook swings for a moment before the scale settles
+        acomodacao_.setSingleShot(true);
+        acomodacao_.setInterval(acomodacaoMs);
+        QObject::connect(&acomodacao_, &QTimer::timeout, this, [this] { estavel_ = true; });
+    }
 
     bool iniciarPty(const QString& link)
     {
@@ -82,16 +95,34 @@ public:
     {
         const QString comando = linha.section(QLatin1Char(' '), 0, 0).toLower();
         const QString argumento = linha.section(QLatin1Char(' '), 1);
-        if (comando == QLatin1String("peso") || comando == QLatin1String("weight")) {
+        const bool soma = comando == QLatin1String("soma") || comando == QLatin1String("add");
+        const bool retira = comando == QLatin1String("retira") || comando == QLatin1String("remove");
+        if (comando == QLatin1String("peso") || comando == QLatin1String("weight") || soma || retira) {
             double v = 0;
-            if (!OpcoesSimulador::LerDecimal(argumento, v))
+            if (!OpcoesSimulador::LerDecimal(argumento, v) || ((soma || retira) && v <= 0))
                 return QStringLiteral("erro peso inválido: %1").arg(argumento);
-            if (!formato_.cabe(v))
-                return QStringLiteral("erro %1").arg(PesoNaoCabe(formato_, argumento.trimmed()));
-            peso_ = v;
+            const double novo = soma ? peso_ + v : retira ? peso_ - v : v;
+            if (retira && novo < -kMeioGrama)
+                return QStringLiteral("erro a balança tem só %1 kg").arg(peso_, 0, 'f', formato_.casasDecimais);
+            if (!formato_.cabe(novo))
+                return QStringLiteral("erro %1").arg(
+                    PesoNaoCabe(formato_, soma || retira ? QString::number(novo, 'f', formato_.casasDecimais) : argumento.trimmed()));
+            peso_ = std::fabs(novo) < kMeioGrama ? 0.0 : novo;
+            // a piece hung on or taken off swings anew; a weight set outright leaves the stability alone
+            if ((soma || retira) && acomodacao_.interval() > 0) {
+                estavel_ = false;
+                acomodacao_.start();
+            }
+        } else if (comando == QLatin1String("vazia") || comando == QLatin1String("empty")) {
+            // these set the stability outright: a swing still going on ends
+            acomodacao_.stop();
+            peso_ = 0;
+            estavel_ = true;
         } else if (comando == QLatin1String("estavel") || comando == QLatin1String("stable")) {
+            acomodacao_.stop();
             estavel_ = true;
         } else if (comando == QLatin1String("instavel") || comando == QLatin1String("unstable")) {
+            acomodacao_.stop();
             estavel_ = false;
         } else if (comando == QLatin1String("nova") || comando == QLatin1String("next")) {
             ++numeroPesagem_;
@@ -154,6 +185,7 @@ private:
     FormatoBalanca formato_;
     double peso_;
     bool estavel_;
+    QTimer acomodacao_;
     int numeroPesagem_ = 1;
     bool ligada_ = true;
     std::unique_ptr<PseudoTerminal> pty_;
@@ -183,6 +215,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption taxa(QStringLiteral("taxa"), QStringLiteral("strings por segundo (padrão 10)."), QStringLiteral("n"), QStringLiteral("10"));
     const QCommandLineOption peso(QStringLiteral("peso"), QStringLiteral("peso inicial em kg (padrão 0)."), QStringLiteral("kg"), QStringLiteral("0"));
     const QCommandLineOption instavel(QStringLiteral("instavel"), QStringLiteral("começa com o peso instável."));
+    const QCommandLineOption acomodacao(QStringLiteral("acomodacao"),
+                                        QStringLiteral("milissegundos que o peso fica instável depois de soma/retira (padrão 1000; 0: não balança)."),
+                                        QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption inicio(QStringLiteral("inicio-string"), QStringLiteral("código do caractere de início (INICIO_STRING; 0 nenhum; padrão 2)."), QStringLiteral("codigo"), QStringLiteral("2"));
     const QCommandLineOption fim(QStringLiteral("fim-string"), QStringLiteral("código do caractere de fim (FIM_STRING; 0 nenhum; padrão 13)."), QStringLiteral("codigo"), QStringLiteral("13"));
     const QCommandLineOption posPeso(QStringLiteral("posicoes-peso"), QStringLiteral("posição do peso, contando o caractere de início (POSICOES_PESO; padrão 2)."), QStringLiteral("n"), QStringLiteral("2"));
@@ -194,7 +229,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption protocolo(QStringLiteral("protocolo"), QStringLiteral("2: strings entre colchetes, [12.345] e [U12.345] (PROTOCOLO_CAPTURA_PESO)."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption sequencia(QStringLiteral("sequencia"), QStringLiteral("pesagens numeradas: \"<nº> <peso>\" (FORMA_ENVIO_PESO = 1)."));
     const QCommandLineOption posSeq(QStringLiteral("posicao-seq"), QStringLiteral("posição do número da pesagem (POSICAO_INICIO_SEQ_PESAGEM; padrão 2)."), QStringLiteral("n"), QStringLiteral("2"));
-    cli.addOptions({pty, tcp, endereco, controle, taxa, peso, instavel, inicio, fim, posPeso, tamanho, decimais, posEstab, carEstab,
+    cli.addOptions({pty, tcp, endereco, controle, taxa, peso, instavel, acomodacao, inicio, fim, posPeso, tamanho, decimais, posEstab, carEstab,
                     carInstavel, protocolo, sequencia, posSeq});
     cli.process(app);
 
@@ -235,7 +270,8 @@ int main(int argc, char* argv[])
     if (cli.isSet(tcp) && enderecoTcp.isNull())
         OpcoesSimulador::Recusar(QStringLiteral("--endereco \"%1\" não é um endereço IP.").arg(cli.value(endereco)));
 
-    Simulador simulador(formato, pesoInicial, !cli.isSet(instavel));
+    const int acomodacaoMs = Inteiro(cli, acomodacao, 0, 60000);
+    Simulador simulador(formato, pesoInicial, !cli.isSet(instavel), acomodacaoMs);
     ComandosSimulador comandos;
     if (cli.isSet(pty) ? !simulador.iniciarPty(cli.value(pty)) : !simulador.iniciarTcp(enderecoTcp, portaTcp))
         return 1;
