@@ -3,6 +3,7 @@
 // 127.0.0.1, the carcass labels from the reader simulator or typed, the product typed, F1, F6 and F5;
 // the station's labels go to the virtual printer started by the test, and the last one is printed
 // again with Ctrl+F3 within its time limit only.
+#include "DBGrid.h"
 #include "DispositivosTeste.h"
 #include "ImagemTeste.h"
 #include "ImpressoraVirtualTeste.h"
@@ -212,6 +213,12 @@ private slots:
             QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
         }
         QCOMPARE(estacao->estado().pesoGancheiraOLD, gancheira);
+        // the hooks grid keeps the hook chosen before (the day's newest when the station opened);
+        // the operator chooses the new hook: its three labels, newest first
+        estacao->grdPallet->setCurrentIndex(estacao->grdPallet->dbModel()->index(0, 0));
+        QCOMPARE(estacao->estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")).toLongLong(), pallet);
+        QCOMPARE(estacao->grdPesagemGancheira->dbModel()->rowCount(), 3);
+        QCOMPARE(estacao->estacao->Q_PesagemGancheira->valueOf(QStringLiteral("ETIQUETA")).toString(), numeros.last());
         if (serial)
             SaveScreen(estacao.get(), QStringLiteral("gancheira_tres_pecas"));
 
