@@ -5,9 +5,7 @@
 // launcher's summary a confirmation refreshes.
 #include "DataAccess.h"
 #include "NumEdit.h"
-#include "TestSupport.h"
-#include "U_Datamodule_Library.h"
-#include "U_PesagemGancheira.h"
+#include "LancadorBench.h"
 #include "U_PesagemGancheiraDetalhe.h"
 
 #include <QApplication>
@@ -103,42 +101,22 @@ void SoAtualizacoes(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("ClientName", "BENCH02");
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    {
-        TestDatabase db;
-        banco = &db;
-        // a keyboard workstation without a scale: strings are handed to the scale framer
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
-                 "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, sleep) "
-                 "VALUES (9811, 'BENCH02', 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 0)");
-        db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
-        db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
-        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
-        QSqlDatabase host = db.host();
-        LibraryLoad();
-        LibraryDBSync(&host);
-        MessageRecorder mensagens;
-        {
-            auto l = std::make_unique<TF_PesagemGancheira>();
-            lancador = l.get();
-            l->show();
-            TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-            l->btnPesagemClick();
+    return RodaComLancador(
+        argc, argv, "BENCH02",
+        [](TestDatabase& db) {
+            banco = &db;
+            // a keyboard workstation without a scale: strings are handed to the scale framer
+            db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
+                     "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, sleep) "
+                     "VALUES (9811, 'BENCH02', 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 0)");
+            db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
+            db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
+            db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
+        },
+        [](TestDatabase&, TF_PesagemGancheira& l) {
+            lancador = &l;
             benchmark::RegisterBenchmark("StringAtePainel", StringAtePainel)->Unit(benchmark::kMicrosecond)->UseRealTime();
             benchmark::RegisterBenchmark("F5AteCommit", F5AteCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark("SoAtualizacoes", SoAtualizacoes)->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::Initialize(&argc, argv);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-            if (!mensagens.messages.isEmpty())
-                fprintf(stderr, "mensagens: %s\n", qPrintable(mensagens.texts().join(QStringLiteral(" | "))));
-            TF_PesagemGancheira::telas() = {};
-            lancador = nullptr;
-        }
-        LibraryExit();
-        banco = nullptr;
-    }
-    return 0;
+        });
 }

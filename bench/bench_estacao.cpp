@@ -3,9 +3,7 @@
 // carcass label from a reader packet until its carcass data are shown, beside the label checks'
 // statements alone. The resident size of the process with the station open is reported.
 #include "DataAccess.h"
-#include "TestSupport.h"
-#include "U_Datamodule_Library.h"
-#include "U_PesagemGancheira.h"
+#include "LancadorBench.h"
 #include "U_PesagemGancheiraDetalhe.h"
 
 #include <QApplication>
@@ -98,44 +96,23 @@ void SoAsConsultas(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("ClientName", "BENCH01");
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    int status = 0;
-    {
-        TestDatabase db;
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, "
-                 "string_inicio_leitor, string_fim_leitor) VALUES (9801, 'BENCH01', 1, 'L', chr(2), chr(3))");
-        QSqlDatabase host = db.host();
-        LibraryLoad();
-        LibraryDBSync(&host);
-        MessageRecorder mensagens;
-        {
-            auto l = std::make_unique<TF_PesagemGancheira>();
-            lancador = l.get();
-            l->show();
-            TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-            l->btnPesagemClick();
+    return RodaComLancador(
+        argc, argv, "BENCH01",
+        [](TestDatabase& db) {
+            db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, "
+                     "string_inicio_leitor, string_fim_leitor) VALUES (9801, 'BENCH01', 1, 'L', chr(2), chr(3))");
+        },
+        [](TestDatabase& db, TF_PesagemGancheira& l) {
+            lancador = &l;
             // the order takes the carcasses' raw material, whatever the demo names
             db.admin("INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (99901, 99901, 'MEIA CARCACA TESTE')");
             db.admin("UPDATE zelta_pec.especie_gado SET sequencial_produto = 99901 WHERE sequencial_produto IS NULL");
             db.admin("INSERT INTO zelta_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto) "
                      "SELECT 799001, $1, e.sequencial_produto FROM zelta_pec.especie_gado e WHERE e.id_especie_gado = 1 "
                      "AND NOT EXISTS (SELECT 1 FROM zelta_pcp.ordem_producao o WHERE o.id_tabela_pcp = $1 AND o.sequencial_produto = e.sequencial_produto)",
-                     {l->id_tabela_pcp});
-
+                     {l.id_tabela_pcp});
             benchmark::RegisterBenchmark("AbreEstacao", AbreEstacao)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark("PacoteAteDados", PacoteAteDados)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark("SoAsConsultas", SoAsConsultas)->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::Initialize(&argc, argv);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::Shutdown();
-            if (!mensagens.messages.isEmpty())
-                fprintf(stderr, "mensagens: %s\n", qPrintable(mensagens.texts().join(QStringLiteral(" | "))));
-            TF_PesagemGancheira::telas() = {};
-            lancador = nullptr;
-        }
-        LibraryExit();
-    }
-    return status;
+        });
 }
