@@ -175,9 +175,11 @@ std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool s
     return u;
 }
 
+bool PermiteEstorno(Query& direitos) { return !valor(direitos, "tipo_permissao_estorno").toString().isEmpty(); }
+
 std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitos)
 {
-    if (!valor(direitos, "tipo_permissao_estorno").toString().isEmpty())
+    if (PermiteEstorno(direitos))
         return std::nullopt;
     return MensagemEstacao{MensagemEstacao::Forma::Exibe,
                            QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de "
