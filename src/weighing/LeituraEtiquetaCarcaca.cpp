@@ -251,7 +251,7 @@ LeituraEtiquetaCarcaca::PesquisaProduto LeituraEtiquetaCarcaca::PesquisaProdutos
                                                                                 qint64 sequencialProdutoCarcaca, qint64 idFamilia)
 {
     PesquisaProduto p;
-    p.sql = QStringLiteral("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
+    p.sql = QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
                            "  FROM ZELTA_PCP.ITEM_TABELA_PCP IP\n"
                            "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
                            " WHERE IP.ID_TABELA_PCP = :id_tabela_pcp");

@@ -361,8 +361,8 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     setTabOrder(edtManualID, cbxEnderecamento);
     setTabOrder(cbxEnderecamento, edtProduto);
     setTabOrder(edtProduto, edtTara);
-    edtManualID->installEventFilter(this);
-    edtProduto->installEventFilter(this);
+    // The screen's key preview lets it see every event of its controls, their focus changes too
+    // (a filter on the boxes themselves would see each change a second time).
 
     const auto indisponivel = [this](QAbstractButton* b, const QString& funcao) {
         connect(b, &QAbstractButton::clicked, this, Guarded([this, funcao] { Indisponivel(funcao); }));
@@ -386,7 +386,6 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     tmEspera_->setSingleShot(true);
     connect(tmEspera_, &QTimer::timeout, this, Guarded([this] { LeituraGenerica(stringPendente_); }));
     connect(tmMensagem, &QTimer::timeout, this, Guarded([this] { tmMensagemTimer(); }));
-    edtTara->installEventFilter(this);
 
     // FormCreate
     AjustaSeparadores();

@@ -118,10 +118,11 @@ public:
         QCOMPARE(estacao->lblPallet->text(), QString::number(sorteado));
         QCOMPARE(estacao->lblContador->text(), QStringLiteral("0"));
     }
-    // A label typed into the label box, which is then left.
+    // A label typed over the label box's text, which is then left.
     void etiqueta(const QString& texto)
     {
         estacao->edtManualID->setFocus();
+        estacao->edtManualID->selectAll();
         QTest::keyClicks(estacao->edtManualID, texto);
         QTest::keyClick(estacao->edtManualID, Qt::Key_Tab);
     }

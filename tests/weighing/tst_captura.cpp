@@ -7,7 +7,6 @@
 
 namespace {
 const QString kTerminal = QStringLiteral("CAPTURA01");
-QByteArray frame(double peso, bool estavel = true) { return EstacaoTeste::frame(peso, estavel); }
 }  // namespace
 
 class TestCaptura : public QObject, EstacaoTeste {

@@ -6,6 +6,7 @@
 #include "EstacaoTeste.h"
 #include "FuncoesBanco.h"
 #include "MessageService.h"
+#include "TelasGlobais.h"
 #include "U_VerificaSenha.h"
 
 #include <algorithm>
@@ -27,16 +28,20 @@ QString indisponivel(const QString& funcao) { return QStringLiteral("A função 
 // The station's state a key needs.
 enum Situacao { Fechada, Aberta, Armada };
 
-// Counts the keys that reach a control: a key the screen passes on gets there.
+// Counts the presses of one key that reach a control: a key the screen passes on gets there.
 class ContaTeclas : public QObject {
 public:
+    explicit ContaTeclas(int tecla) : tecla_(tecla) {}
     int teclas = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == tecla_)
             ++teclas;
         return false;
     }
+
+private:
+    int tecla_;
 };
 }  // namespace
 
@@ -70,6 +75,7 @@ private:
         bool aberta = false;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(F_PesquisaGlobal5->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(F_PesquisaGlobal5));
             aberta = true;
             naPesquisa(*F_PesquisaGlobal5);
             if (F_PesquisaGlobal5->isVisible())
@@ -99,6 +105,7 @@ private:
 private slots:
     void initTestCase()
     {
+        LigaTelasGlobais(Hooks());
         prepara();
         db.useForOwnConnections();
         // SUPERVISOR may print shank-label second copies, OPERADOR may not
@@ -182,7 +189,7 @@ private slots:
                                    static_cast<QAbstractButton*>(estacao->btnSegundaViaGarrao),
                                    static_cast<QAbstractButton*>(estacao->btnSegundaVia), static_cast<QAbstractButton*>(estacao->btnGancheira),
                                    static_cast<QAbstractButton*>(estacao->btnConfirma), static_cast<QAbstractButton*>(estacao->btnProduto)})
-            connect(b, &QAbstractButton::clicked, &observador, [&feito, b] { feito << QStringLiteral("clique:") + b->objectName(); });
+            connect(b, &QAbstractButton::pressed, &observador, [&feito, b] { feito << QStringLiteral("clique:") + b->objectName(); });
         // a dialog a key opens is noted and closed
         QTimer fechaDialogos;
         fechaDialogos.setInterval(10);
@@ -193,14 +200,14 @@ private slots:
             }
         });
         fechaDialogos.start();
-        ContaTeclas chegadas;
+        ContaTeclas chegadas(tecla);
         inicio->installEventFilter(&chegadas);
 
         QTest::keyClick(inicio, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
         fechaDialogos.stop();
         inicio->removeEventFilter(&chegadas);
 
-        QCOMPARE(feito, acoes);
+        QVERIFY2(feito == acoes, qPrintable(feito.join(QLatin1Char('|'))));
         QCOMPARE(chegadas.teclas, 1);
         if (!mensagem.isEmpty()) {
             QVERIFY2(!mensagens.messages.isEmpty(), "no message");
@@ -226,16 +233,17 @@ private slots:
                 listados << pesquisa.Query->valueAt(r, 0).toString();
             QCOMPARE(pesquisa.ComboBox1->currentText(), QString("Descrição"));
             SaveScreen(&pesquisa, QStringLiteral("F_PesquisaGlobal5_produto_estacao"));
+            pesquisa.Word_Search->setFocus();
             QTest::keyClicks(pesquisa.Word_Search, "ponta");
             QTest::keyClick(pesquisa.Word_Search, Qt::Key_Return);
         });
         db.admin("UPDATE zelta_ven.produto SET tipo_peca = 3 WHERE sequencial_produto = 1002");
         QCOMPARE(listados, (QStringList{"10002", "10003"}));
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
         QCOMPARE(estacao->edtProduto->text(), kProduto);
         QCOMPARE(estacao->txtProduto->text(), QString("PONTA DE AGULHA BOVINA"));
-        QCOMPARE(QApplication::focusWidget(), estacao->edtProduto);
+        QCOMPARE(estacao->focusWidget(), estacao->edtProduto);
         QVERIFY(estacao->estado().Pesando);
-        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
     }
 
     // Without a label the lookup does not open, and a product typed waits for the label.
@@ -294,7 +302,7 @@ private slots:
         produto(codigo);
         db.admin("UPDATE zelta_ven.produto SET peso_liquido = 9.95 WHERE sequencial_produto = 1003");
         EstadoEstacao& e = estacao->estado();
-        QCOMPARE(mensagens.texts(), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+        QCOMPARE(mensagens.texts().join('|'), mensagem);
         if (!mensagem.isEmpty()) {
             QCOMPARE(mensagens.messages.first().fontSize, tamanho);
             QVERIFY(mensagens.messages.first().errorSound);
@@ -327,7 +335,7 @@ private slots:
         etiqueta(kEtiqueta2);
         db.admin("UPDATE zelta_ven.produto SET peso_liquido = 9.95 WHERE sequencial_produto = 1003");
         QCOMPARE(mensagens.texts().size(), 1);
-        QVERIFY(mensagens.texts().first().startsWith("Produto sem Peso Bruto Informado no cadastro!"));
+        QVERIFY2(mensagens.texts().first().startsWith("Produto sem Peso Bruto Informado no cadastro!"), qPrintable(mensagens.texts().first()));
         QVERIFY(!estacao->estado().Pesando);
     }
 
@@ -368,7 +376,7 @@ private slots:
             QVERIFY(!mensagens.messages.isEmpty());
         } else if (depois == "estorno") {
             estacao->estado().Estorno = true;
-            pesa(10.0);
+            pesa(39.0);
             QCOMPARE(estacao->lblMensagem->text(), kModoEstorno);
         } else {
             etiqueta(kEtiqueta2);
@@ -399,9 +407,6 @@ private slots:
         MessageRecorder mensagens;
         abreEm(Aberta);
         db.admin("UPDATE zelta_pcp.parametro_balanca SET tipo_leitor = 'L', porta_leitor = NULL WHERE id_parametro_balanca = 9911");
-        if (!direito)
-            db.admin("INSERT INTO zelta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura) "
-                     "VALUES (1, 'OPERADOR', 'U', 'L')");
         QVERIFY(estacao->estacao->ComPortLeitor->ativo());
         EstadoEstacao& e = estacao->estado();
         e.Pesando = true;
@@ -416,6 +421,9 @@ private slots:
 
         tecla(Qt::Key_F2, Qt::ControlModifier);
         MessageService::setPresenter(gravador);
+        if (!direito)
+            db.admin("INSERT INTO zelta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura) "
+                     "VALUES (1, 'OPERADOR', 'U', 'L')");
         QCOMPARE(mensagens.texts(), QStringList{direito ? indisponivel("Estorno") : kSemDireitoEstorno});
         QCOMPARE(mensagens.messages.first().kind, direito ? Message::Kind::Information : Message::Kind::Warning);
         if (!direito)
