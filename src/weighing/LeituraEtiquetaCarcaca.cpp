@@ -41,12 +41,9 @@ constexpr auto kProdutoDeGrupoMateriaPrima =
     "                       JOIN zelta_pcp.familia_materia_prima fmp ON fmp.codigo_material = mp.codigo_material AND fmp.id_familia = g.id_familia\n"
     "                      WHERE g.id_familia = :id_familia AND gm.sequencial_produto = :sequencial_produto_carcaca)";
 
-// The :tipos value for a label's piece type: none (any type) for 0; a type without permitted types
-// allows none.
-QVariant tiposPermitidos(int tipoPeca)
+// The :tipos value for a label's piece type: a type without permitted types allows none.
+QString tiposPermitidos(int tipoPeca)
 {
-    if (tipoPeca == 0)
-        return QVariant();
     const QString tipos = TiposPecaPermitidos(tipoPeca);
     return tipos.isEmpty() ? QStringLiteral("-") : tipos;
 }
@@ -239,7 +236,7 @@ QList<qint64> LeituraEtiquetaCarcaca::ProdutosMateriaPrima(qint64 sequencialProd
     else
         q.paramByName(QStringLiteral("codigo_produto")).setValue(QVariant());
     q.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
-    q.paramByName(QStringLiteral("tipos")).setValue(tiposPermitidos(tipoPeca));
+    q.paramByName(QStringLiteral("tipos")).setValue(tipoPeca != 0 ? QVariant(tiposPermitidos(tipoPeca)) : QVariant());
     q.open();
     QList<qint64> codigos;
     for (q.first(); !q.eof(); q.next())
@@ -259,7 +256,8 @@ LeituraEtiquetaCarcaca::PesquisaProduto LeituraEtiquetaCarcaca::PesquisaProdutos
     const QString etiquetaLida = etiqueta.trimmed();
     if (etiquetaLida.size() > 15) {
         p.sql += QStringLiteral("\n   AND ") + QLatin1String(kTipoPecaPermitido);
-        p.parametros.append({QStringLiteral("tipos"), tiposPermitidos(etiquetaLida.mid(15, 1).toInt())});
+        const QChar tipo = etiquetaLida.at(15);
+        p.parametros.append({QStringLiteral("tipos"), tiposPermitidos(tipo.isDigit() ? tipo.digitValue() : -1)});
     }
     if (sequencialProdutoCarcaca != 0) {
         p.sql += QStringLiteral("\n   AND ") + QLatin1String(kProdutoDeGrupoMateriaPrima);

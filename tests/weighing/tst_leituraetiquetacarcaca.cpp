@@ -254,6 +254,7 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         QCOMPARE(pesquisa("R000009910100012", 99101), QList<qint64>());
         QCOMPARE(pesquisa("R00000991010001", 99101), QList<qint64>{10001});
         QCOMPARE(pesquisa("R000009910100014", 99101), QList<qint64>());  // a type without permitted types
+        QCOMPARE(pesquisa("R00000991010001X", 99101), QList<qint64>());  // no type at all
         QVERIFY(pesquisa(QString(), 0).contains(10001));  // no label rule, no side product: the whole order
         QVERIFY(!pesquisa("R000009910100012", 0).contains(10001));
 
