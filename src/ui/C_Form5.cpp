@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QMenu>
@@ -24,6 +25,14 @@ QList<TF_Global_Form5*>& telasVivas()
 {
     static QList<TF_Global_Form5*> telas;
     return telas;
+}
+
+// The key press each screen with key preview has taken, until the key is released or the next one
+// comes.
+QHash<const TF_Global_Form5*, const QEvent*>& teclasVistas()
+{
+    static QHash<const TF_Global_Form5*, const QEvent*> teclas;
+    return teclas;
 }
 
 bool ehEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
@@ -138,6 +147,7 @@ TF_Global_Form5::~TF_Global_Form5()
     if (QCoreApplication::instance())
         setKeyPreview(false);
     telasVivas().removeOne(this);
+    teclasVistas().remove(this);
 }
 
 void LiberaTelasAbertas()
@@ -193,10 +203,17 @@ bool TF_Global_Form5::FormKeyPress(QKeyEvent*) { return false; }
 
 bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool teclaNova = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease;
+    if (teclaNova && keyPreview_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+        teclasVistas().remove(this);
     if (event->type() != QEvent::KeyPress || !keyPreview_ || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* alvo = static_cast<QWidget*>(watched);
     if (alvo->window() != this)
+        return false;
+    // A key the form passed on goes up to the parents when the control ignores it; what the form did
+    // may have moved the focus meanwhile, so the key is known by itself, not by where it stands now.
+    if (teclasVistas().value(this) == event)
         return false;
     // A key travels from the focused control up to its parents, and the application's filter sees
     // each step: the form takes it once, at the control that has the focus (or at the form itself
@@ -206,6 +223,7 @@ bool TF_Global_Form5::eventFilter(QObject* watched, QEvent* event)
     if (focoNaTela ? alvo != foco : alvo != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    teclasVistas().insert(this, event);
     bool engolida = false;
     GuardedCall([&] { engolida = FormKeyDown(key) || FormKeyPress(key); });
     return engolida;

@@ -163,9 +163,11 @@ std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool s
     return u;
 }
 
+bool PermiteEstorno(Query& direitos) { return !direitos.valueOf(QStringLiteral("tipo_permissao_estorno")).toString().isEmpty(); }
+
 std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitos)
 {
-    if (!direitos.valueOf(QStringLiteral("tipo_permissao_estorno")).toString().isEmpty())
+    if (PermiteEstorno(direitos))
         return std::nullopt;
     return MensagemEstacao{MensagemEstacao::Forma::Exibe,
                            QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de "

@@ -88,6 +88,9 @@ struct UltimaEtiqueta {
 std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
                                                   double idLinhaProducao, const QString& conexao = QString(kDataBase));
 
+// The user has a reversal right (TIPO_PERMISSAO_ESTORNO) in the launcher's Q_DireitosUsuarioEstorno, opened.
+bool PermiteEstorno(Query& direitosEstorno);
+
 // The right to print the last label again: the user's reversal right of the line's company (the
 // launcher's Q_DireitosUsuarioEstorno, opened). The warning when there is none.
 std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitosEstorno);

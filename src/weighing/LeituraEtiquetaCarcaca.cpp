@@ -25,6 +25,29 @@ bool produtoNaoPermite(const QString& tabela, const QString& coluna, qint64 sequ
     return q.fieldByName(QStringLiteral("total")).asInteger() > 0 && q.fieldByName(QStringLiteral("permitidos")).asInteger() == 0;
 }
 
+// The order product P's piece type is among the bound list :tipos ("2, 4, 6"); a null list allows any.
+// The types come from a fixed table and are bound, never pasted into the statement.
+constexpr auto kTipoPecaPermitido =
+    "(CAST(:tipos AS varchar) IS NULL OR position(concat(',', P.TIPO_PECA, ',') IN concat(',', replace(CAST(:tipos AS varchar), ' ', ''), ',')) > 0)";
+
+// The product P belongs to a group of the family :id_familia that is a raw-material group of the side
+// product :sequencial_produto_carcaca, whose material is of that family.
+constexpr auto kProdutoDeGrupoMateriaPrima =
+    "P.CODIGO_PRODUTO IN (SELECT pr.codigo_produto\n"
+    "                       FROM zelta_ven.produto pr\n"
+    "                       JOIN zelta_pcp.grupo g ON g.id_grupo = pr.id_grupo\n"
+    "                       JOIN zelta_pcp.grupo_materia_prima gm ON gm.id_grupo = g.id_grupo\n"
+    "                       JOIN zelta_ven.produto mp ON mp.sequencial_produto = gm.sequencial_produto\n"
+    "                       JOIN zelta_pcp.familia_materia_prima fmp ON fmp.codigo_material = mp.codigo_material AND fmp.id_familia = g.id_familia\n"
+    "                      WHERE g.id_familia = :id_familia AND gm.sequencial_produto = :sequencial_produto_carcaca)";
+
+// The :tipos value for a label's piece type: a type without permitted types allows none.
+QString tiposPermitidos(int tipoPeca)
+{
+    const QString tipos = TiposPecaPermitidos(tipoPeca);
+    return tipos.isEmpty() ? QStringLiteral("-") : tipos;
+}
+
 QStringList siglasPermitidas(int utilizaBloqueioMotivo, qint64 sequencialProduto)
 {
     Query q;
@@ -198,20 +221,14 @@ QList<qint64> LeituraEtiquetaCarcaca::ProdutosMateriaPrima(qint64 sequencialProd
                                                           qint64 codigoProduto, int tipoPeca)
 {
     Query q;
-    q.setSql(QStringLiteral(
-        "SELECT DISTINCT pr.codigo_produto\n"
-        "FROM zelta_ven.produto pr\n"
-        "JOIN zelta_pcp.grupo g ON g.id_grupo = pr.id_grupo\n"
-        "JOIN zelta_pcp.grupo_materia_prima gm ON gm.id_grupo = g.id_grupo\n"
-        "JOIN zelta_ven.produto mp ON mp.sequencial_produto = gm.sequencial_produto\n"
-        "JOIN zelta_pcp.familia_materia_prima fmp ON fmp.codigo_material = mp.codigo_material AND fmp.id_familia = g.id_familia\n"
-        "WHERE g.id_familia = :id_familia AND gm.sequencial_produto = :sequencial_produto_carcaca\n"
-        "  AND pr.codigo_produto = coalesce(:codigo_produto, pr.codigo_produto)\n"
-        "  AND EXISTS (SELECT 1 FROM ZELTA_PCP.ITEM_TABELA_PCP i\n"
-        "              JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = i.SEQUENCIAL_PRODUTO\n"
-        "              WHERE i.ID_TABELA_PCP = :id_tabela_pcp AND P.CODIGO_PRODUTO = pr.codigo_produto\n"
-        "                AND (CAST(:tipos AS varchar) IS NULL OR position(concat(',', P.TIPO_PECA, ',') IN concat(',', replace(CAST(:tipos AS varchar), ' ', ''), ',')) > 0))\n"
-        "ORDER BY pr.codigo_produto"));
+    q.setSql(QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO\n"
+                            "FROM ZELTA_PCP.ITEM_TABELA_PCP IP\n"
+                            "JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                            "WHERE IP.ID_TABELA_PCP = :id_tabela_pcp\n"
+                            "  AND P.CODIGO_PRODUTO = coalesce(:codigo_produto, P.CODIGO_PRODUTO)\n"
+                            "  AND ")
+             + QLatin1String(kTipoPecaPermitido) + QStringLiteral("\n  AND ") + QLatin1String(kProdutoDeGrupoMateriaPrima)
+             + QStringLiteral("\nORDER BY P.CODIGO_PRODUTO"));
     q.paramByName(QStringLiteral("id_familia")).setAsInteger(idFamilia);
     q.paramByName(QStringLiteral("sequencial_produto_carcaca")).setAsInteger(sequencialProdutoCarcaca);
     if (codigoProduto != 0)
@@ -219,13 +236,35 @@ QList<qint64> LeituraEtiquetaCarcaca::ProdutosMateriaPrima(qint64 sequencialProd
     else
         q.paramByName(QStringLiteral("codigo_produto")).setValue(QVariant());
     q.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
-    // The allowed types come from a fixed table and are bound, never pasted.
-    q.paramByName(QStringLiteral("tipos")).setAsString(tipoPeca != 0 ? TiposPecaPermitidos(tipoPeca) : QString());
+    q.paramByName(QStringLiteral("tipos")).setValue(tipoPeca != 0 ? QVariant(tiposPermitidos(tipoPeca)) : QVariant());
     q.open();
     QList<qint64> codigos;
     for (q.first(); !q.eof(); q.next())
         codigos << q.fieldByName(QStringLiteral("codigo_produto")).asInteger();
     return codigos;
+}
+
+LeituraEtiquetaCarcaca::PesquisaProduto LeituraEtiquetaCarcaca::PesquisaProdutos(qint64 idTabelaPcp, const QString& etiqueta,
+                                                                                qint64 sequencialProdutoCarcaca, qint64 idFamilia)
+{
+    PesquisaProduto p;
+    p.sql = QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
+                           "  FROM ZELTA_PCP.ITEM_TABELA_PCP IP\n"
+                           "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                           " WHERE IP.ID_TABELA_PCP = :id_tabela_pcp");
+    p.parametros.append({QStringLiteral("id_tabela_pcp"), idTabelaPcp});
+    const QString etiquetaLida = etiqueta.trimmed();
+    if (etiquetaLida.size() > 15) {
+        p.sql += QStringLiteral("\n   AND ") + QLatin1String(kTipoPecaPermitido);
+        const QChar tipo = etiquetaLida.at(15);
+        p.parametros.append({QStringLiteral("tipos"), tiposPermitidos(tipo.isDigit() ? tipo.digitValue() : -1)});
+    }
+    if (sequencialProdutoCarcaca != 0) {
+        p.sql += QStringLiteral("\n   AND ") + QLatin1String(kProdutoDeGrupoMateriaPrima);
+        p.parametros.append({QStringLiteral("id_familia"), idFamilia});
+        p.parametros.append({QStringLiteral("sequencial_produto_carcaca"), sequencialProdutoCarcaca});
+    }
+    return p;
 }
 
 bool LeituraEtiquetaCarcaca::EspeciePermitida(qint64 sequencialProduto, qint64 idEspecie)

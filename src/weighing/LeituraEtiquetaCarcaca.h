@@ -8,6 +8,7 @@
 #include "EtiquetaCarcaca.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -121,6 +122,15 @@ public:
     // given (not 0), whose order product's piece type is among TiposPecaPermitidos of it.
     static QList<qint64> ProdutosMateriaPrima(qint64 sequencialProdutoCarcaca, qint64 idFamilia, qint64 idTabelaPcp,
                                               qint64 codigoProduto, int tipoPeca);
+    // The product lookup of the product box: the order's products, of the piece types the label
+    // permits (position 16, when the label is longer than 15) and, for a carcass with a side
+    // product (not 0), of the family's raw-material groups of it. Every value is bound.
+    struct PesquisaProduto {
+        QString sql;
+        QList<QPair<QString, QVariant>> parametros;
+    };
+    static PesquisaProduto PesquisaProdutos(qint64 idTabelaPcp, const QString& etiqueta, qint64 sequencialProdutoCarcaca,
+                                            qint64 idFamilia);
     // The product allows the species (a row of its species parameters).
     static bool EspeciePermitida(qint64 sequencialProduto, qint64 idEspecie);
     // The label's sex matches the product's, unless the product ignores sex.

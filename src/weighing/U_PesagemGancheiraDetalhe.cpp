@@ -1,5 +1,6 @@
 #include "U_PesagemGancheiraDetalhe.h"
 
+#include "C_PesquisaGlobal5.h"
 #include "DBGrid.h"
 #include "FuncoesBanco.h"
 #include "MessageService.h"
@@ -7,6 +8,7 @@
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraImpressora.h"
+#include "U_VerificaSenha.h"
 #include "EtiquetasEstacao.h"
 #include "Errors.h"
 
@@ -365,17 +367,17 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     setTabOrder(edtManualID, cbxEnderecamento);
     setTabOrder(cbxEnderecamento, edtProduto);
     setTabOrder(edtProduto, edtTara);
-    edtManualID->installEventFilter(this);
-    edtProduto->installEventFilter(this);
+    // The screen's key preview lets it see every event of its controls, their focus changes too
+    // (a filter on the boxes themselves would see each change a second time).
 
     const auto indisponivel = [this](QAbstractButton* b, const QString& funcao) {
         connect(b, &QAbstractButton::clicked, this, Guarded([this, funcao] { Indisponivel(funcao); }));
     };
     connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
-    indisponivel(btnEstorno, QStringLiteral("Estorno"));
+    connect(btnEstorno, &QAbstractButton::clicked, this, Guarded([this] { btnEstornoClick(); }));
     indisponivel(btnEtiquetaPallet, QStringLiteral("Etiqueta Pallet"));
     connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
-    indisponivel(btnSegundaViaGarrao, QStringLiteral("2ª Via Etiq. Garrão"));
+    connect(btnSegundaViaGarrao, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaGarraoClick(); }));
     indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
@@ -385,7 +387,8 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
         if (estacao->armada() && !confirmando_)
             Desarma();
     });
-    indisponivel(btnProduto, QStringLiteral("Consulta de Produtos"));
+    connect(btnProduto, &QAbstractButton::clicked, this, Guarded([this] { btnProdutoClick(); }));
+    connect(cbxEnderecamento, &QComboBox::activated, this, Guarded<int>([this](int) { cbxEnderecamentoCloseUp(); }));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
     connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     connect(estacao, &EstacaoPesagem::estadoBalancaAlterado, this, [this] { MostraEstadoBalanca(); });
@@ -394,7 +397,6 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     tmEspera_->setSingleShot(true);
     connect(tmEspera_, &QTimer::timeout, this, Guarded([this] { LeituraGenerica(stringPendente_); }));
     connect(tmMensagem, &QTimer::timeout, this, Guarded([this] { tmMensagemTimer(); }));
-    edtTara->installEventFilter(this);
 
     // FormCreate
     AjustaSeparadores();
@@ -787,6 +789,36 @@ void TF_PesagemGancheiraDetalhe::LerEtiqueta()
 
 // ---------------------------------------------------------------- product box
 
+void TF_PesagemGancheiraDetalhe::btnProdutoClick()
+{
+    if (!btnProduto->isEnabled())
+        return;
+    EstadoEstacao& e = estado();
+    const std::optional<DadosEtiqueta>& etiqueta = estacao->Q_DadosEtiqueta;
+    if (!etiqueta) {
+        ExibeMensagem(QStringLiteral("É Necessário Informar a Etiqueta!"), 24, true);
+        txtProduto->clear();
+        Recusa();
+        return;
+    }
+    e.produto_entrada = edtProduto->text().trimmed();
+    edtProduto->setFocus();
+    const LeituraEtiquetaCarcaca::PesquisaProduto pesquisa = LeituraEtiquetaCarcaca::PesquisaProdutos(
+        lancador->id_tabela_pcp, edtManualID->text(), etiqueta->SEQUENCIAL_PRODUTO_CARCACA, lancador->id_familia);
+    const QVariant codigo =
+        F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, QStringLiteral("Código"), pesquisa.parametros);
+    if (codigo.isNull())
+        return;
+    edtProduto->setText(QString::number(codigo.toLongLong()));
+    edtProdutoExit();
+}
+
+void TF_PesagemGancheiraDetalhe::cbxEnderecamentoCloseUp()
+{
+    if (edtProduto->isVisible() && edtProduto->isEnabled())
+        edtProduto->setFocus();
+}
+
 void TF_PesagemGancheiraDetalhe::edtProdutoEnter() { estado().produto_entrada = edtProduto->text().trimmed(); }
 
 void TF_PesagemGancheiraDetalhe::edtProdutoExit()
@@ -1070,6 +1102,50 @@ void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
         MostraMensagem(*recusa);
 }
 
+void TF_PesagemGancheiraDetalhe::btnSegundaViaGarraoClick()
+{
+    TF_VerificaSenha senha(this);
+    senha.exec();
+    if (!senha.Conectou)
+        return;
+    if (!EtiquetasEstacao::PermiteSegundaVia(senha.Usuario->text().trimmed())) {
+        ExibeMensagem(QStringLiteral("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de "
+                                     "funcionário!"),
+                      27, true);
+        return;
+    }
+    Indisponivel(QStringLiteral("2ª Via Etiq. Garrão"));
+}
+
+void TF_PesagemGancheiraDetalhe::btnEstornoClick()
+{
+    if (!btnEstorno->isEnabled())
+        return;
+    EstadoEstacao& e = estado();
+    lancador->AbreDireitosUsuarioEstorno();
+    if (!EtiquetasEstacao::PermiteEstorno(*lancador->Q_DireitosUsuarioEstorno)) {
+        MessageService::warning(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de "
+                                               "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
+                                this);
+        return;
+    }
+    e.Pesando = false;
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    // the reversal dialog's place: it tells whether a reversal was confirmed
+    const bool confirmaEstorno = false;
+    Indisponivel(QStringLiteral("Estorno"));
+    // after the dialog, whatever it did: the reader and the weighing back, the day's grids
+    estacao->AbreLeitor();
+    if (confirmaEstorno)
+        e.Estorno = true;
+    if (pesagemAberta())
+        e.Pesando = true;
+    if (estacao->ComPortBalanca->ativo())
+        estacao->ComPortBalanca->limparBuffers();
+    AtualizaGrid();
+}
+
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)
 {
     entradaBloqueada_ = !habilita;
@@ -1338,9 +1414,9 @@ void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
 bool TF_PesagemGancheiraDetalhe::FormKeyDown(QKeyEvent* key)
 {
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    bool tratada = true;
+    // The key is not taken: it still reaches the control that had the focus, and a Ctrl
+    // combination first does what the plain key does.
     GuardedCall([&] {
-        // a Ctrl combination first does what the plain key does
         switch (key->key()) {
         case Qt::Key_F1:
             btnAbrirPesagem->click();
@@ -1350,13 +1426,16 @@ bool TF_PesagemGancheiraDetalhe::FormKeyDown(QKeyEvent* key)
             if (ctrl)
                 btnEstorno->click();
             break;
-        case Qt::Key_F3:
-            if (edtProduto->hasFocus() && !ctrl)
-                btnProduto->click();
+        case Qt::Key_F3: {
+            // F3 inside the product box also opens its lookup, once the form has done its part
+            const bool noProduto = edtProduto->hasFocus();
             edtProduto->setFocus();
             if (ctrl)
                 btnUltimaEtiqueta->click();
+            else if (noProduto)
+                btnProduto->click();
             break;
+        }
         case Qt::Key_F4:
             cbxEnderecamento->setFocus();
             break;
@@ -1383,10 +1462,10 @@ bool TF_PesagemGancheiraDetalhe::FormKeyDown(QKeyEvent* key)
             btnSegundaVia->click();
             break;
         default:
-            tratada = false;
+            break;
         }
     });
-    return tratada || TF_Single_Form5::FormKeyDown(key);
+    return TF_Single_Form5::FormKeyDown(key);
 }
 
 bool TF_PesagemGancheiraDetalhe::eventFilter(QObject* watched, QEvent* event)

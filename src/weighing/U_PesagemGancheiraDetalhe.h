@@ -143,6 +143,14 @@ public:
     // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
     void btnUltimaEtiquetaClick();
     void tmMensagemTimer();
+    // The product lookup of the order (the lookup button, F3 in the product box); needs a label read.
+    void btnProdutoClick();
+    // An address chosen: on to the product box.
+    void cbxEnderecamentoCloseUp();
+    // "Ctrl+F2": the reversal of a weighing, for a user with a reversal right.
+    void btnEstornoClick();
+    // "F10": the shank-label second copy, for a user whose login is checked and who may print it.
+    void btnSegundaViaGarraoClick();
 
 protected:
     void done(int resultado) override;

@@ -3,45 +3,21 @@
 // rows the recording leaves in the demo plant.
 #include "ConfirmacaoPesagem.h"
 #include "DBGrid.h"
-#include "DataAccess.h"
-#include "DispositivosTeste.h"
+#include "EstacaoTeste.h"
 #include "MessageService.h"
-#include "NumEdit.h"
-#include "Settings.h"
-#include "TestSupport.h"
-#include "U_Datamodule_Library.h"
-#include "U_PesagemGancheira.h"
-#include "U_PesagemGancheiraDetalhe.h"
 #include "U_GeraEtiquetaProducao.h"
-
-#include <QtTest>
-#include <QtWidgets>
 
 namespace {
 const QString kTerminal = QStringLiteral("CAPTURA01");
-// two free pointed-brisket sides (type 2) of the demo's carcasses
-const QString kEtiqueta1 = QStringLiteral("R000000100000112");
-const QString kEtiqueta2 = QStringLiteral("R000000100000812");
-const QString kProduto = QStringLiteral("10003");
-
-// A scale string as the workstation's scale sends it: the weight in grams over 6 digits from
-// position 2, the stability mark at position 8.
-QByteArray frame(double peso, bool estavel = true)
-{
-    return "\x02" + QByteArray::number(qRound(peso * 1000)).rightJustified(6, '0') + (estavel ? "E" : "M") + "\r";
-}
 }  // namespace
 
-class TestCaptura : public QObject {
+class TestCaptura : public QObject, EstacaoTeste {
     Q_OBJECT
-    TestDatabase db;
-    QSqlDatabase host;
-    QTemporaryDir pasta;
-    QTcpServer servidor;
-    std::unique_ptr<TF_PesagemGancheira> lancador;
-    std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
-    std::unique_ptr<QTcpSocket> balanca;
 
+public:
+    TestCaptura() : EstacaoTeste(kTerminal) {}
+
+private:
     // The rows a recording writes and the numbers it draws.
     QList<qint64> contagem()
     {
@@ -63,66 +39,6 @@ class TestCaptura : public QObject {
         return pesos;
     }
 
-    // The station opened with its scale connected, the weighing open (F1) and a new hook started.
-    void abre()
-    {
-        estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(lancador.get());
-        estacao->show();
-        QVERIFY(QTest::qWaitForWindowExposed(estacao.get()));
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        balanca.reset(servidor.nextPendingConnection());
-        tecla(Qt::Key_F1);
-        QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
-        NovaGancheira();
-    }
-    // "<F6>" with nothing hanging: a new pallet number from the sequence, counter 0, the hook empty.
-    void NovaGancheira()
-    {
-        EstadoEstacao& e = estacao->estado();
-        const qint64 anterior = qint64(e.id_pallet);
-        tecla(Qt::Key_F6);
-        const qint64 sorteado = db.adminValue(QStringLiteral("SELECT last_value FROM zelta_pcp.sq_pallet")).toLongLong();
-        QVERIFY(qint64(e.id_pallet) != anterior);
-        QCOMPARE(qint64(e.id_pallet), sorteado);
-        QVERIFY(e.IniciandoNovoPallet);
-        QCOMPARE(e.pesoGancheiraOLD, 0.0);
-        QCOMPARE(estacao->lblPallet->text(), QString::number(sorteado));
-        QCOMPARE(estacao->lblContador->text(), QStringLiteral("0"));
-    }
-    void etiqueta(const QString& texto)
-    {
-        estacao->edtManualID->setFocus();
-        QTest::keyClicks(estacao->edtManualID, texto);
-        QTest::keyClick(estacao->edtManualID, Qt::Key_Tab);
-    }
-    // The first piece of a hook: label, product and a tare of 1.5 typed.
-    void primeiraPeca(const QString& rotulo = kEtiqueta1)
-    {
-        etiqueta(rotulo);
-        estacao->edtProduto->setFocus();
-        QTest::keyClicks(estacao->edtProduto, kProduto);
-        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
-        QCOMPARE(estacao->txtProduto->text(), QString("PONTA DE AGULHA BOVINA"));
-        estacao->edtTara->setFocus();
-        estacao->edtTara->setValue(1.5);
-        QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
-        QCOMPARE(estacao->estado().valor_tara, 1.5);
-    }
-    // The scale shows a weight; returns when the station has shown it.
-    void pesa(double bruto, bool estavel = true)
-    {
-        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
-        balanca->write(frame(bruto, estavel));
-        QTRY_COMPARE(lidas.count(), 1);
-        QCOMPARE(estacao->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
-    }
-    // A key as the operator presses it: to the control that has the focus.
-    void tecla(Qt::Key key)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key);
-    }
-    void f5() { tecla(Qt::Key_F5); }
     // The net weight of the day's pieces of the product in the launcher's summary.
     double resumoDoProduto()
     {
@@ -135,50 +51,9 @@ class TestCaptura : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("ClientName", kTerminal.toUtf8());
-        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
-        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
-        QVERIFY(OuvirPortaBaixa(servidor));
-        // a typed reader and a TCP scale: 6 weight digits from position 2, 3 decimals, "E" at 8 when stable
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
-                 "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, "
-                 "quantidade_verificacao_peso, sleep, terminal_sem_porta_serial) "
-                 "VALUES (9911, 'CAPTURA01', 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 3, 0, 1)");
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
-                 "VALUES (9912, 9911, 1, 'I', '127.0.0.1', $1)",
-                 {int(servidor.serverPort())});
-        // the pointed brisket is a raw material of the family its labels name, and weighs 10 kg gross:
-        // with the demo's limit of 50 % a new piece is 5 kg or more
-        db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
-        db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
-        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
-        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
-        LibraryLoad();
-        LibraryDBSync(&host);
-        MessageRecorder mensagens;
-        lancador = std::make_unique<TF_PesagemGancheira>();
-        lancador->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
-        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-        lancador->btnPesagemClick();
-        QCOMPARE(lancador->id_tabela_pcp, 7002);
-    }
-    void cleanupTestCase()
-    {
-        TF_PesagemGancheira::telas() = {};
-        lancador.reset();
-        LibraryExit();
-    }
-    void cleanup()
-    {
-        estacao.reset();
-        balanca.reset();
-        db.admin("DELETE FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'");
-        db.admin("DELETE FROM zelta_pcp.lote_entrada WHERE nome_terminal = 'CAPTURA01'");
-        db.admin("DELETE FROM zelta_pcp.pallet WHERE nome_terminal = 'CAPTURA01'");
-    }
+    void initTestCase() { prepara(); }
+    void cleanupTestCase() { encerra(); }
+    void cleanup() { fecha(); }
 
     // "<F6>" with the whole last hook still on the scale asks whether to go on with it: Sim takes
     // back its number, its piece count and its weight; Não leaves the new hook as it was.

@@ -236,6 +236,27 @@ INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade,
         // product 10001 is a hind quarter (type 1): allowed for a type-1 label, not for a type-2 one
         QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 0, 1), QList<qint64>{10001});
         QCOMPARE(LeituraEtiquetaCarcaca::ProdutosMateriaPrima(99101, 1, op, 0, 2), QList<qint64>());
+        // the station's product lookup follows the same rule, and the piece types of the label's
+        // position 16 when it is longer than 15 characters
+        const auto pesquisa = [op](const QString& etiqueta, qint64 carcaca) {
+            const LeituraEtiquetaCarcaca::PesquisaProduto p = LeituraEtiquetaCarcaca::PesquisaProdutos(op, etiqueta, carcaca, 1);
+            Query q;
+            q.setSql(p.sql);
+            for (const auto& [nome, valor] : p.parametros)
+                q.paramByName(nome).setValue(valor);
+            q.open();
+            QList<qint64> codigos;
+            for (q.first(); !q.eof(); q.next())
+                codigos << q.fieldByName(QStringLiteral("Código")).asInteger();
+            return codigos;
+        };
+        QCOMPARE(pesquisa("R000009910100011", 99101), QList<qint64>{10001});
+        QCOMPARE(pesquisa("R000009910100012", 99101), QList<qint64>());
+        QCOMPARE(pesquisa("R00000991010001", 99101), QList<qint64>{10001});
+        QCOMPARE(pesquisa("R000009910100014", 99101), QList<qint64>());  // a type without permitted types
+        QCOMPARE(pesquisa("R00000991010001X", 99101), QList<qint64>());  // no type at all
+        QVERIFY(pesquisa(QString(), 0).contains(10001));  // no label rule, no side product: the whole order
+        QVERIFY(!pesquisa("R000009910100012", 0).contains(10001));
 
         QVERIFY(LeituraEtiquetaCarcaca::EspeciePermitida(1001, 91));
         QVERIFY(!LeituraEtiquetaCarcaca::EspeciePermitida(1001, 92));

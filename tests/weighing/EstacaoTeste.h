@@ -1,0 +1,163 @@
+#pragma once
+// The hook station as the operator has it, for the tests that drive its screen: the demo plant's
+// launcher on order 7002, a workstation with a typed label reader and a TCP scale on 127.0.0.1
+// played by the test, labels and products typed, keys pressed on the control that has the focus.
+#include "DataAccess.h"
+#include "DispositivosTeste.h"
+#include "NumEdit.h"
+#include "Settings.h"
+#include "TestSupport.h"
+#include "U_Datamodule_Library.h"
+#include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalhe.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+// two free pointed-brisket sides (type 2) of the demo's carcasses
+inline const QString kEtiqueta1 = QStringLiteral("R000000100000112");
+inline const QString kEtiqueta2 = QStringLiteral("R000000100000812");
+// the pointed brisket of order 7002
+inline const QString kProduto = QStringLiteral("10003");
+
+class EstacaoTeste {
+public:
+    explicit EstacaoTeste(const QString& terminal) : terminal(terminal) {}
+
+    TestDatabase db;
+    const QString terminal;
+    QSqlDatabase host;
+    QTemporaryDir pasta;
+    QTcpServer servidor;
+    std::unique_ptr<TF_PesagemGancheira> lancador;
+    std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
+    std::unique_ptr<QTcpSocket> balanca;
+
+    // A scale string as the workstation's scale sends it: the weight in grams over 6 digits from
+    // position 2, the stability mark at position 8.
+    static QByteArray frame(double peso, bool estavel = true)
+    {
+        return "\x02" + QByteArray::number(qRound(peso * 1000)).rightJustified(6, '0') + (estavel ? "E" : "M") + "\r";
+    }
+
+    // The workstation, the pointed brisket as a raw material weighing 10 kg gross (with the demo's
+    // limit of 50 % a new piece is 5 kg or more), the operator's session and the launcher on its order.
+    void prepara()
+    {
+        qputenv("ClientName", terminal.toUtf8());
+        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
+        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
+        QVERIFY(OuvirPortaBaixa(servidor));
+        // a typed reader (a serial one framed by STX and ETX when a test asks) and a TCP scale: 6 weight digits from position 2, 3 decimals, "E" at 8 when stable
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
+                 "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, "
+                 "quantidade_verificacao_peso, sleep, terminal_sem_porta_serial, string_inicio_leitor, string_fim_leitor, "
+                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
+                 "VALUES (9911, $1, 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 3, 0, 1, chr(2), chr(3), 9600, 8, 1)",
+                 {terminal});
+        db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
+                 "VALUES (9912, 9911, 1, 'I', '127.0.0.1', $1)",
+                 {int(servidor.serverPort())});
+        db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
+        db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
+        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
+        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
+        LibraryLoad();
+        LibraryDBSync(&host);
+        MessageRecorder mensagens;
+        lancador = std::make_unique<TF_PesagemGancheira>();
+        lancador->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
+        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
+        lancador->btnPesagemClick();
+        QCOMPARE(lancador->id_tabela_pcp, 7002);
+    }
+    void encerra()
+    {
+        TF_PesagemGancheira::telas() = {};
+        lancador.reset();
+        LibraryExit();
+    }
+    // The station closed and what it recorded gone.
+    void fecha()
+    {
+        estacao.reset();
+        balanca.reset();
+        for (const char* tabela : {"zelta_pcp.quarteio", "zelta_pcp.lote_entrada", "zelta_pcp.pallet"})
+            db.admin(QStringLiteral("DELETE FROM %1 WHERE nome_terminal = $1").arg(QLatin1String(tabela)), {terminal});
+    }
+
+    // The station opened with its scale connected; then, when asked, the weighing open (F1) and a
+    // new hook started.
+    void abre(bool pesando = true)
+    {
+        estacao = std::make_unique<TF_PesagemGancheiraDetalhe>(lancador.get());
+        estacao->show();
+        QVERIFY(QTest::qWaitForWindowExposed(estacao.get()));
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        balanca.reset(servidor.nextPendingConnection());
+        if (!pesando)
+            return;
+        tecla(Qt::Key_F1);
+        QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
+        NovaGancheira();
+    }
+    // "<F6>" with nothing hanging: a new pallet number from the sequence, counter 0, the hook empty.
+    void NovaGancheira()
+    {
+        EstadoEstacao& e = estacao->estado();
+        const qint64 anterior = qint64(e.id_pallet);
+        tecla(Qt::Key_F6);
+        const qint64 sorteado = db.adminValue(QStringLiteral("SELECT last_value FROM zelta_pcp.sq_pallet")).toLongLong();
+        QVERIFY(qint64(e.id_pallet) != anterior);
+        QCOMPARE(qint64(e.id_pallet), sorteado);
+        QVERIFY(e.IniciandoNovoPallet);
+        QCOMPARE(e.pesoGancheiraOLD, 0.0);
+        QCOMPARE(estacao->lblPallet->text(), QString::number(sorteado));
+        QCOMPARE(estacao->lblContador->text(), QStringLiteral("0"));
+    }
+    // A label typed over the label box's text, which is then left.
+    void etiqueta(const QString& texto)
+    {
+        estacao->edtManualID->setFocus();
+        estacao->edtManualID->selectAll();
+        QTest::keyClicks(estacao->edtManualID, texto);
+        QTest::keyClick(estacao->edtManualID, Qt::Key_Tab);
+    }
+    // A product code typed into the product box, which is then left.
+    void produto(const QString& codigo)
+    {
+        estacao->edtProduto->setFocus();
+        estacao->edtProduto->selectAll();
+        QTest::keyClicks(estacao->edtProduto, codigo);
+        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
+    }
+    // The first piece of a hook: label, product and a tare of 1.5 typed.
+    void primeiraPeca(const QString& rotulo = kEtiqueta1)
+    {
+        etiqueta(rotulo);
+        produto(kProduto);
+        QCOMPARE(estacao->txtProduto->text(), QString("PONTA DE AGULHA BOVINA"));
+        estacao->edtTara->setFocus();
+        estacao->edtTara->setValue(1.5);
+        QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
+        QCOMPARE(estacao->estado().valor_tara, 1.5);
+    }
+    // The scale shows a weight; returns when the station has shown it.
+    void pesa(double bruto, bool estavel = true)
+    {
+        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
+        balanca->write(frame(bruto, estavel));
+        QTRY_COMPARE(lidas.count(), 1);
+        QCOMPARE(estacao->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
+    }
+    // A key as the operator presses it: to the control that has the focus.
+    void tecla(Qt::Key key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key, modificadores);
+    }
+    void f5() { tecla(Qt::Key_F5); }
+};
