@@ -169,19 +169,15 @@ std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitos)
 {
     if (PermiteEstorno(direitos))
         return std::nullopt;
-    return MensagemEstacao{MensagemEstacao::Forma::Exibe,
-                           QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de "
-                                          "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
-                           0, 0, false};
+    return MensagemEstacao::atencao(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no "
+                                                   "cadastro de Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."));
 }
 
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta)
 {
-    return {MensagemEstacao::Forma::Exibe,
-            QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma ultrapassou o limite de ")
-                + QString::number(limiteSegundos) + QStringLiteral(" segundos parametrizados. Data Produção Etiqueta: ")
-                + dataEtiqueta.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral("!"),
-            0, 0, false};
+    return MensagemEstacao::atencao(QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma ultrapassou o limite de ")
+                                    + QString::number(limiteSegundos) + QStringLiteral(" segundos parametrizados. Data Produção Etiqueta: ")
+                                    + dataEtiqueta.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral("!"));
 }
 
 std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,

@@ -19,7 +19,8 @@ struct MensagemEstacao {
         AvisoLinhas,  // the same screen, panel at `tamanho`, multi-line text at `tamanhoTexto`
         Exibe,        // the standard message box at `tamanho`, with the error sound when asked
         ExibeLinhas,  // the large message screen's multi-line text at `tamanho`
-        Erro          // a standard error box
+        Erro,         // a standard error box
+        Atencao       // a warning box titled "Atenção"
     };
     Forma forma = Forma::Aviso;
     QString texto;
@@ -30,6 +31,7 @@ struct MensagemEstacao {
     static MensagemEstacao aviso(const QString& texto, int tamanho) { return {Forma::Aviso, texto, tamanho, 0, false}; }
     static MensagemEstacao exibe(const QString& texto, int tamanho, bool somErro = true) { return {Forma::Exibe, texto, tamanho, 0, somErro}; }
     static MensagemEstacao erro(const QString& texto) { return {Forma::Erro, texto, 0, 0, false}; }
+    static MensagemEstacao atencao(const QString& texto) { return {Forma::Atencao, texto, 0, 0, false}; }
 };
 
 // The carcass of a label as the station shows it (its label group) and checks it.

@@ -467,6 +467,9 @@ void TF_PesagemGancheiraDetalhe::MostraMensagem(const MensagemEstacao& m)
     case MensagemEstacao::Forma::Erro:
         MessageService::error(m.texto, this);
         break;
+    case MensagemEstacao::Forma::Atencao:
+        MessageService::warning(m.texto, this);
+        break;
     }
 }
 

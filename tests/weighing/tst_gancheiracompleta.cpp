@@ -253,6 +253,8 @@ private slots:
         tecla(Qt::Key_F3, Qt::ControlModifier);
         QCOMPARE(mensagens.messages.size(), 1);
         const QString aviso = mensagens.texts().constFirst();
+        QCOMPARE(mensagens.messages.constFirst().title, QStringLiteral("Atenção"));
+        QCOMPARE(mensagens.messages.constFirst().kind, Message::Kind::Warning);
         QVERIFY2(aviso.startsWith(QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.")), qPrintable(aviso));
         QVERIFY2(aviso.contains(QStringLiteral("A mesma ultrapassou o limite de %1 segundos parametrizados.").arg(limite)), qPrintable(aviso));
         QCOMPARE(GeradoresEtiquetaAtivos(), 0);
