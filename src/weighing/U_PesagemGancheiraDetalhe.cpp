@@ -6,6 +6,8 @@
 #include "NumEdit.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalheEtiqueta.h"
+#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
 #include "EtiquetasEstacao.h"
 #include "Errors.h"
@@ -367,10 +369,10 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     };
     connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
     indisponivel(btnEstorno, QStringLiteral("Estorno"));
-    indisponivel(btnEtiquetaPallet, QStringLiteral("Etiqueta Pallet"));
+    connect(btnEtiquetaPallet, &QAbstractButton::clicked, this, Guarded([this] { btnEtiquetaPalletClick(); }));
     connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
     indisponivel(btnSegundaViaGarrao, QStringLiteral("2ª Via Etiq. Garrão"));
-    indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
+    connect(btnSegundaVia, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaClick(); }));
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
@@ -1036,6 +1038,45 @@ void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
             EtiquetasEstacao::ImprimeUltimaEtiqueta(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(),
                                   estado().ProcessoEtiquetaProduto, lancador->dataMovimento(), estado().id_linha_producao))
         MostraMensagem(*recusa);
+}
+
+void TF_PesagemGancheiraDetalhe::btnEtiquetaPalletClick()
+{
+    // the dialog reads with its own reader; the station's is opened again however it ends
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    try {
+        TF_PesagemGancheiraDetalheEtiquetaPallet dialogo(this);
+        AtualizaGrid();
+        const Query& pallets = *estacao->Q_Pallet;
+        const int coluna = pallets.fieldIndex(QStringLiteral("ID_PALLET"));
+        if (pallets.isActive() && !pallets.isEmpty() && coluna >= 0 && !pallets.valueAt(0, coluna).isNull())
+            dialogo.edtEtiqueta->setText(QString::number(pallets.valueAt(0, coluna).toLongLong()));
+        dialogo.exec();
+    } catch (...) {
+        estacao->AbreLeitor();
+        throw;
+    }
+    estacao->AbreLeitor();
+}
+
+void TF_PesagemGancheiraDetalhe::btnSegundaViaClick()
+{
+    if (!btnSegundaVia->isVisible())
+        return;
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    try {
+        TF_PesagemGancheiraDetalheEtiqueta dialogo(this);
+        Query& etiquetas = *estacao->Q_PesagemGancheira;
+        if (etiquetas.isActive() && !etiquetas.isEmpty())
+            dialogo.Edit1->setText(etiquetas.fieldByName(QStringLiteral("ETIQUETA")).asString());
+        dialogo.exec();
+    } catch (...) {
+        estacao->AbreLeitor();
+        throw;
+    }
+    estacao->AbreLeitor();
 }
 
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)

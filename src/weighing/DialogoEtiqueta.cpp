@@ -1,0 +1,143 @@
+#include "DialogoEtiqueta.h"
+
+#include "LeitorDialogo.h"
+#include "MessageService.h"
+#include "U_Mensagem.h"
+#include "U_PesagemGancheiraDetalhe.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+void corDoLed(QLabel* led, bool aceso)
+{
+    led->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; border-radius: 7px;")
+                           .arg(aceso ? QStringLiteral("lime") : QStringLiteral("red")));
+}
+}  // namespace
+
+TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QString& secaoLeitor)
+    : TFilter5(e), estacao(e)
+{
+    SpeedButton2->setText(QStringLiteral("<F5> &OK"));
+    SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
+    SpeedButton2->setMinimumWidth(90);
+    SpeedButton1->setMinimumWidth(90);
+
+    corpo = new QVBoxLayout(AreaCliente);
+    corpo->setContentsMargins(8, 6, 8, 6);
+
+    auto* forma = new QGroupBox(QStringLiteral("Forma de Entrada"), AreaCliente);
+    auto* linhaForma = new QHBoxLayout(forma);
+    rdbLeitor = new QRadioButton(QStringLiteral("Leitor"), forma);
+    rdbManual = new QRadioButton(QStringLiteral("Manual"), forma);
+    ledLeitor = new QLabel(forma);
+    ledLeitor->setObjectName(QStringLiteral("ledLeitor"));
+    ledLeitor->setFixedSize(14, 14);
+    corDoLed(ledLeitor, false);
+    linhaForma->addWidget(rdbLeitor);
+    linhaForma->addWidget(rdbManual);
+    linhaForma->addStretch(1);
+    linhaForma->addWidget(ledLeitor);
+    corpo->addWidget(forma);
+    for (QRadioButton* r : {rdbLeitor, rdbManual})
+        r->installEventFilter(this);
+
+    auto* grpEtiqueta = new QGroupBox(QStringLiteral("Etiqueta"), AreaCliente);
+    auto* linhaEtiqueta = new QHBoxLayout(grpEtiqueta);
+    edtEtiqueta = new QLineEdit(grpEtiqueta);
+    QFont grande = edtEtiqueta->font();
+    grande.setPointSize(14);
+    grande.setBold(true);
+    edtEtiqueta->setFont(grande);
+    btnPesquisar = new QToolButton(grpEtiqueta);
+    btnPesquisar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnPesquisar->setFocusPolicy(Qt::NoFocus);
+    linhaEtiqueta->addWidget(edtEtiqueta, 1);
+    linhaEtiqueta->addWidget(btnPesquisar);
+    corpo->addWidget(grpEtiqueta);
+
+    grpDetalhes = new QGroupBox(QStringLiteral("Detalhes da Etiqueta"), AreaCliente);
+    detalhes_ = new QGridLayout(grpDetalhes);
+    detalhes_->setColumnStretch(1, 1);
+    detalhes_->setColumnStretch(3, 1);
+
+    leitor = new LeitorDialogo(secaoLeitor, this);
+    connect(leitor, &LeitorDialogo::estadoAlterado, this, [this](bool aberto) { corDoLed(ledLeitor, aberto); });
+    F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
+}
+
+QLabel* TF_DialogoEtiqueta::AdicionaDetalhe(const QString& titulo, const QString& nome)
+{
+    const int linha = qtdDetalhes_ / 2;
+    const int coluna = (qtdDetalhes_ % 2) * 2;
+    ++qtdDetalhes_;
+    auto* t = new QLabel(titulo + QLatin1Char(':'), grpDetalhes);
+    QFont negrito = t->font();
+    negrito.setBold(true);
+    t->setFont(negrito);
+    auto* v = new QLabel(grpDetalhes);
+    v->setObjectName(nome);
+    v->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
+    v->setFont(negrito);
+    detalhes_->addWidget(t, linha, coluna, Qt::AlignRight);
+    detalhes_->addWidget(v, linha, coluna + 1);
+    return v;
+}
+
+void TF_DialogoEtiqueta::Aviso(const QString& texto, bool noRotulo) { F_ImpressaoEtiquetasMensagem->Aviso(texto, noRotulo); }
+
+void TF_DialogoEtiqueta::SomOK()
+{
+    try {
+        MessageService::playSound(QStringLiteral("Ok.wav"));
+    } catch (...) {
+        // a sound that cannot play is no reason to stop
+    }
+}
+
+void TF_DialogoEtiqueta::Editavel(QLineEdit* edit, bool sim, const QColor& somenteLeitura)
+{
+    edit->setReadOnly(!sim);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, sim ? QApplication::palette().color(QPalette::Base) : somenteLeitura);
+    edit->setPalette(p);
+}
+
+void TF_DialogoEtiqueta::Vigia(QLineEdit* edit)
+{
+    vigiados_ << edit;
+    edit->installEventFilter(this);
+}
+
+bool TF_DialogoEtiqueta::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* radio = qobject_cast<QRadioButton*>(watched);
+        radio && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        radio->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("color: red;") : QString());
+    if (event->type() == QEvent::FocusOut) {
+        const auto motivo = static_cast<QFocusEvent*>(event)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        // a message box or a menu taking the focus is no exit; nor is a box that got it back
+        if (edit && vigiados_.contains(edit) && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
+            && QApplication::focusWidget() != edit)
+            GuardedCall([this, edit] { SaidaDe(edit); });
+    }
+    return TFilter5::eventFilter(watched, event);
+}
+
+void TF_DialogoEtiqueta::done(int resultado)
+{
+    GuardedCall([this] {
+        if (parametroPeriferico.TipoLeitor == QLatin1String("S"))
+            leitor->fecha();
+    });
+    TFilter5::done(resultado);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the station's two label dialogs share: "<F5> &OK" and "<F4> &Cancel", the entry form
+// ("Leitor" or "Manual", the focused one's caption in red) with the reader's lamp, the label box
+// with its search button, the group "Detalhes da Etiqueta", their own label reader (the station
+// closes its reader while one is open) and the notices of the label-printing message box. The
+// station that opens a dialog owns it and prints what it asks for.
+#include "C_Filter5.h"
+#include "Rotinas.h"
+
+#include <QColor>
+#include <QList>
+
+class LeitorDialogo;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QVBoxLayout;
+class TF_ImpressaoEtiquetasMensagem;
+class TF_PesagemGancheiraDetalhe;
+
+class TF_DialogoEtiqueta : public TFilter5 {
+    Q_OBJECT
+public:
+    TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* estacao, const QString& secaoLeitor);
+
+    TF_PesagemGancheiraDetalhe* estacao;
+    QRadioButton* rdbLeitor;
+    QRadioButton* rdbManual;
+    QLabel* ledLeitor;  // red while the reader's port is closed, green while open
+    QLineEdit* edtEtiqueta;
+    QToolButton* btnPesquisar;
+    QGroupBox* grpDetalhes;
+    LeitorDialogo* leitor;
+    // The label-printing message box of the notices, owned by the dialog.
+    TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem;
+    TParametrizacaoPeriferico parametroPeriferico;
+
+protected:
+    QVBoxLayout* corpo;
+    // The next caption and value of "Detalhes da Etiqueta" (two pairs a line).
+    QLabel* AdicionaDetalhe(const QString& titulo, const QString& nome);
+    // A notice in the message box's main panel (or its label), OK only.
+    void Aviso(const QString& texto, bool noRotulo = false);
+    void SomOK();
+    // A box the operator can type in, or a read-only one in the given colour.
+    static void Editavel(QLineEdit* edit, bool sim, const QColor& somenteLeitura);
+    // Leaving a watched box (not for a message box or a menu taking the focus).
+    void Vigia(QLineEdit* edit);
+    virtual void SaidaDe(QLineEdit* edit) = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // FormClose: the dialog's reader is closed.
+    void done(int resultado) override;
+
+private:
+    QGridLayout* detalhes_;
+    int qtdDetalhes_ = 0;
+    QList<QLineEdit*> vigiados_;
+};
