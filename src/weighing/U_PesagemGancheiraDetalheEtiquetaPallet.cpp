@@ -8,6 +8,8 @@
 #include "U_PesagemGancheiraDetalhe.h"
 
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
