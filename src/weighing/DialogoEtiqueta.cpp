@@ -15,7 +15,28 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
+// Watches the focus of the dialog's boxes and entry forms. A filter object of its own: the
+// dialog itself already filters every event of the application (its key preview), and a box
+// watched by it directly would be told twice of each exit.
+class FiltroFoco : public QObject {
+public:
+    FiltroFoco(QObject* pai, std::function<void(QObject*, QEvent*)> acao) : QObject(pai), acao_(std::move(acao)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            acao_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> acao_;
+};
+
 void corDoLed(QLabel* led, bool aceso)
 {
     led->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; border-radius: 7px;")
@@ -47,8 +68,9 @@ TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QStr
     linhaForma->addStretch(1);
     linhaForma->addWidget(ledLeitor);
     corpo->addWidget(forma);
+    filtroFoco_ = new FiltroFoco(this, [this](QObject* watched, QEvent* event) { Foco(watched, event); });
     for (QRadioButton* r : {rdbLeitor, rdbManual})
-        r->installEventFilter(this);
+        r->installEventFilter(filtroFoco_);
 
     auto* grpEtiqueta = new QGroupBox(QStringLiteral("Etiqueta"), AreaCliente);
     auto* linhaEtiqueta = new QHBoxLayout(grpEtiqueta);
@@ -72,6 +94,12 @@ TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QStr
     leitor = new LeitorDialogo(secaoLeitor, this);
     connect(leitor, &LeitorDialogo::estadoAlterado, this, [this](bool aberto) { corDoLed(ledLeitor, aberto); });
     F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
+}
+
+TF_DialogoEtiqueta::~TF_DialogoEtiqueta()
+{
+    // the focus leaving the widgets as they go is nothing to look up
+    delete filtroFoco_;
 }
 
 QLabel* TF_DialogoEtiqueta::AdicionaDetalhe(const QString& titulo, const QString& nome)
@@ -114,23 +142,28 @@ void TF_DialogoEtiqueta::Editavel(QLineEdit* edit, bool sim, const QColor& somen
 void TF_DialogoEtiqueta::Vigia(QLineEdit* edit)
 {
     vigiados_ << edit;
-    edit->installEventFilter(this);
+    edit->installEventFilter(filtroFoco_);
 }
 
-bool TF_DialogoEtiqueta::eventFilter(QObject* watched, QEvent* event)
+void TF_DialogoEtiqueta::Foco(QObject* watched, QEvent* event)
 {
-    if (auto* radio = qobject_cast<QRadioButton*>(watched);
-        radio && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (auto* radio = qobject_cast<QRadioButton*>(watched))
         radio->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("color: red;") : QString());
-    if (event->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(event)->reason();
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        // a message box or a menu taking the focus is no exit; nor is a box that got it back
-        if (edit && vigiados_.contains(edit) && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
-            && QApplication::focusWidget() != edit)
-            GuardedCall([this, edit] { SaidaDe(edit); });
-    }
-    return TFilter5::eventFilter(watched, event);
+    if (event->type() != QEvent::FocusOut || cancelou)
+        return;
+    const auto motivo = static_cast<QFocusEvent*>(event)->reason();
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    // a message box or a menu taking the focus is no exit; nor is a box that got it back
+    if (edit && vigiados_.contains(edit) && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
+        && QApplication::focusWidget() != edit)
+        GuardedCall([this, edit] { SaidaDe(edit); });
+}
+
+void TF_DialogoEtiqueta::SpeedButton1Click()
+{
+    // leaving the boxes on the way out looks nothing up
+    cancelou = true;
+    TFilter5::SpeedButton1Click();
 }
 
 void TF_DialogoEtiqueta::done(int resultado)

@@ -24,6 +24,7 @@ class TF_DialogoEtiqueta : public TFilter5 {
     Q_OBJECT
 public:
     TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* estacao, const QString& secaoLeitor);
+    ~TF_DialogoEtiqueta() override;
 
     TF_PesagemGancheiraDetalhe* estacao;
     QRadioButton* rdbLeitor;
@@ -36,6 +37,10 @@ public:
     // The label-printing message box of the notices, owned by the dialog.
     TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem;
     TParametrizacaoPeriferico parametroPeriferico;
+    // Cancel was pressed: leaving a box on the way out looks nothing up.
+    bool cancelou = false;
+
+    void SpeedButton1Click() override;
 
 protected:
     QVBoxLayout* corpo;
@@ -50,11 +55,13 @@ protected:
     void Vigia(QLineEdit* edit);
     virtual void SaidaDe(QLineEdit* edit) = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // FormClose: the dialog's reader is closed.
     void done(int resultado) override;
 
 private:
+    void Foco(QObject* watched, QEvent* event);
+
+    QObject* filtroFoco_;
     QGridLayout* detalhes_;
     int qtdDetalhes_ = 0;
     QList<QLineEdit*> vigiados_;

@@ -299,18 +299,11 @@ void TF_PesagemGancheiraDetalheEtiqueta::SpeedButton2Click()
     SpeedButton2->setEnabled(false);
 }
 
-void TF_PesagemGancheiraDetalheEtiqueta::SpeedButton1Click()
-{
-    // leaving the boxes on the way out looks nothing up
-    cancelou = true;
-    TFilter5::SpeedButton1Click();
-}
-
 void TF_PesagemGancheiraDetalheEtiqueta::SaidaDe(QLineEdit* edit)
 {
     if (edit == Edit1)
         Edit1Exit();
-    else if (edit == edtMotivo && !cancelou)
+    else if (edit == edtMotivo)
         edtMotivoExit();
 }
 

@@ -36,7 +36,6 @@ public:
     Query* Q_Etiqueta;
 
     QString DadosEntrada;
-    bool cancelou = false;
 
     void FormShow() override;
     void AdrockRadioButton1Click();
@@ -48,7 +47,6 @@ public:
     // False when the reason typed is unknown (its notice shown, the box keeps the focus).
     bool edtMotivoExit();
     void SpeedButton2Click() override;
-    void SpeedButton1Click() override;
 
 protected:
     bool FormKeyDown(QKeyEvent* key) override;

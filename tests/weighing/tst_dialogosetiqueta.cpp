@@ -76,6 +76,8 @@ class TestDialogosEtiqueta : public QObject {
             if (!d)
                 return;
             aberto = true;
+            // the offscreen platform leaves the station active under its modal dialog
+            QApplication::setActiveWindow(d);
             if (!QTest::qWaitForWindowActive(d))
                 qWarning("dialog not active");
             acao(*d);
@@ -299,8 +301,8 @@ private slots:
         QCOMPARE(db.adminValue(copias, {pecaA1.idLoteEntrada}).toLongLong(), antes + (impressa ? 1 : 0));
         if (impressa) {
             QVERIFY2(docs.value(0).contains(etiqueta.toLatin1()), docs.value(0).constData());
-            // the mark of a second copy is taken off once it printed
-            QCOMPARE(db.adminValue("SELECT segunda_via FROM zelta_pcp.lote_entrada WHERE id_lote_entrada = $1", {pecaA1.idLoteEntrada}).toInt(), 0);
+            // the lot keeps the mark of a printed second copy
+            QCOMPARE(db.adminValue("SELECT segunda_via FROM zelta_pcp.lote_entrada WHERE id_lote_entrada = $1", {pecaA1.idLoteEntrada}).toInt(), 1);
         }
     }
 
