@@ -102,11 +102,13 @@ TF_DialogoEtiqueta::~TF_DialogoEtiqueta()
     delete filtroFoco_;
 }
 
-QLabel* TF_DialogoEtiqueta::AdicionaDetalhe(const QString& titulo, const QString& nome)
+QLabel* TF_DialogoEtiqueta::AdicionaDetalhe(const QString& titulo, const QString& nome, bool linhaPropria)
 {
+    if (linhaPropria && qtdDetalhes_ % 2)
+        ++qtdDetalhes_;
     const int linha = qtdDetalhes_ / 2;
     const int coluna = (qtdDetalhes_ % 2) * 2;
-    ++qtdDetalhes_;
+    qtdDetalhes_ += linhaPropria ? 2 : 1;
     auto* t = new QLabel(titulo + QLatin1Char(':'), grpDetalhes);
     QFont negrito = t->font();
     negrito.setBold(true);
@@ -116,7 +118,7 @@ QLabel* TF_DialogoEtiqueta::AdicionaDetalhe(const QString& titulo, const QString
     v->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
     v->setFont(negrito);
     detalhes_->addWidget(t, linha, coluna, Qt::AlignRight);
-    detalhes_->addWidget(v, linha, coluna + 1);
+    detalhes_->addWidget(v, linha, coluna + 1, 1, linhaPropria ? 3 : 1);
     return v;
 }
 

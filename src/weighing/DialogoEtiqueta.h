@@ -44,8 +44,9 @@ public:
 
 protected:
     QVBoxLayout* corpo;
-    // The next caption and value of "Detalhes da Etiqueta" (two pairs a line).
-    QLabel* AdicionaDetalhe(const QString& titulo, const QString& nome);
+    // The next caption and value of "Detalhes da Etiqueta": two pairs a line, or a line of its own
+    // for a long value.
+    QLabel* AdicionaDetalhe(const QString& titulo, const QString& nome, bool linhaPropria = false);
     // A notice in the message box's main panel (or its label), OK only.
     void Aviso(const QString& texto, bool noRotulo = false);
     void SomOK();

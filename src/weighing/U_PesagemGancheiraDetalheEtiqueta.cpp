@@ -73,7 +73,7 @@ TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TF_Pesage
     linhaMotivo->addWidget(txtMotivo, 1);
     corpo->addWidget(grpMotivo);
 
-    Label4 = AdicionaDetalhe(QStringLiteral("Produto"), QStringLiteral("Label4"));
+    Label4 = AdicionaDetalhe(QStringLiteral("Produto"), QStringLiteral("Label4"), true);
     Label18 = AdicionaDetalhe(QStringLiteral("Lote"), QStringLiteral("Label18"));
     Label6 = AdicionaDetalhe(QStringLiteral("Data de Produção"), QStringLiteral("Label6"));
     Label8 = AdicionaDetalhe(QStringLiteral("Quantidade"), QStringLiteral("Label8"));

@@ -59,10 +59,10 @@ TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPall
     ComDataPacketLeitor = leitor->enquadrador;
 
     lblPallet = AdicionaDetalhe(QStringLiteral("Pallet"), QStringLiteral("lblPallet"));
-    lblData = AdicionaDetalhe(QStringLiteral("Data"), QStringLiteral("lblData"));
+    lblUsuario = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("lblUsuario"));
     lblQuantidade = AdicionaDetalhe(QStringLiteral("Qtde Etiqueta"), QStringLiteral("lblQuantidade"));
     lblPesoLiquido = AdicionaDetalhe(QStringLiteral("Peso Líquido"), QStringLiteral("lblPesoLiquido"));
-    lblUsuario = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("lblUsuario"));
+    lblData = AdicionaDetalhe(QStringLiteral("Data"), QStringLiteral("lblData"), true);
     corpo->addWidget(grpDetalhes, 1);
 
     Q_Etiqueta = new Query(kDataBase, this);
