@@ -1,6 +1,7 @@
 #include "DialogoEtiqueta.h"
 
-#include "LeitorDialogo.h"
+#include "DataAccess.h"
+#include "LeitorEtiquetas.h"
 #include "MessageService.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheiraDetalhe.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -44,7 +46,7 @@ void corDoLed(QLabel* led, bool aceso)
 }
 }  // namespace
 
-TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QString& secaoLeitor)
+TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QString& secaoLeitor, const QString& sqlEtiqueta)
     : TFilter5(e), estacao(e)
 {
     SpeedButton2->setText(QStringLiteral("<F5> &OK"));
@@ -91,9 +93,12 @@ TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QStr
     detalhes_->setColumnStretch(1, 1);
     detalhes_->setColumnStretch(3, 1);
 
-    leitor = new LeitorDialogo(secaoLeitor, this);
-    connect(leitor, &LeitorDialogo::estadoAlterado, this, [this](bool aberto) { corDoLed(ledLeitor, aberto); });
+    leitor = new LeitorEtiquetas(secaoLeitor, this);
+    connect(leitor, &LeitorEtiquetas::estadoAlterado, this, [this](bool aberto) { corDoLed(ledLeitor, aberto); });
     F_ImpressaoEtiquetasMensagem = new TF_ImpressaoEtiquetasMensagem(this);
+    Q_Etiqueta = new Query(kDataBase, this);
+    Q_Etiqueta->setObjectName(QStringLiteral("Q_Etiqueta"));
+    Q_Etiqueta->setSql(sqlEtiqueta);
 }
 
 TF_DialogoEtiqueta::~TF_DialogoEtiqueta()
@@ -166,6 +171,19 @@ void TF_DialogoEtiqueta::SpeedButton1Click()
     // leaving the boxes on the way out looks nothing up
     cancelou = true;
     TFilter5::SpeedButton1Click();
+}
+
+bool TF_DialogoEtiqueta::FormKeyDown(QKeyEvent* key)
+{
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F5) {
+        GuardedCall([this] { SpeedButton2Click(); });
+        return true;
+    }
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F4) {
+        GuardedCall([this] { SpeedButton1Click(); });
+        return true;
+    }
+    return TFilter5::FormKeyDown(key);
 }
 
 void TF_DialogoEtiqueta::done(int resultado)

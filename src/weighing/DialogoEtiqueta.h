@@ -10,7 +10,8 @@
 #include <QColor>
 #include <QList>
 
-class LeitorDialogo;
+class LeitorEtiquetas;
+class Query;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -23,7 +24,8 @@ class TF_PesagemGancheiraDetalhe;
 class TF_DialogoEtiqueta : public TFilter5 {
     Q_OBJECT
 public:
-    TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* estacao, const QString& secaoLeitor);
+    // sqlEtiqueta: the statement that looks the label up (Q_Etiqueta).
+    TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* estacao, const QString& secaoLeitor, const QString& sqlEtiqueta);
     ~TF_DialogoEtiqueta() override;
 
     TF_PesagemGancheiraDetalhe* estacao;
@@ -33,7 +35,8 @@ public:
     QLineEdit* edtEtiqueta;
     QToolButton* btnPesquisar;
     QGroupBox* grpDetalhes;
-    LeitorDialogo* leitor;
+    LeitorEtiquetas* leitor;
+    Query* Q_Etiqueta;
     // The label-printing message box of the notices, owned by the dialog.
     TF_ImpressaoEtiquetasMensagem* F_ImpressaoEtiquetasMensagem;
     TParametrizacaoPeriferico parametroPeriferico;
@@ -55,6 +58,8 @@ protected:
     // Leaving a watched box (not for a message box or a menu taking the focus).
     void Vigia(QLineEdit* edit);
     virtual void SaidaDe(QLineEdit* edit) = 0;
+    // F5 presses OK (only while it is enabled), F4 Cancel.
+    bool FormKeyDown(QKeyEvent* key) override;
 
     // FormClose: the dialog's reader is closed.
     void done(int resultado) override;

@@ -5,7 +5,7 @@
 #include "Errors.h"
 #include "EstacaoPesagem.h"
 #include "FuncoesBanco.h"
-#include "LeitorDialogo.h"
+#include "LeitorEtiquetas.h"
 #include "LeituraEtiquetaCarcaca.h"
 #include "U_PesagemGancheiraDetalhe.h"
 
@@ -44,7 +44,7 @@ QString peso(const Field& f) { return EstacaoPesagem::FormataNumero(f.asFloat(),
 }  // namespace
 
 TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TF_PesagemGancheiraDetalhe* e)
-    : TF_DialogoEtiqueta(e, QStringLiteral("ComPort3"))
+    : TF_DialogoEtiqueta(e, QStringLiteral("ComPort3"), kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiqueta"));
     setWindowTitle(QStringLiteral("Informe o Número da Etiqueta...."));
@@ -84,9 +84,6 @@ TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TF_Pesage
     Label20 = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("Label20"));
     corpo->addWidget(grpDetalhes, 1);
 
-    Q_Etiqueta = new Query(kDataBase, this);
-    Q_Etiqueta->setObjectName(QStringLiteral("Q_Etiqueta"));
-    Q_Etiqueta->setSql(kSqlEtiqueta);
 
     setTabOrder(AdrockRadioButton1, AdrockRadioButton2);
     setTabOrder(AdrockRadioButton2, Edit1);
@@ -98,8 +95,8 @@ TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TF_Pesage
     connect(AdrockRadioButton2, &QRadioButton::clicked, this, Guarded([this] { AdrockRadioButton2Click(); }));
     connect(SpeedButton4, &QToolButton::clicked, this, Guarded([this] { Edit1Exit(); }));
     connect(btnMotivo, &QToolButton::clicked, this, Guarded([this] { btnMotivoClick(); }));
-    connect(leitor, &LeitorDialogo::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacket1Packet(c); }));
-    connect(leitor, &LeitorDialogo::estadoAlterado, this, [this](bool aberto) {
+    connect(leitor, &LeitorEtiquetas::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacket1Packet(c); }));
+    connect(leitor, &LeitorEtiquetas::estadoAlterado, this, [this](bool aberto) {
         if (!aberto)
             DadosEntrada.clear();
     });
@@ -309,23 +306,10 @@ void TF_PesagemGancheiraDetalheEtiqueta::SaidaDe(QLineEdit* edit)
 
 bool TF_PesagemGancheiraDetalheEtiqueta::FormKeyDown(QKeyEvent* key)
 {
-    if (key->modifiers() != Qt::NoModifier)
-        return TFilter5::FormKeyDown(key);
-    switch (key->key()) {
-    case Qt::Key_F5:
-        GuardedCall([this] { SpeedButton2Click(); });
+    // F3 in the reason box: the reasons' lookup
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F3 && edtMotivo->hasFocus()) {
+        GuardedCall([this] { btnMotivoClick(); });
         return true;
-    case Qt::Key_F4:
-        GuardedCall([this] { SpeedButton1Click(); });
-        return true;
-    case Qt::Key_F3:
-        if (edtMotivo->hasFocus()) {
-            GuardedCall([this] { btnMotivoClick(); });
-            return true;
-        }
-        break;
-    default:
-        break;
     }
-    return TFilter5::FormKeyDown(key);
+    return TF_DialogoEtiqueta::FormKeyDown(key);
 }

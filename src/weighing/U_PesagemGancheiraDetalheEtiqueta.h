@@ -7,7 +7,6 @@
 
 class EnquadradorPacotes;
 class PortaSerial;
-class Query;
 
 class TF_PesagemGancheiraDetalheEtiqueta : public TF_DialogoEtiqueta {
     Q_OBJECT
@@ -33,7 +32,6 @@ public:
     QLabel* Label20;  // Usuário
     PortaSerial* ComPort3;
     EnquadradorPacotes* ComDataPacket1;
-    Query* Q_Etiqueta;
 
     QString DadosEntrada;
 

@@ -3,7 +3,7 @@
 #include "DataAccess.h"
 #include "Errors.h"
 #include "EstacaoPesagem.h"
-#include "LeitorDialogo.h"
+#include "LeitorEtiquetas.h"
 #include "MessageService.h"
 #include "U_PesagemGancheiraDetalhe.h"
 
@@ -43,7 +43,7 @@ std::optional<qint64> numeroPallet(const QString& texto)
 }  // namespace
 
 TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPallet(TF_PesagemGancheiraDetalhe* e)
-    : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"))
+    : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"), kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiquetaPallet"));
     setWindowTitle(QStringLiteral("Etiqueta Pallet"));
@@ -65,9 +65,6 @@ TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPall
     lblData = AdicionaDetalhe(QStringLiteral("Data"), QStringLiteral("lblData"), true);
     corpo->addWidget(grpDetalhes, 1);
 
-    Q_Etiqueta = new Query(kDataBase, this);
-    Q_Etiqueta->setObjectName(QStringLiteral("Q_Etiqueta"));
-    Q_Etiqueta->setSql(kSqlEtiqueta);
 
     setTabOrder(rdbEntradaLeitor, rdbEntradaManual);
     setTabOrder(rdbEntradaManual, edtEtiqueta);
@@ -82,7 +79,7 @@ TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPall
             rdbEntradaManualClick();
     }));
     connect(btnPesquisar, &QToolButton::clicked, this, Guarded([this] { edtEtiquetaExit(); }));
-    connect(leitor, &LeitorDialogo::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
+    connect(leitor, &LeitorEtiquetas::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     LimpaDetalhes();
     SpeedButton2->setEnabled(false);
 }
@@ -209,20 +206,9 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::SaidaDe(QLineEdit* edit)
 
 bool TF_PesagemGancheiraDetalheEtiquetaPallet::FormKeyDown(QKeyEvent* key)
 {
-    if (key->modifiers() == Qt::NoModifier) {
-        switch (key->key()) {
-        case Qt::Key_F5:
-            GuardedCall([this] { SpeedButton2Click(); });
-            return true;
-        case Qt::Key_F4:
-            GuardedCall([this] { SpeedButton1Click(); });
-            return true;
-        case Qt::Key_F8:
-            btnConfigurar->click();
-            return true;
-        default:
-            break;
-        }
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F8) {
+        btnConfigurar->click();
+        return true;
     }
-    return TFilter5::FormKeyDown(key);
+    return TF_DialogoEtiqueta::FormKeyDown(key);
 }

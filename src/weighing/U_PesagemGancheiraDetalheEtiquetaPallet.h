@@ -6,7 +6,6 @@
 
 class EnquadradorPacotes;
 class PortaSerial;
-class Query;
 
 class TF_PesagemGancheiraDetalheEtiquetaPallet : public TF_DialogoEtiqueta {
     Q_OBJECT
@@ -23,7 +22,6 @@ public:
     QLabel* lblUsuario;
     PortaSerial* ComPortLeitor;
     EnquadradorPacotes* ComDataPacketLeitor;
-    Query* Q_Etiqueta;
 
     // "G": the weighings of the hook station.
     QString origem = QStringLiteral("G");

@@ -7,7 +7,7 @@
 #include "GancheiraTeste.h"
 #include "GravacaoPesagem.h"
 #include "../labels/ImpressoraTeste.h"
-#include "LeitorDialogo.h"
+#include "LeitorEtiquetas.h"
 #include "Settings.h"
 #include "TestSupport.h"
 #include "U_Datamodule_Library.h"
@@ -364,7 +364,7 @@ private slots:
                 QVERIFY(d.AdrockRadioButton1->isChecked());
                 QVERIFY(d.ComPort3->ativo());
                 QVERIFY(d.Edit1->text().isEmpty());
-                QSignalSpy lidos(d.leitor, &LeitorDialogo::codigoLido);
+                QSignalSpy lidos(d.leitor, &LeitorEtiquetas::codigoLido);
                 pty.escrever("\x02" + codigo.toLatin1() + "\r\n");
                 QTRY_COMPARE(lidos.count(), 1);
             } else {

@@ -1,17 +1,17 @@
-#include "LeitorDialogo.h"
+#include "LeitorEtiquetas.h"
 
 #include "EnquadradorPacotes.h"
 #include "TransporteDispositivo.h"
 
-LeitorDialogo::LeitorDialogo(const QString& secao, QObject* parent) : QObject(parent)
+LeitorEtiquetas::LeitorEtiquetas(const QString& secao, QObject* parent) : QObject(parent)
 {
     porta = new PortaSerial(secao, QStringLiteral("COM2"), 9600, this);
     enquadrador = new EnquadradorPacotes(this);
     enquadrador->setIncluirStrings(false);
-    connect(enquadrador, &EnquadradorPacotes::pacoteRecebido, this, &LeitorDialogo::aoPacote);
+    connect(enquadrador, &EnquadradorPacotes::pacoteRecebido, this, &LeitorEtiquetas::aoPacote);
 }
 
-bool LeitorDialogo::abre(const TParametrizacaoPeriferico& parametros, const QString& fimPacote)
+bool LeitorEtiquetas::abre(const TParametrizacaoPeriferico& parametros, const QString& fimPacote)
 {
     TParametrizacaoPeriferico p = parametros;
     if (!fimPacote.isEmpty())
@@ -22,16 +22,16 @@ bool LeitorDialogo::abre(const TParametrizacaoPeriferico& parametros, const QStr
     return aberta;
 }
 
-void LeitorDialogo::fecha()
+void LeitorEtiquetas::fecha()
 {
     FechaPorta(porta);
     enquadrador->limpar();
     emit estadoAlterado(aberto());
 }
 
-bool LeitorDialogo::aberto() const { return porta->ativo(); }
+bool LeitorEtiquetas::aberto() const { return porta->ativo(); }
 
-void LeitorDialogo::aoPacote(const QString& pacote)
+void LeitorEtiquetas::aoPacote(const QString& pacote)
 {
     if (tratando_)
         return;
@@ -42,7 +42,7 @@ void LeitorDialogo::aoPacote(const QString& pacote)
         return;
     tratando_ = true;
     struct Libera {
-        LeitorDialogo* l;
+        LeitorEtiquetas* l;
         ~Libera()
         {
             l->tratando_ = false;
