@@ -2,6 +2,7 @@
 // again, F11 a second copy of a stock label for a reason. The station opens on the demo plant's
 // line 1 with pieces of its own day and one piece of another workstation; labels go to a network
 // printer on 127.0.0.1, codes come typed or from a serial reader on a pseudo-terminal.
+#include "C_PesquisaGlobal5.h"
 #include "DataAccess.h"
 #include "DispositivosTeste.h"
 #include "GancheiraTeste.h"
@@ -325,6 +326,33 @@ private slots:
             digita(d.edtMotivo, QStringLiteral("1"));
             QCOMPARE(d.txtMotivo->text(), QStringLiteral("ETIQUETA DANIFICADA"));
             SaveScreen(&d, QStringLiteral("dialogo_segunda_via"));
+        });
+        QVERIFY(aberto);
+        QCOMPARE(mensagens.texts(), QStringList());
+    }
+
+    // F3 in the reason box: the reasons' lookup, searched by description; the one found is taken.
+    void motivoPelaPesquisa()
+    {
+        MessageRecorder mensagens;
+        abre();
+        const bool aberto = comDialogo<TF_PesagemGancheiraDetalheEtiqueta>(Qt::Key_F11, [&](TF_PesagemGancheiraDetalheEtiqueta& d) {
+            bool pesquisou = false;
+            QTimer::singleShot(0, &d, [&] {
+                auto* pesquisa = qobject_cast<TF_PesquisaGlobal5*>(QApplication::activeModalWidget());
+                if (!pesquisa)
+                    return;
+                pesquisou = pesquisa->Query->recordCount() == 3;
+                pesquisa->Word_Search->setText(QStringLiteral("ETIQUETA IL"));
+                pesquisa->B_Localiza->click();
+                if (pesquisa->isVisible())
+                    pesquisa->B_Cancela->click();
+            });
+            d.edtMotivo->setFocus();
+            QTest::keyClick(d.edtMotivo, Qt::Key_F3);
+            QVERIFY(pesquisou);
+            QCOMPARE(d.edtMotivo->text(), QStringLiteral("2"));
+            QCOMPARE(d.txtMotivo->text(), QStringLiteral("ETIQUETA ILEGÍVEL"));
         });
         QVERIFY(aberto);
         QCOMPARE(mensagens.texts(), QStringList());
