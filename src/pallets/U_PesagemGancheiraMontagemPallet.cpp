@@ -528,27 +528,9 @@ void TF_PesagemGancheiraMontagemPallet::guardaConfiguracaoPorta()
 
 // ---------------------------------------------------------------- messages
 
-void TF_PesagemGancheiraMontagemPallet::MensagemPainel(const QString& texto)
-{
-    TF_ImpressaoEtiquetasMensagem* m = F_ImpressaoEtiquetasMensagem;
-    m->Label1->clear();
-    m->Panel1->setCaption(texto);
-    m->SpeedButton1->show();
-    m->SpeedButton2->hide();
-    m->SpeedButton3->hide();
-    m->Exibe();
-}
+void TF_PesagemGancheiraMontagemPallet::MensagemPainel(const QString& texto) { F_ImpressaoEtiquetasMensagem->Aviso(texto); }
 
-void TF_PesagemGancheiraMontagemPallet::MensagemRotulo(const QString& texto)
-{
-    TF_ImpressaoEtiquetasMensagem* m = F_ImpressaoEtiquetasMensagem;
-    m->Panel1->setCaption(QString());
-    m->Label1->setText(texto);
-    m->SpeedButton1->show();
-    m->SpeedButton2->hide();
-    m->SpeedButton3->hide();
-    m->Exibe();
-}
+void TF_PesagemGancheiraMontagemPallet::MensagemRotulo(const QString& texto) { F_ImpressaoEtiquetasMensagem->Aviso(texto, true); }
 
 // ---------------------------------------------------------------- reader and typed codes
 

@@ -370,3 +370,13 @@ int TF_ImpressaoEtiquetasMensagem::Exibe()
     Message m{Message::Kind::Warning, windowTitle(), texto, {}, tamanho, true};
     return MessageService::exec(this, m, visiveis({SpeedButton2, SpeedButton1, SpeedButton3}, this));
 }
+
+int TF_ImpressaoEtiquetasMensagem::Aviso(const QString& texto, bool noRotulo)
+{
+    Panel1->setCaption(noRotulo ? QString() : texto);
+    Label1->setText(noRotulo ? texto : QString());
+    SpeedButton1->show();
+    SpeedButton2->hide();
+    SpeedButton3->hide();
+    return Exibe();
+}

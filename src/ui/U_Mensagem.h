@@ -90,6 +90,8 @@ public:
     void SpeedButton3Click();
     void SomErro();
     int Exibe();
+    // A notice: the text in the main panel (or in Label1 with the panel empty), only "&OK" shown.
+    int Aviso(const QString& texto, bool noRotulo = false);
 
 protected:
     void showEvent(QShowEvent* event) override;

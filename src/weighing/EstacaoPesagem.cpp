@@ -102,9 +102,9 @@ EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
     ComDataPacketBalanca = new EnquadradorPacotes(this);
     ComDataPacketBalanca->setIncluirStrings(true);
     ssClientBalanca = new ClienteTcp(this);
-    ComPortLeitor = new PortaSerial(QStringLiteral("ComPortLeitor"), QStringLiteral("COM2"), 9600, this);
-    ComDataPacketLeitor = new EnquadradorPacotes(this);
-    ComDataPacketLeitor->setIncluirStrings(false);
+    leitorEtiquetas = new LeitorEtiquetas(QStringLiteral("ComPortLeitor"), this);
+    ComPortLeitor = leitorEtiquetas->porta;
+    ComDataPacketLeitor = leitorEtiquetas->enquadrador;
     ligacaoLeitor = new LigacaoLeitor(ComPortLeitor, ComDataPacketLeitor, this);
 
     const auto nova = [this](const char* nome, const QString& sql) {
@@ -119,7 +119,7 @@ EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
     Q_PesagemGancheira = nova("Q_PesagemGancheira", kSqlPesagemGancheira);
     Q_Rastreabilidade = nova("Q_Rastreabilidade", EtiquetasEstacao::SqlRastreabilidade());
 
-    connect(ComDataPacketLeitor, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteLeitor);
+    connect(leitorEtiquetas, &LeitorEtiquetas::codigoLido, this, &EstacaoPesagem::codigoLido);
     connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
 }
 
@@ -319,34 +319,6 @@ void EstacaoPesagem::aoPacoteBalanca(const QString& pacote)
     if (ComDataPacketBalanca->dispositivo() == ComPortBalanca && estado.parametroPeriferico.TerminalSemPortaSerial != 0)
         return;
     emit stringBalanca(pacote);
-}
-
-void EstacaoPesagem::SuspendeLeitor() { leitorSuspenso_ = true; }
-
-void EstacaoPesagem::LiberaLeitor()
-{
-    leitorSuspenso_ = false;
-    if (ComPortLeitor->ativo())
-        ComPortLeitor->limparBuffers();
-    ComDataPacketLeitor->limpar();
-}
-
-void EstacaoPesagem::aoPacoteLeitor(const QString& pacote)
-{
-    // the code's handling shows modal messages: what the reader sends meanwhile is not taken
-    if (leitorSuspenso_)
-        return;
-    QString codigo = pacote;
-    codigo.remove(QChar(0));
-    codigo = codigo.trimmed();
-    if (codigo.isEmpty())
-        return;
-    SuspendeLeitor();
-    struct Libera {
-        EstacaoPesagem* e;
-        ~Libera() { e->LiberaLeitor(); }
-    } libera{this};
-    emit codigoLido(codigo);
 }
 
 EstacaoPesagem::EtiquetaDigitada EstacaoPesagem::PreparaEtiqueta(const QString& texto, bool manual)

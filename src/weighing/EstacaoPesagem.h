@@ -13,6 +13,7 @@
 #include "EstadoEstacao.h"
 #include "GravacaoPesagem.h"
 #include "LeituraEtiquetaCarcaca.h"
+#include "LeitorEtiquetas.h"
 #include "LigacaoBalanca.h"
 #include "LigacaoDispositivo.h"
 #include "U_RotinaBalanca.h"
@@ -64,6 +65,7 @@ public:
     PortaSerial* ComPortBalanca;
     EnquadradorPacotes* ComDataPacketBalanca;
     ClienteTcp* ssClientBalanca;
+    LeitorEtiquetas* leitorEtiquetas;
     PortaSerial* ComPortLeitor;
     EnquadradorPacotes* ComDataPacketLeitor;
     LigacaoLeitor* ligacaoLeitor;
@@ -189,15 +191,10 @@ signals:
     void estadoBalancaAlterado(LigacaoDispositivo::Estado estado);
 
 private:
-    void aoPacoteLeitor(const QString& pacote);
     void aoPacoteBalanca(const QString& pacote);
-    // The reader is held while a code is handled, and its buffers cleared afterwards.
-    void SuspendeLeitor();
-    void LiberaLeitor();
 
     AberturaEstacao abertura_;
     std::unique_ptr<LigacaoBalanca> ligacaoBalanca_;
-    bool leitorSuspenso_ = false;
     bool armada_ = false;
     double pesoArmado_ = 0;
 };

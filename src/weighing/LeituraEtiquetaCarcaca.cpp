@@ -69,15 +69,42 @@ QStringList siglasPermitidas(int utilizaBloqueioMotivo, qint64 sequencialProduto
 
 int LeituraEtiquetaCarcaca::LocalizaParametros(const QString& colunaRelacionada, double campoChave)
 {
+    const std::optional<ItemCodigoBarras> item = ItemParametro(colunaRelacionada, campoChave);
+    return item ? item->qtdDigitos : 0;
+}
+
+std::optional<LeituraEtiquetaCarcaca::ItemCodigoBarras> LeituraEtiquetaCarcaca::ItemParametro(const QString& colunaRelacionada,
+                                                                                              double campoChave)
+{
     Query q;
     q.setSql(QStringLiteral("SELECT i.*, p.campo_chave FROM zelta_pcp.item_parametro_codigo_barras i, zelta_pcp.parametro_codigo_barras p\n"
                             "WHERE i.id_parametro_codigo_barras = p.id_parametro_codigo_barras AND p.campo_chave = :campo_chave\n"
-                            "  AND i.coluna_relacionada = coalesce(:coluna_relacionada, i.coluna_relacionada)\n"
+                            "  AND i.coluna_relacionada = coalesce(nullif(:coluna_relacionada, ''), i.coluna_relacionada)\n"
                             "ORDER BY i.id_item_parametro_codigo_barras"));
     q.paramByName(QStringLiteral("campo_chave")).setAsFloat(campoChave);
     q.paramByName(QStringLiteral("coluna_relacionada")).setAsString(colunaRelacionada);
     q.open();
-    return q.isEmpty() ? 0 : int(q.fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger());
+    if (q.isEmpty())
+        return std::nullopt;
+    return ItemCodigoBarras{int(q.fieldByName(QStringLiteral("POSICAO")).asInteger()), int(q.fieldByName(QStringLiteral("QTD_DIGITOS")).asInteger())};
+}
+
+std::optional<LeituraEtiquetaCarcaca::NumeroCaixaLido> LeituraEtiquetaCarcaca::NumeroCaixaDoCodigo(const QString& codigo,
+                                                                                                  const QVariant& codigoEmpresa)
+{
+    const QString texto = codigo.trimmed();
+    const std::optional<ItemCodigoBarras> numero = ItemParametro(QStringLiteral("NUMERO_CAIXA"), double(texto.size()));
+    if (!numero || numero->posicao < 1 || numero->qtdDigitos < 1)
+        return std::nullopt;
+    int digitos = numero->qtdDigitos;
+    if (BuscaValor(QStringLiteral("zelta_pcp.parametro_numero_etiqueta"), QStringLiteral("imprime_empresa"), QStringLiteral("codigo_empresa"),
+                   codigoEmpresa)
+            .toInt()
+        == 1) {
+        if (const std::optional<ItemCodigoBarras> fabrica = ItemParametro(QStringLiteral("CODIGO_FABRICA"), double(texto.size())))
+            digitos += qMax(fabrica->qtdDigitos, 0);
+    }
+    return NumeroCaixaLido{texto.mid(numero->posicao - 1, digitos), digitos};
 }
 
 std::optional<Aviso> LeituraEtiquetaCarcaca::VerificaPesagemConferencia(int regra, qint64 idRegistroAbate, int banda,

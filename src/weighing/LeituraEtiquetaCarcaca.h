@@ -100,6 +100,22 @@ public:
 
     // QTD_DIGITOS of the first barcode parameter of the column and key (0 when none).
     static int LocalizaParametros(const QString& colunaRelacionada, double campoChave);
+    // One barcode parameter item: where its column starts in the code (from 1) and its length.
+    struct ItemCodigoBarras {
+        int posicao = 0;
+        int qtdDigitos = 0;
+    };
+    // The first item of the column for codes of the key's length; an empty column takes any item.
+    static std::optional<ItemCodigoBarras> ItemParametro(const QString& colunaRelacionada, double campoChave);
+    // The box label number inside a code read: the NUMERO_CAIXA item's characters, with the factory
+    // code that follows them when the company prints it (imprime_empresa 1). Nothing when codes of
+    // that length carry no box number; a number shorter than `digitos` when the code is too short.
+    struct NumeroCaixaLido {
+        QString numero;
+        int digitos = 0;
+        bool completo() const { return numero.size() == digitos; }
+    };
+    static std::optional<NumeroCaixaLido> NumeroCaixaDoCodigo(const QString& codigo, const QVariant& codigoEmpresa);
 
     // The conference-weighing rule of the parameters (bloqueia_quarteio_pesagem_conf) for a
     // carcass side: 2, every carcass of the side's latest chamber opening that needs a

@@ -7,6 +7,8 @@
 #include "NumEdit.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalheEtiqueta.h"
+#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
 #include "U_VerificaSenha.h"
 #include "EtiquetasEstacao.h"
@@ -370,15 +372,12 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     // The screen's key preview lets it see every event of its controls, their focus changes too
     // (a filter on the boxes themselves would see each change a second time).
 
-    const auto indisponivel = [this](QAbstractButton* b, const QString& funcao) {
-        connect(b, &QAbstractButton::clicked, this, Guarded([this, funcao] { Indisponivel(funcao); }));
-    };
     connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
     connect(btnEstorno, &QAbstractButton::clicked, this, Guarded([this] { btnEstornoClick(); }));
-    indisponivel(btnEtiquetaPallet, QStringLiteral("Etiqueta Pallet"));
+    connect(btnEtiquetaPallet, &QAbstractButton::clicked, this, Guarded([this] { btnEtiquetaPalletClick(); }));
     connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
     connect(btnSegundaViaGarrao, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaGarraoClick(); }));
-    indisponivel(btnSegundaVia, QStringLiteral("2ª Via Etiq. Estoque"));
+    connect(btnSegundaVia, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaClick(); }));
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
@@ -1147,6 +1146,43 @@ void TF_PesagemGancheiraDetalhe::btnEstornoClick()
     if (estacao->ComPortBalanca->ativo())
         estacao->ComPortBalanca->limparBuffers();
     AtualizaGrid();
+}
+
+void TF_PesagemGancheiraDetalhe::btnEtiquetaPalletClick()
+{
+    // the dialog reads with its own reader; the station's is opened again however it ends
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    try {
+        TF_PesagemGancheiraDetalheEtiquetaPallet dialogo(this);
+        AtualizaGrid();
+        // the day's newest hook
+        const QVariant ultimo = estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET"), 0);
+        if (ultimo.isValid())
+            dialogo.edtEtiqueta->setText(QString::number(ultimo.toLongLong()));
+        dialogo.exec();
+    } catch (...) {
+        estacao->AbreLeitor();
+        throw;
+    }
+    estacao->AbreLeitor();
+}
+
+void TF_PesagemGancheiraDetalhe::btnSegundaViaClick()
+{
+    if (!btnSegundaVia->isVisible())
+        return;
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    try {
+        TF_PesagemGancheiraDetalheEtiqueta dialogo(this);
+        dialogo.Edit1->setText(estacao->Q_PesagemGancheira->valueOf(QStringLiteral("ETIQUETA")).toString());
+        dialogo.exec();
+    } catch (...) {
+        estacao->AbreLeitor();
+        throw;
+    }
+    estacao->AbreLeitor();
 }
 
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)

@@ -142,6 +142,10 @@ public:
     void ImprimeEtiquetaPallet(double id_pallet);
     // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
     void btnUltimaEtiquetaClick();
+    // "F9": the pallet-label dialog, with the newest hook of the day in its box.
+    void btnEtiquetaPalletClick();
+    // "F11": the second-copy dialog, with the current label of the day's grid in its box.
+    void btnSegundaViaClick();
     void tmMensagemTimer();
     // The product lookup of the order (the lookup button, F3 in the product box); needs a label read.
     void btnProdutoClick();

@@ -371,8 +371,6 @@ private slots:
         auto estacao = abreEstacao();
         tecla(*estacao, Qt::Key_F5);
         QCOMPARE(mensagens.messages.size(), 0);
-        tecla(*estacao, Qt::Key_F9);
-        QCOMPARE(mensagens.texts(), QStringList{"A função \"Etiqueta Pallet\" ainda não está disponível nesta versão."});
     }
 
     // "&Impressora" shows the printer-port screen; the port chosen there is the station's port.

@@ -149,10 +149,12 @@ private slots:
         QTest::newRow("F6") << int(Qt::Key_F6) << nada << int(Aberta) << "edtManualID" << QStringList{"clique:btnGancheira"} << QString();
         QTest::newRow("F7") << int(Qt::Key_F7) << nada << int(Aberta) << "edtTara" << QStringList{"foco:edtManualID"} << QString();
         QTest::newRow("F8") << int(Qt::Key_F8) << nada << int(Aberta) << "edtManualID" << QStringList{"foco:edtTara"} << QString();
-        QTest::newRow("F9") << int(Qt::Key_F9) << nada << int(Aberta) << "edtManualID" << QStringList{"clique:btnEtiquetaPallet"} << QString();
+        QTest::newRow("F9") << int(Qt::Key_F9) << nada << int(Aberta) << "edtManualID"
+                            << QStringList{"clique:btnEtiquetaPallet", "diálogo:TF_PesagemGancheiraDetalheEtiquetaPallet"} << QString();
         QTest::newRow("F10") << int(Qt::Key_F10) << nada << int(Aberta) << "edtManualID"
                              << QStringList{"clique:btnSegundaViaGarrao", "diálogo:TF_VerificaSenha"} << QString();
-        QTest::newRow("F11") << int(Qt::Key_F11) << nada << int(Aberta) << "edtManualID" << QStringList{"clique:btnSegundaVia"} << QString();
+        QTest::newRow("F11") << int(Qt::Key_F11) << nada << int(Aberta) << "edtManualID"
+                             << QStringList{"clique:btnSegundaVia", "diálogo:TF_PesagemGancheiraDetalheEtiqueta"} << QString();
         QTest::newRow("F12 nada") << int(Qt::Key_F12) << nada << int(Aberta) << "edtManualID" << QStringList{} << QString();
     }
     void teclas()

@@ -1,0 +1,46 @@
+#pragma once
+// "Etiqueta Pallet": the label of a hook (pallet) of the station printed again. The station puts
+// its newest hook in the box; the operator may type another number, or the pallet label's code
+// ("P" and the number) typed or read by the reader. OK prints the hook shown and closes.
+#include "DialogoEtiqueta.h"
+
+class EnquadradorPacotes;
+class PortaSerial;
+
+class TF_PesagemGancheiraDetalheEtiquetaPallet : public TF_DialogoEtiqueta {
+    Q_OBJECT
+public:
+    explicit TF_PesagemGancheiraDetalheEtiquetaPallet(TF_PesagemGancheiraDetalhe* estacao);
+
+    QRadioButton* rdbEntradaLeitor;
+    QRadioButton* rdbEntradaManual;
+    QToolButton* btnConfigurar;  // "<F8> Con&figurar"
+    QLabel* lblPallet;
+    QLabel* lblData;
+    QLabel* lblQuantidade;
+    QLabel* lblPesoLiquido;
+    QLabel* lblUsuario;
+    PortaSerial* ComPortLeitor;
+    EnquadradorPacotes* ComDataPacketLeitor;
+
+    // "G": the weighings of the hook station.
+    QString origem = QStringLiteral("G");
+    QString CodBarra;
+
+    void FormShow() override;
+    void rdbEntradaLeitorClick();
+    void rdbEntradaManualClick();
+    void edtEtiquetaExit();
+    void MostraPallet(const QString& numero);
+    void ComDataPacketLeitorPacket(const QString& codigo);
+    void SpeedButton2Click() override;
+
+protected:
+    bool FormKeyDown(QKeyEvent* key) override;
+    void SaidaDe(QLineEdit* edit) override;
+
+private:
+    // The box's pallet (a pallet label's "P" dropped) looked up.
+    void ConsultaPallet();
+    void LimpaDetalhes();
+};
