@@ -1,8 +1,8 @@
 // A whole hook weighed at the demo plant's workstations as their operators weigh it: the scale
 // simulator (an empty hook, then each piece hung on with its swing) on a pseudo-terminal or on
 // 127.0.0.1, the carcass labels from the reader simulator or typed, the product typed, F1, F6 and F5;
-// the station's labels go to the virtual printer started by the test, and the last one is printed
-// again with Ctrl+F3 within its time limit only.
+// the station's labels go to the virtual printer started by the test, F9 prints the hook's label,
+// and the last piece's label is printed again with Ctrl+F3 within its time limit only.
 #include "DBGrid.h"
 #include "DispositivosTeste.h"
 #include "ImagemTeste.h"
@@ -14,6 +14,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_GeraEtiquetaProducao.h"
 #include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraDetalhe.h"
 
 #include <QtTest>
@@ -232,6 +233,29 @@ private slots:
         for (double peca : kPecas)
             esperado += QStringLiteral("%1 %2 ").arg(peca, 0, 'f', 3).arg(kGancheiraVazia, 0, 'f', 3);
         QCOMPARE(pesos, esperado.trimmed());
+
+        // F9: the pallet-label dialog offers the hook just weighed; OK (F5) prints its label
+        bool dialogo = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<TF_PesagemGancheiraDetalheEtiquetaPallet*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            dialogo = true;
+            // the offscreen platform leaves the station active under its modal dialog
+            QApplication::setActiveWindow(d);
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QCOMPARE(d->edtEtiqueta->text(), QString::number(pallet));
+            QCOMPARE(d->lblQuantidade->text(), QStringLiteral("3"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_F5);
+            if (d->isVisible())
+                d->reject();
+        });
+        tecla(Qt::Key_F9);
+        QVERIFY(dialogo);
+        const QList<Documento> etiquetaPallet = documentos(1);
+        QCOMPARE(etiquetaPallet.size(), 1);
+        QVERIFY2(Pallet(etiquetaPallet[0].zpl) && etiquetaPallet[0].zpl.contains("P" + QByteArray::number(pallet)), etiquetaPallet[0].zpl.constData());
+        QVERIFY(etiquetaPallet[0].desenhado);
 
         // Ctrl+F3: the last label again within the limit, refused past it
         const int limite = db.adminValue("SELECT limite_tempo_estorno_etiqueta FROM zelta_pcp.parametros WHERE codigo_empresa = 1").toInt();
