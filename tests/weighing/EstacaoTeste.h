@@ -22,6 +22,28 @@ inline const QString kEtiqueta2 = QStringLiteral("R000000100000812");
 // the pointed brisket of order 7002
 inline const QString kProduto = QStringLiteral("10003");
 
+// The launcher as the operator opens it: shown, "&Pesagem" chosen on the line's active order (the
+// station itself is opened by each test). What it said, if it found no order, is the failure's text.
+inline void AbreLancador(std::unique_ptr<TF_PesagemGancheira>& lancador)
+{
+    MessageRecorder mensagens;
+    lancador = std::make_unique<TF_PesagemGancheira>();
+    lancador->show();
+    QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
+    TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
+    lancador->btnPesagemClick();
+    QVERIFY2(lancador->id_tabela_pcp > 0, qPrintable(mensagens.texts().join('|')));
+}
+
+// The library loaded on the operator's session of the test database, then the launcher.
+inline void AbreLancadorDoOperador(TestDatabase& db, QSqlDatabase& host, std::unique_ptr<TF_PesagemGancheira>& lancador)
+{
+    host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
+    LibraryLoad();
+    LibraryDBSync(&host);
+    AbreLancador(lancador);
+}
+
 class EstacaoTeste {
 public:
     explicit EstacaoTeste(const QString& terminal) : terminal(terminal) {}
@@ -63,15 +85,7 @@ public:
         db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
         db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
         db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
-        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
-        LibraryLoad();
-        LibraryDBSync(&host);
-        MessageRecorder mensagens;
-        lancador = std::make_unique<TF_PesagemGancheira>();
-        lancador->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
-        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-        lancador->btnPesagemClick();
+        AbreLancadorDoOperador(db, host, lancador);
         QCOMPARE(lancador->id_tabela_pcp, 7002);
     }
     void encerra()

@@ -5,6 +5,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "DataAccess.h"
 #include "DispositivosTeste.h"
+#include "EstacaoTeste.h"
 #include "GancheiraTeste.h"
 #include "GravacaoPesagem.h"
 #include "../labels/ImpressoraTeste.h"
@@ -130,16 +131,7 @@ private slots:
                  "coluna_relacionada, posicao, qtd_digitos) VALUES (9931, 9931, 'NUMERO_CAIXA', 5, 8), (9932, 9931, 'CODIGO_FABRICA', 13, 3)");
         QCOMPARE(db.adminValue("SELECT imprime_empresa FROM zelta_pcp.parametro_numero_etiqueta WHERE codigo_empresa = 1").toInt(), 1);
 
-        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
-        LibraryLoad();
-        LibraryDBSync(&host);
-        MessageRecorder mensagens;
-        lancador = std::make_unique<TF_PesagemGancheira>();
-        lancador->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
-        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-        lancador->btnPesagemClick();
-        QVERIFY2(lancador->id_tabela_pcp > 0, qPrintable(mensagens.texts().join('|')));
+        AbreLancadorDoOperador(db, host, lancador);
 
         EstadoEstacao e = GancheiraLinha1(kTerminal);
         pecaA1 = grava(e, 20.0);

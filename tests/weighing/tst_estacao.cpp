@@ -3,6 +3,7 @@
 // pseudo-terminal, the printer-port file, and the launcher's "&Pesagem".
 #include "DataAccess.h"
 #include "DispositivosTeste.h"
+#include "EstacaoTeste.h"
 #include "NumEdit.h"
 #include "Settings.h"
 #include "TestSupport.h"
@@ -71,17 +72,7 @@ private slots:
         db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, "
                  "string_inicio_leitor, string_fim_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
                  "VALUES (9901, 'ESTACAO01', 1, 'L', chr(2), chr(3), 9600, 8, 1)");
-        host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
-        LibraryLoad();
-        LibraryDBSync(&host);
-        MessageRecorder mensagens;
-        lancador = std::make_unique<TF_PesagemGancheira>();
-        lancador->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
-        // the launcher finds the line's active order; the station is opened by each test
-        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-        lancador->btnPesagemClick();
-        QVERIFY2(lancador->id_tabela_pcp > 0, qPrintable(mensagens.texts().join('|')));
+        AbreLancadorDoOperador(db, host, lancador);
         // the order takes the carcasses' raw material (the species' product), whatever the demo names
         db.admin("INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (99901, 99901, 'MEIA CARCACA TESTE')");
         db.admin("UPDATE zelta_pec.especie_gado SET sequencial_produto = 99901 WHERE sequencial_produto IS NULL");

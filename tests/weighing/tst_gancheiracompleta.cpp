@@ -5,6 +5,7 @@
 // and the last piece's label is printed again with Ctrl+F3 within its time limit only.
 #include "DBGrid.h"
 #include "DispositivosTeste.h"
+#include "EstacaoTeste.h"
 #include "ImagemTeste.h"
 #include "ImpressoraVirtualTeste.h"
 #include "MessageService.h"
@@ -23,7 +24,6 @@
 namespace {
 // three free pointed-brisket sides of the demo's carcasses, for the demo's pointed-brisket product
 const QStringList kEtiquetas{QStringLiteral("R000000100000112"), QStringLiteral("R000000100000812"), QStringLiteral("R000000100000712")};
-const QString kProduto = QStringLiteral("10003");
 // the hook and trolley with the product's packaging: what the station takes as the tare of the hook
 constexpr double kGancheiraVazia = 16.55;
 const QList<double> kPecas{12.5, 14.25, 11.75};
@@ -138,11 +138,7 @@ private slots:
             db.admin("UPDATE zelta_pcp.parametro_balanca_item SET ip_porta = $1 WHERE id_parametro_balanca_item = 3201", {int(porta)});
         }
         QVERIFY(balanca->iniciado());
-        lancador = std::make_unique<TF_PesagemGancheira>();
-        lancador->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lancador.get()));
-        TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
-        lancador->btnPesagemClick();
+        AbreLancador(lancador);
         QCOMPARE(lancador->id_tabela_pcp, 7002);
 
         MessageRecorder mensagens;
