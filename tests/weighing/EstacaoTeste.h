@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <functional>
 #include <memory>
 
 // two free pointed-brisket sides (type 2) of the demo's carcasses
@@ -42,6 +43,31 @@ inline void AbreLancadorDoOperador(TestDatabase& db, QSqlDatabase& host, std::un
     LibraryLoad();
     LibraryDBSync(&host);
     AbreLancador(lancador);
+}
+
+// A key pressed on the station, on the control that has the focus; the label dialog of that class it
+// opens is handed to the action while it is shown (Cancel closes it afterwards when the action left
+// it open). False when no such dialog opened.
+template <class Dialogo>
+bool ComDialogo(QWidget& estacao, Qt::Key tecla, const std::function<void(Dialogo&)>& acao)
+{
+    bool aberto = false;
+    QTimer::singleShot(0, &estacao, [&] {
+        auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        aberto = true;
+        // the offscreen platform leaves the station active under its modal dialog
+        QApplication::setActiveWindow(d);
+        if (!QTest::qWaitForWindowActive(d))
+            qWarning("dialog not active");
+        acao(*d);
+        if (d->isVisible())
+            d->SpeedButton1->click();
+    });
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco && foco->window() == &estacao ? foco : &estacao, tecla);
+    return aberto;
 }
 
 class EstacaoTeste {

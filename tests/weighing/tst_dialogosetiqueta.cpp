@@ -67,28 +67,10 @@ class TestDialogosEtiqueta : public QObject {
         impressora = std::make_unique<ImpressoraTeste>();
         estacao->cmbPortaImpressora->setCurrentText(impressora->porta());
     }
-    // A key pressed on the station; the dialog it opens is handed to the action while it is shown
-    // (Cancel closes it afterwards when the action left it open). False when no such dialog opened.
     template <class Dialogo>
     bool comDialogo(Qt::Key tecla, const std::function<void(Dialogo&)>& acao)
     {
-        bool aberto = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            aberto = true;
-            // the offscreen platform leaves the station active under its modal dialog
-            QApplication::setActiveWindow(d);
-            if (!QTest::qWaitForWindowActive(d))
-                qWarning("dialog not active");
-            acao(*d);
-            if (d->isVisible())
-                d->SpeedButton1->click();
-        });
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), tecla);
-        return aberto;
+        return ComDialogo<Dialogo>(*estacao, tecla, acao);
     }
     // Text typed into a box, which is then left with Tab.
     static void digita(QLineEdit* edit, const QString& texto)

@@ -231,22 +231,12 @@ private slots:
         QCOMPARE(pesos, esperado.trimmed());
 
         // F9: the pallet-label dialog offers the hook just weighed; OK (F5) prints its label
-        bool dialogo = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<TF_PesagemGancheiraDetalheEtiquetaPallet*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            dialogo = true;
-            // the offscreen platform leaves the station active under its modal dialog
-            QApplication::setActiveWindow(d);
-            QVERIFY(QTest::qWaitForWindowActive(d));
-            QCOMPARE(d->edtEtiqueta->text(), QString::number(pallet));
-            QCOMPARE(d->lblQuantidade->text(), QStringLiteral("3"));
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_F5);
-            if (d->isVisible())
-                d->reject();
+        const bool dialogo = ComDialogo<TF_PesagemGancheiraDetalheEtiquetaPallet>(*estacao, Qt::Key_F9, [&](TF_PesagemGancheiraDetalheEtiquetaPallet& d) {
+            QCOMPARE(d.edtEtiqueta->text(), QString::number(pallet));
+            QCOMPARE(d.lblQuantidade->text(), QStringLiteral("3"));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_F5);
+            QVERIFY(!d.isVisible());
         });
-        tecla(Qt::Key_F9);
         QVERIFY(dialogo);
         const QList<Documento> etiquetaPallet = documentos(1);
         QCOMPARE(etiquetaPallet.size(), 1);
