@@ -379,7 +379,10 @@ EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& 
     r.processada = true;
     objBalanca.processarString(vString);
     const double bruto = objBalanca.Peso();
-    e.peso_peca = e.pesoGancheiraOLD != 0 ? bruto - e.pesoGancheiraOLD : bruto - entrada.taraCaixa;
+    // The piece is the rise over the hook's last gross weight, or over the tare on an empty new hook:
+    // the empty hook itself is no piece and arms nothing.
+    const auto pecaSobreAGancheira = [&] { return e.pesoGancheiraOLD != 0 ? bruto - e.pesoGancheiraOLD : bruto - entrada.taraCaixa; };
+    e.peso_peca = pecaSobreAGancheira();
     r.bruto = bruto;
     r.tara = entrada.taraCaixa;
     r.peca = e.peso_peca;
@@ -387,7 +390,7 @@ EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& 
     // a stable weight is one the link trusts: read now, after the last drop, from a readable frame
     r.estavel = ligacaoBalanca_ ? ligacaoBalanca_->PesoEstavel(objBalanca) : objBalanca.PesoEstavel();
 
-    const double aumento = bruto - e.pesoGancheiraOLD;
+    const double aumento = e.peso_peca;
     const auto desarma = [&] {
         r.confirmacao = Confirmacao::Desarma;
         armada_ = false;
@@ -408,7 +411,7 @@ EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& 
         e.pesoGancheiraOLD = bruto;
     }
     // the reference weight may have moved: the increase is taken again
-    const double inc = bruto - e.pesoGancheiraOLD;
+    const double inc = pecaSobreAGancheira();
     if (!(entrada.etiquetaNaCaixa && (e.Nova_Pesagem || (inc != 0 && inc > e.PesoMinimoNovaPesagem)))) {
         e.Nova_Pesagem = true;
         desarma();

@@ -293,9 +293,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("string");
         QTest::addColumn<bool>("arma");
-        QTest::newRow("4.9") << frame(4.9) << false;
-        QTest::newRow("5") << frame(5.0) << true;
-        QTest::newRow("5 instável") << frame(5.0, false) << false;
+        // a new hook with a tare of 1.5: the piece is the rise over the tare (6.4 on the scale is 4.9)
+        QTest::newRow("4.9") << frame(6.4) << false;
+        QTest::newRow("5") << frame(6.5) << true;
+        QTest::newRow("5 instável") << frame(6.5, false) << false;
         QTest::newRow("ilegível") << QByteArray("\x02" "0X5000E\r") << false;
     }
     void armaConfirmacao()

@@ -176,8 +176,7 @@ private slots:
             QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
             naBalanca("soma " + QByteArray::number(kPecas[i]));
             gancheira += kPecas[i];
-            // armed once the swing has settled on the hook with the new piece (a new hook's empty weight
-            // already lights the lamp with a piece of 0.000, which F5 refuses as a zero weight)
+            // armed once the swing has settled on the hook with the new piece
             QTRY_VERIFY_WITH_TIMEOUT(estacao->btnConfirma->isEnabled() && estacao->txtPesoLiquido->text() == QString::number(kPecas[i], 'f', 3),
                                      20000);
             QCOMPARE(estacao->txtPesoBruto->text(), QString::number(gancheira, 'f', 3));
