@@ -23,6 +23,25 @@ inline const QString kEtiqueta2 = QStringLiteral("R000000100000812");
 // the pointed brisket of order 7002
 inline const QString kProduto = QStringLiteral("10003");
 
+// The workstation the tests run as: its name, its own port map and printer-port file in `pasta`.
+inline void NomeiaPosto(const QString& terminal, const QTemporaryDir& pasta)
+{
+    qputenv("ClientName", terminal.toUtf8());
+    Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
+    Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
+}
+
+// A workstation with a typed label reader (a serial one framed by STX and ETX when a test switches it)
+// and no scale.
+inline void PostoDeTeclado(TestDatabase& db, const QString& terminal, int idParametroBalanca, const QTemporaryDir& pasta)
+{
+    NomeiaPosto(terminal, pasta);
+    db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, "
+             "string_inicio_leitor, string_fim_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
+             "VALUES ($1, $2, 1, 'L', chr(2), chr(3), 9600, 8, 1)",
+             {idParametroBalanca, terminal});
+}
+
 // The launcher as the operator opens it: shown, "&Pesagem" chosen on the line's active order (the
 // station itself is opened by each test). What it said, if it found no order, is the failure's text.
 inline void AbreLancador(std::unique_ptr<TF_PesagemGancheira>& lancador)
@@ -94,9 +113,7 @@ public:
     // limit of 50 % a new piece is 5 kg or more), the operator's session and the launcher on its order.
     void prepara()
     {
-        qputenv("ClientName", terminal.toUtf8());
-        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
-        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
+        NomeiaPosto(terminal, pasta);
         QVERIFY(OuvirPortaBaixa(servidor));
         // a typed reader (a serial one framed by STX and ETX when a test asks) and a TCP scale: 6 weight digits from position 2, 3 decimals, "E" at 8 when stable
         db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "

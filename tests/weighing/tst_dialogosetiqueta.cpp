@@ -96,12 +96,7 @@ class TestDialogosEtiqueta : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("ClientName", kTerminal.toUtf8());
-        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
-        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, "
-                 "string_inicio_leitor, string_fim_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
-                 "VALUES (9931, 'DIALOGO01', 1, 'L', chr(2), chr(3), 9600, 8, 1)");
+        PostoDeTeclado(db, kTerminal, 9931, pasta);
         // stock labels are of products with a material
         db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9101, 'QUARTO TRASEIRO')");
         db.admin("UPDATE zelta_ven.produto SET codigo_material = 9101 WHERE sequencial_produto = 1001");

@@ -66,12 +66,7 @@ class TestEstacao : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("ClientName", kTerminal.toUtf8());
-        Settings::instance().set(QStringLiteral("ports/folder"), pasta.path() + "/portas");
-        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, "
-                 "string_inicio_leitor, string_fim_leitor, bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
-                 "VALUES (9901, 'ESTACAO01', 1, 'L', chr(2), chr(3), 9600, 8, 1)");
+        PostoDeTeclado(db, kTerminal, 9901, pasta);
         AbreLancadorDoOperador(db, host, lancador);
         // the order takes the carcasses' raw material (the species' product), whatever the demo names
         db.admin("INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES (99901, 99901, 'MEIA CARCACA TESTE')");
