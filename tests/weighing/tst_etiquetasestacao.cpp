@@ -277,7 +277,8 @@ private slots:
         QVERIFY(ImprimeGravacao(r, parametros(), destino(desligada)).isEmpty());
         aguardaGeradores();
         QCOMPARE(pesagens(), antes + 1);
-        QCOMPARE(mensagens.messages.size(), 1);
+        // the generator's message reaches the screen by a queued call, maybe after the worker ended
+        QTRY_COMPARE(mensagens.messages.size(), 1);
         QVERIFY2(mensagens.texts().constFirst().contains(desligada), qPrintable(mensagens.texts().join('|')));
 
         ImpressoraTeste ligada;
