@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cmath>
+
 using namespace EtiquetaCarcaca;
 
 namespace {
@@ -247,7 +249,7 @@ void EstacaoPesagem::AbreBalanca()
     // the link's current reading when its stability is asked
     disconnect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
     connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
-    connect(ligacaoBalanca_.get(), &LigacaoDispositivo::estadoAlterado, this, &EstacaoPesagem::estadoBalancaAlterado);
+    connect(ligacaoBalanca_.get(), &LigacaoDispositivo::estadoAlterado, this, &EstacaoPesagem::aoEstadoBalanca);
     ligacaoBalanca_->acompanhar();
     emit estadoBalancaAlterado(ligacaoBalanca_->estado());
 }
@@ -311,6 +313,25 @@ void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento)
     if (estado.utilizaControlePC)
         EtiquetasEstacao::AtualizaRastreabilidade(*Q_Rastreabilidade, ultima("codigo_produto").toLongLong(),
                                                   ultima("ID_ITEM_TABELA_PCP").toLongLong());
+}
+
+void EstacaoPesagem::aoEstadoBalanca(LigacaoDispositivo::Estado estadoLigacao)
+{
+    // silent, lost or back without a new frame: what was armed is no longer known to be on the scale
+    if (estadoLigacao != LigacaoDispositivo::Estado::Ligada && armada_) {
+        armada_ = false;
+        emit confirmacaoDesarmada();
+    }
+    emit estadoBalancaAlterado(estadoLigacao);
+}
+
+double EstacaoPesagem::resolucaoBalanca() const { return std::pow(10.0, -std::max<int>(objBalanca.CasasDecimaisPeso, 0)); }
+
+std::optional<double> EstacaoPesagem::PesoConfirmavel() const
+{
+    if (!armada_ || (ligacaoBalanca_ && !ligacaoBalanca_->leituraConfiavel()))
+        return std::nullopt;
+    return estado.peso_peca;
 }
 
 void EstacaoPesagem::aoPacoteBalanca(const QString& pacote)
@@ -412,6 +433,9 @@ EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& 
     }
     // the reference weight may have moved: the increase is taken again
     const double inc = pecaSobreAGancheira();
+    // a piece taken off, or another one added, since the lamp lit: the armed weight left the scale
+    if (armada_ && std::abs(inc - pesoArmado_) > resolucaoBalanca() * 1.001)
+        desarma();
     if (!(entrada.etiquetaNaCaixa && (e.Nova_Pesagem || (inc != 0 && inc > e.PesoMinimoNovaPesagem)))) {
         e.Nova_Pesagem = true;
         desarma();
@@ -467,7 +491,11 @@ ResultadoGravacao EstacaoPesagem::Grava(const DadosGravacao& dados)
     const ResultadoGravacao r = GravacaoPesagem::Grava(estado, dados, QString(kDataBase), entregaEtiquetas);
     if (r.recusa)
         return r;
+    // the state follows the commit before anything else can fail: the piece is part of the hook and
+    // the same load is never armed again
     r.Aplica(estado);
+    armada_ = false;
+    AdicionaPecaNaGancheira();
     emit pecaGravada(r);
     return r;
 }

@@ -112,13 +112,15 @@ public:
     // A weight counts as stable only when the scale link trusts the reading (current, after the
     // last drop) and the string's own stability rule holds.
     ResultadoCaptura LeituraGenerica(const QString& vString, const EntradaCaptura& entrada);
-    // The piece weight shown when the confirmation was last armed: what a confirmation records.
+    // The piece weight shown when the confirmation was last armed.
     double pesoArmado() const { return pesoArmado_; }
     bool armada() const { return armada_; }
+    // What a confirmation may record: the stable piece weight now shown, while the confirmation is
+    // armed and the scale link still trusts its reading; nothing otherwise.
+    std::optional<double> PesoConfirmavel() const;
     // The confirmation disarmed from outside the capture (a recording, the label cleared).
     void Desarma() { armada_ = false; }
-    // The hook's reference weight after a recorded piece: the piece joins the hook.
-    void AdicionaPecaNaGancheira();
+
 
     // --- tare
     // The product's packaging tare with the trolley and hook tares of the parameters; the tare box's
@@ -133,7 +135,8 @@ public:
     // Runs inside the recording's transaction once the rows are written (the labels are handed to
     // the label generator here); an error it raises rolls the piece back. Unset: nothing is printed.
     std::function<void(const ResultadoGravacao&)> entregaEtiquetas;
-    // Records the confirmed piece and takes the result into the state (only when it was recorded).
+    // Records the confirmed piece (estado.peso_peca) and takes the result into the state (only when
+    // it was recorded): the pallet, the label number, the piece joined to the hook, disarmed.
     ResultadoGravacao Grava(const DadosGravacao& dados);
 
     // The opening steps over the line and the parameters: what prints, the address list, the
@@ -189,9 +192,16 @@ signals:
     void pecaGravada(const ResultadoGravacao& resultado);
     void codigoLido(const QString& codigo);
     void estadoBalancaAlterado(LigacaoDispositivo::Estado estado);
+    // The armed confirmation was dropped because the scale link stopped giving current readings.
+    void confirmacaoDesarmada();
 
 private:
     void aoPacoteBalanca(const QString& pacote);
+    void aoEstadoBalanca(LigacaoDispositivo::Estado estado);
+    // The hook's reference weight after a recorded piece: the piece joins the hook.
+    void AdicionaPecaNaGancheira();
+    // The smallest weight step the scale shows (one unit of its last decimal place).
+    double resolucaoBalanca() const;
 
     AberturaEstacao abertura_;
     std::unique_ptr<LigacaoBalanca> ligacaoBalanca_;

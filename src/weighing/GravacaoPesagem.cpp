@@ -269,16 +269,18 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
 
     Connection& conn = Connection::named(conexao);
     try {
+        // Always an explicit transaction: the rows of the statement come back before an implicit
+        // commit has run, so a session lost in between would look like a recording; the piece
+        // counts as recorded only once the server has answered the COMMIT.
         const bool pendente = conn.inTransaction();
-        const bool transacao = antesDoCommit || pendente;
-        if (transacao && !pendente)
+        if (!pendente)
             conn.startTransaction();
         q.open();
         // the rear-quarter rule is checked by the same statement, which then writes nothing
         r.recusa = RecusaTraseiro(q.fieldByName(QStringLiteral("recusa")).asInteger());
         if (r.recusa) {
             q.close();
-            if (transacao && !pendente)
+            if (!pendente)
                 conn.rollback();
             return r;
         }
@@ -307,8 +309,7 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
         }
         if (antesDoCommit)
             antesDoCommit(r);
-        if (transacao)
-            conn.commit();
+        conn.commit();
     } catch (const std::exception& e) {
         q.close();
         DesfazSemFalhar(conexao);

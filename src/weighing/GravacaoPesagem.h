@@ -5,7 +5,8 @@
 //
 // The writes are one statement with data-modifying WITH clauses: the rear-quarter rule, the sequences,
 // the server clock, the numbering parameters, the order item and the layout's language are read by
-// that same statement, so a recording is one round trip and either every row is written or none is.
+// that same statement, so either every row is written or none is; the statement runs between an
+// explicit BEGIN and COMMIT, and only the COMMIT's answer makes it a recording.
 #include "DataAccess.h"
 #include "EstadoEstacao.h"
 #include "LeituraEtiquetaCarcaca.h"
@@ -65,11 +66,10 @@ struct ResultadoGravacao {
 
 namespace GravacaoPesagem {
 
-// The recording. Runs on the connection named (the station's "Data_Base", or a worker's own).
-// Starts no transaction of its own when none is open (the one statement is atomic); when one is
-// open, or when antesDoCommit is given, the statement runs in a transaction that is committed at the
-// end, so work the connection had pending is committed with the piece. antesDoCommit runs inside that
-// transaction (handing the labels to the generator): an error it raises rolls the piece back.
+// The recording. Runs on the connection named (the station's "Data_Base", or a worker's own), in a
+// transaction that is committed at the end (when one was already open, work the connection had
+// pending is committed with the piece); it returns only once the server has answered the COMMIT.
+// antesDoCommit runs inside that transaction: an error it raises rolls the piece back.
 // Any failure: the transaction is rolled back and an AppError with the operator's message is raised.
 ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados, const QString& conexao = QString(kDataBase),
                         const std::function<void(const ResultadoGravacao&)>& antesDoCommit = {});

@@ -381,11 +381,15 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
-    // a piece weight armed over another tare is not this hook's piece: the next scale string arms again
+    // a piece weight armed over another tare is not this hook's piece: the next scale string arms
+    // again; a confirmation under way then records nothing (its button is no longer enabled)
     connect(edtTara, &QLineEdit::textChanged, this, [this] {
-        if (estacao->armada() && !confirmando_)
-            Desarma();
+        if (!estacao->armada())
+            return;
+        taraMudouNaConfirmacao_ = confirmando_;
+        Desarma();
     });
+    connect(estacao, &EstacaoPesagem::confirmacaoDesarmada, this, [this] { Desarma(); });
     connect(btnProduto, &QAbstractButton::clicked, this, Guarded([this] { btnProdutoClick(); }));
     connect(cbxEnderecamento, &QComboBox::activated, this, Guarded<int>([this](int) { cbxEnderecamentoCloseUp(); }));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
@@ -683,8 +687,19 @@ void TF_PesagemGancheiraDetalhe::TrataCodigoLido()
 {
     const QString codigo = estado().CodBarra.trimmed();
     if (EhCodigoProduto(codigo)) {
-        if (const std::optional<qint64> produto = CodigoProduto(codigo))
-            edtProduto->setText(QString::number(*produto));
+        const std::optional<qint64> produto = CodigoProduto(codigo);
+        if (!produto) {
+            MostraAviso(QStringLiteral("Código de Produto inválido: %1").arg(codigo), 18);
+            return;
+        }
+        // the hook keeps the product of its first piece until the next hook
+        if (entradaBloqueada_) {
+            MostraAviso(QStringLiteral("O Produto da gancheira não pode ser alterado! Para outro Produto inicie uma nova pesagem <F6>."), 18);
+            return;
+        }
+        edtProduto->setText(QString::number(*produto));
+        // checked at once: a code read is taken as a code typed and left
+        edtProdutoExit();
         return;
     }
     edtManualID->setText(codigo);
@@ -829,7 +844,9 @@ void TF_PesagemGancheiraDetalhe::edtProdutoExit()
     if (!estacao->Q_DadosEtiqueta)
         return;
     e.produto_saida = edtProduto->text().trimmed();
-    if (e.produto_saida == e.produto_entrada)
+    // Only a code that is already the accepted product needs no check: whatever took the focus in
+    // between, a code typed and not yet accepted is checked now.
+    if (e.produto_saida == e.produto_entrada && (e.produto_saida.isEmpty() || produtoAceito(e.produto_saida)))
         return;
     bool recusada = false;
     ValidaEtiquetaCarcaca(edtProduto, edtManualID->text(), recusada);
@@ -878,6 +895,11 @@ void TF_PesagemGancheiraDetalhe::AceitaProduto()
         if (pesagemAberta() && !e.erro)
             e.Pesando = true;
     }
+}
+
+bool TF_PesagemGancheiraDetalhe::produtoAceito(const QString& codigo) const
+{
+    return estacao->Q_Produto && !codigo.isEmpty() && codigo == QString::number(estacao->Q_Produto->codigo);
 }
 
 void TF_PesagemGancheiraDetalhe::Recusa()
@@ -1011,14 +1033,15 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
     // the newest hook of this terminal, line and day, and the piece weight now shown; with the
     // weighing closed nothing is shown, which counts as an empty scale: a new hook starts
     AtualizaGrid();
-    Query& ultimo = *estacao->Q_Pallet;
+    // the first row of the day's hooks is the newest (the grid may have another one chosen)
+    const auto ultimo = [this](const char* campo) { return estacao->Q_Pallet->valueOf(QLatin1String(campo), 0); };
     bool lido = false;
     const double liquido = EstacaoPesagem::FormatoNumeros().toDouble(txtPesoLiquido->text().trimmed(), &lido);
     const double pesoNaBalanca = lido ? liquido : 0;
-    const bool cargaDoUltimo = !ultimo.isEmpty() && !ultimo.fieldByName(QStringLiteral("ID_PALLET")).isNull()
+    const double liquidoDoUltimo = ultimo("peso_liquido").toDouble();
+    const bool cargaDoUltimo = !ultimo("ID_PALLET").isNull() && ultimo("ID_PALLET").isValid()
         && pesoNaBalanca > e.PesoMinimoNovaPesagem
-        && ultimo.fieldByName(QStringLiteral("peso_liquido")).asFloat() >= pesoNaBalanca - 0.1
-        && ultimo.fieldByName(QStringLiteral("peso_liquido")).asFloat() <= pesoNaBalanca + 0.1;
+        && liquidoDoUltimo >= pesoNaBalanca - 0.1 && liquidoDoUltimo <= pesoNaBalanca + 0.1;
 
     if (!cargaDoUltimo) {
         const double novo = ProximoSequencial(QStringLiteral("ZELTA_PCP.SQ_PALLET"));
@@ -1037,9 +1060,9 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
     }
     if (!MessageService::question(QStringLiteral("Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?"), this))
         return;
-    e.id_pallet = double(ultimo.fieldByName(QStringLiteral("ID_PALLET")).asInteger());
+    e.id_pallet = double(ultimo("ID_PALLET").toLongLong());
     lblPallet->setText(QString::number(qint64(e.id_pallet)));
-    lblContador->setText(QString::number(ultimo.fieldByName(QStringLiteral("qtd_pecas")).asInteger()));
+    lblContador->setText(QString::number(ultimo("qtd_pecas").toLongLong()));
     e.IniciandoNovoPallet = false;
     e.pesandoNovoPallet = false;
     e.Estorno = false;
@@ -1176,7 +1199,9 @@ void TF_PesagemGancheiraDetalhe::btnSegundaViaClick()
         estacao->FechaLeitor();
     try {
         TF_PesagemGancheiraDetalheEtiqueta dialogo(this);
-        dialogo.Edit1->setText(estacao->Q_PesagemGancheira->valueOf(QStringLiteral("ETIQUETA")).toString());
+        // the newest label of the day is the one a damaged label most likely is (the grid may show
+        // an older hook)
+        dialogo.Edit1->setText(estacao->Q_PesagemGancheira->valueOf(QStringLiteral("ETIQUETA"), 0).toString());
         dialogo.exec();
     } catch (...) {
         estacao->AbreLeitor();
@@ -1220,8 +1245,16 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         ~Fim() { f = false; }
     } fim{confirmando_};
     EstadoEstacao& e = estado();
-    // what is recorded is the weight shown when the confirmation was armed
-    e.peso_peca = estacao->pesoArmado();
+    // what is recorded is the stable piece weight now shown; a reading the scale link no longer
+    // vouches for (silent, lost, back without a new frame) records nothing
+    const std::optional<double> pesoNaBalanca = estacao->PesoConfirmavel();
+    if (!pesoNaBalanca) {
+        Desarma();
+        MostraAviso(QStringLiteral("Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente."), 18);
+        return;
+    }
+    e.peso_peca = *pesoNaBalanca;
+    taraMudouNaConfirmacao_ = false;
     const auto recusa = [this] { Recusa(); };
     Query& parametros = *lancador->Q_Parametros;
     const auto parametro = [&parametros](const char* campo) {
@@ -1350,7 +1383,12 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         }
     }
 
+    // a tare set while the checks ran (the product accepted only now) was not the tare under this piece
+    if (taraMudouNaConfirmacao_ && !btnConfirma->isEnabled())
+        MostraAviso(QStringLiteral("A Tara foi alterada durante a confirmação! Leia a etiqueta e confirme novamente."), 18);
+
     // the recording
+    std::optional<ResultadoGravacao> gravada;
     if (btnConfirma->isEnabled() && !e.Estorno && !e.erro) {
         DadosGravacao dados;
         dados.sequencialProduto = sequencial;
@@ -1366,28 +1404,29 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
                 e.erro = true;
                 return;
             }
-            lblContador->setText(QString::number(lblContador->text().toLongLong() + 1));
-            lblPallet->setText(QString::number(qint64(e.id_pallet)));
-            if (!r.imprimeEtiquetas)
-                lblMensagem->setText(r.linhaConfirmacao);
-            // the labels print on workers of their own once the piece is committed: a printer that
-            // is off says so and the piece stays recorded
-            for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, ParametrosDasEtiquetas(), DestinoDasEtiquetas()))
-                MostraMensagem(m);
+            gravada = r;
         } catch (const AppError& falha) {
             e.erro = true;
             ExibeMensagem(falha.message(), 12, true);
         }
         tmMensagem->start();
     }
+    if (gravada) {
+        // From here the piece is committed: whatever fails afterwards, the station goes on as after
+        // a recorded piece, so the same load is never offered again.
+        lblContador->setText(QString::number(lblContador->text().toLongLong() + 1));
+        lblPallet->setText(QString::number(qint64(e.id_pallet)));
+        if (!gravada->imprimeEtiquetas)
+            lblMensagem->setText(gravada->linhaConfirmacao);
+        ImprimeEtiquetasDaGravacao(*gravada);
+    }
 
-    // the piece joins the hook; refused or not, the next piece needs a new label
-    if (btnConfirma->isEnabled() && !e.Estorno) {
+    // refused or not, the next piece needs a new label; a recorded piece (already part of the hook
+    // in the core) locks the hook's entry, even when something after its commit disarmed the button
+    if (gravada || (btnConfirma->isEnabled() && !e.Estorno)) {
         Desarma();
-        if (!e.erro) {
+        if (gravada)
             HabilitaEntradaPesagem(false);
-            estacao->AdicionaPecaNaGancheira();
-        }
         e.Nova_Pesagem = false;
         SomOK();
         edtManualID->clear();
@@ -1405,10 +1444,27 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         lancador->Q_Quarteio->open();
 }
 
+void TF_PesagemGancheiraDetalhe::ImprimeEtiquetasDaGravacao(const ResultadoGravacao& r)
+{
+    // the labels print on workers of their own once the piece is committed: a printer that is off,
+    // or a failure handing them over, says so and the piece stays recorded
+    try {
+        for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, ParametrosDasEtiquetas(), DestinoDasEtiquetas()))
+            MostraMensagem(m);
+    } catch (const SilentAbort&) {
+        throw;
+    } catch (const std::exception& falha) {
+        ExibeMensagem(QStringLiteral("A pesagem foi gravada, mas a etiqueta não foi impressa: ")
+                          + GravacaoPesagem::MensagemFalha(falha, QString(kDataBase)),
+                      12, true);
+    }
+}
+
 void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
 {
     EstadoEstacao& e = estado();
-    if (!estacao->Q_Produto && !edtProduto->text().trimmed().isEmpty()) {
+    const QString codigo = edtProduto->text().trimmed();
+    if (!codigo.isEmpty() && !produtoAceito(codigo)) {
         e.produto_entrada.clear();
         edtProdutoExit();
     }
@@ -1520,7 +1576,10 @@ bool TF_PesagemGancheiraDetalhe::eventFilter(QObject* watched, QEvent* event)
             GuardedCall([this] { edtProdutoExit(); });
         else if (watched == edtTara)
             GuardedCall([this] { edtTaraExit(); });
-    } else if (event->type() == QEvent::FocusIn && watched == edtProduto) {
+    } else if (event->type() == QEvent::FocusIn && watched == edtProduto
+               && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+               && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        // the window given back its focus (a message box closed, another window left) is no entry
         GuardedCall([this] { edtProdutoEnter(); });
     }
     return TF_Single_Form5::eventFilter(watched, event);

@@ -127,7 +127,8 @@ public:
     // The product's tare with the trolley and hook tares into the tare box.
     void CalculaTara();
     void edtTaraExit();
-    // The checks of a confirmation, then the recording of the weight shown when it was armed.
+    // The checks of a confirmation, then the recording of the stable piece weight now shown (while the
+    // confirmation is armed and the scale's reading current).
     void btnConfirmaClick();
     void ValidaProdutoCarcaca();
     // Unlocks (a new hook) or locks (a recorded piece) the address, product and tare.
@@ -144,7 +145,7 @@ public:
     void btnUltimaEtiquetaClick();
     // "F9": the pallet-label dialog, with the newest hook of the day in its box.
     void btnEtiquetaPalletClick();
-    // "F11": the second-copy dialog, with the current label of the day's grid in its box.
+    // "F11": the second-copy dialog, with the newest label of the day in its box.
     void btnSegundaViaClick();
     void tmMensagemTimer();
     // The product lookup of the order (the lookup button, F3 in the product box); needs a label read.
@@ -180,12 +181,18 @@ private:
     // The product box's product accepted for the order and the label read, after the label check:
     // the minimum piece weight, the tare and the weighing on.
     void AceitaProduto();
+    // The code is the product accepted for the hook.
+    bool produtoAceito(const QString& codigo) const;
     void Recusa();
+    // The labels of a committed piece; a failure is shown and leaves the piece recorded.
+    void ImprimeEtiquetasDaGravacao(const ResultadoGravacao& r);
 
     bool fechada_ = false;
     // A confirmation is running: a second one (a double F5, F5 during an automatic one) does nothing,
     // and scale strings arriving meanwhile (its messages are modal) do not move the weights.
     bool confirmando_ = false;
+    // the tare box changed while a confirmation ran with the confirmation armed
+    bool taraMudouNaConfirmacao_ = false;
     bool entradaBloqueada_ = false;
     QTimer* tmEspera_ = nullptr;
     QString stringPendente_;

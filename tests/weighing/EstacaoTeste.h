@@ -142,6 +142,10 @@ public:
     {
         estacao.reset();
         balanca.reset();
+        // connections a reconnecting station left behind belong to no station now
+        QTest::qWait(10);
+        while (servidor.hasPendingConnections())
+            delete servidor.nextPendingConnection();
         for (const char* tabela : {"zelta_pcp.quarteio", "zelta_pcp.lote_entrada", "zelta_pcp.pallet"})
             db.admin(QStringLiteral("DELETE FROM %1 WHERE nome_terminal = $1").arg(QLatin1String(tabela)), {terminal});
     }
@@ -217,4 +221,17 @@ public:
         QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key, modificadores);
     }
     void f5() { tecla(Qt::Key_F5); }
+
+    // The weight and tare of each weighing the workstation recorded, in order.
+    QList<double> pesosGravados()
+    {
+        QList<double> pesos;
+        const QString lista = db.adminValue(QStringLiteral("SELECT string_agg(peso || ' ' || tara, ' ' ORDER BY id_quarteio) "
+                                                           "FROM zelta_pcp.quarteio WHERE nome_terminal = $1"),
+                                            {terminal})
+                                  .toString();
+        for (const QString& n : lista.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            pesos << n.toDouble();
+        return pesos;
+    }
 };

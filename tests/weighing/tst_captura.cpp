@@ -28,16 +28,6 @@ private:
             c << db.adminValue(QString::fromLatin1(sql)).toLongLong();
         return c;
     }
-    QList<double> pesosGravados()
-    {
-        QList<double> pesos;
-        const QString lista = db.adminValue(QStringLiteral("SELECT string_agg(peso || ' ' || tara, ' ' ORDER BY id_quarteio) "
-                                                           "FROM zelta_pcp.quarteio WHERE nome_terminal = 'CAPTURA01'"))
-                                  .toString();
-        for (const QString& n : lista.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            pesos << n.toDouble();
-        return pesos;
-    }
 
     // The net weight of the day's pieces of the product in the launcher's summary.
     double resumoDoProduto()

@@ -21,7 +21,9 @@ namespace {
 const QString kConexaoPerdida = QStringLiteral("Conexão com o banco de dados perdida!");
 
 // Where the session dies. The points inside the statement and at its commit are server-side
-// triggers of this copy of the database that end their own session when the point is armed.
+// triggers of this copy of the database that end their own session when the point is armed. The
+// commit point is a plain recording (no labels handed over): its rows have already come back when
+// the session dies at the commit, which must still count as a failure.
 enum Ponto { Ocioso, Pallet, Pesagem, Lote, FimDoComando, EntregaEtiquetas, Commit, Aleatorio, kPontos };
 const char* const kNomes[] = {"ocioso", "pallet", "pesagem", "lote", "fim", "entrega", "commit", "aleatorio"};
 
@@ -120,6 +122,28 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
     }
     void cleanupTestCase() { conn.reset(); }
 
+    // A plain recording whose session dies at its commit, once the statement's rows have come back:
+    // a failure with the operator's message, nothing written.
+    void sessaoMortaNoCommit()
+    {
+        EstadoEstacao e = GancheiraLinha1(QStringLiteral("FALHA00"));
+        e.peso_peca = 12.5;
+        const qint64 antes = total("zelta_pcp.quarteio");
+        db.admin("UPDATE public.ponto_de_morte SET ponto = 'commit'");
+        QString mensagem;
+        try {
+            GravacaoPesagem::Grava(e, DadosOrdemLinha1());
+        } catch (const AppError& erro) {
+            mensagem = erro.message();
+        }
+        db.admin("UPDATE public.ponto_de_morte SET ponto = ''");
+        QCOMPARE(mensagem, kConexaoPerdida);
+        QCOMPARE(total("zelta_pcp.quarteio"), antes);
+        QCOMPARE(total("zelta_pcp.lote_entrada"), total("zelta_pcp.quarteio"));
+        reconecta();
+        QVERIFY(sessaoViva());
+    }
+
     // R1: 100 recordings, each with the session killed at a point drawn at random; after each
     // failure the host reconnects and the same piece is recorded.
     void sessaoMortaEmPontosAleatorios()
@@ -150,8 +174,6 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
             std::function<void(const ResultadoGravacao&)> entrega;
             if (ponto == EntregaEtiquetas)
                 entrega = [&](const ResultadoGravacao&) { carrasco.mata(pid, true); };
-            else if (ponto == Commit)
-                entrega = [](const ResultadoGravacao&) {};  // an explicit transaction: the kill comes at its commit
             if (ponto == Ocioso)
                 carrasco.mata(pid, true);
             std::unique_ptr<QThread> aleatorio;

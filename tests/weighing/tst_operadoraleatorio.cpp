@@ -1,0 +1,256 @@
+// A tired operator on a busy line, drawn at random from a seed: pieces hung and taken off, the hook
+// swinging, damaged frames, the scale link dropping or going silent, labels read (new, already used,
+// or a stray product code), products typed, other windows taking the focus, F5 and F6 pressed, the
+// automatic weighing switched. After every step the station is held to what the plant relies on:
+//  - the lamp is lit only over the current, stable, readable frame of what hangs on the scale;
+//  - every recording is of that frame: its weight is the piece weight shown at that moment, and the
+//    pieces of its hook add up to the gross weight on the scale less the hook's tare;
+//  - nothing is recorded twice (the sum above would then exceed the load) or while unarmed;
+//  - every recording the station reports is in the database, and nothing else is.
+// PESAGEM_PASSOS sets the number of steps (1,500 by default) and PESAGEM_SEMENTE the seed (fixed by
+// default; "aleatoria" draws one); a failure names both, so it can be replayed.
+#include "EstacaoTeste.h"
+#include "LigacaoBalanca.h"
+#include "MessageService.h"
+
+#include <QRandomGenerator>
+
+namespace {
+const QString kTerminal = QStringLiteral("ALEATORIO01");
+constexpr double kGancheiraVazia = 1.5;  // the empty hook and its trolley: the tare the operator types
+constexpr double kPecaMinima = 5.0;      // half of the product's 10 kg gross (the demo's limit of 50 %)
+constexpr int kCarcacas = 4000;          // two labels each (sides 1 and 2)
+}  // namespace
+
+class TestOperadorAleatorio : public QObject, EstacaoTeste {
+    Q_OBJECT
+
+public:
+    TestOperadorAleatorio() : EstacaoTeste(kTerminal) {}
+
+private:
+    // What hangs on the scale and what the station last read of it.
+    struct Mundo {
+        double bruto = kGancheiraVazia;  // the gross weight really on the scale
+        QList<double> pendentes;         // pieces hung and not yet recorded, in the order hung
+        bool ligada = true;              // the scale's TCP link is up
+        bool lidoEstavel = false;        // the station's last frame: stable, readable and of `bruto`
+    };
+    // One recording as the station reported it, with the world at that moment.
+    struct Gravacao {
+        qint64 idQuarteio = 0;
+        qint64 idPallet = 0;
+        double mostrado = 0;
+        double bruto = 0;
+        bool lidoEstavel = false;
+        bool confiavel = false;
+    };
+
+    Mundo mundo;
+    QList<Gravacao> gravacoes;
+    QSet<qint64> continuadas;  // hooks taken up again by F6: their reference is the load within 0.1 kg
+    QStringList etiquetasUsadas;
+    int proximaCarcaca = 0;
+    quint32 semente = 20261215;
+    int passo = 0;
+    QElapsedTimer relogioReal;
+    qint64 avancoRelogio = 0;
+
+    QString onde() const { return QStringLiteral("semente %1, passo %2").arg(semente).arg(passo); }
+    bool armada() const { return estacao->btnConfirma->isEnabled() || estacao->LedConfirma->property("aceso").toBool(); }
+    LigacaoBalanca* ligacao() const { return estacao->estacao->ligacaoBalanca(); }
+
+    // A frame sent as the scale sends it; returns once the station has handled it.
+    void envia(const QByteArray& quadro, bool estavelELegivel)
+    {
+        if (!mundo.ligada)
+            return;
+        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
+        // set before: the automatic weighing records while the station handles this frame
+        mundo.lidoEstavel = estavelELegivel;
+        balanca->write(quadro);
+        QTRY_COMPARE(lidas.count(), 1);
+    }
+    void mostraBalanca(QRandomGenerator& rng)
+    {
+        for (int i = int(rng.bounded(3)); i > 0; --i)
+            envia(frame(mundo.bruto + (rng.bounded(400) - 200) / 100.0, false), false);
+        envia(frame(mundo.bruto), true);
+    }
+    QString novaEtiqueta()
+    {
+        const int n = proximaCarcaca++;
+        const QString e = QStringLiteral("R%1%2").arg(3000001 + n / 2, 13, 10, QLatin1Char('0')).arg(n % 2 + 1) + QStringLiteral("2");
+        etiquetasUsadas << e;
+        return e;
+    }
+    // The scale link lost and found again (the station retries every 50 ms here).
+    void religa()
+    {
+        balanca->abort();
+        mundo.ligada = false;
+        QTRY_COMPARE(ligacao()->estado(), LigacaoDispositivo::Estado::Reconectando);
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        balanca.reset(servidor.nextPendingConnection());
+        QTRY_COMPARE(ligacao()->estado(), LigacaoDispositivo::Estado::Ligada);
+        mundo.ligada = true;
+        mundo.lidoEstavel = false;
+    }
+
+    void verificaInvariantes(int gravadasAntes, bool f5ComLampadaApagada)
+    {
+        const QByteArray contexto = onde().toUtf8();
+        // the lamp is lit only over the current stable frame of what hangs now
+        if (armada())
+            QVERIFY2(mundo.ligada && mundo.lidoEstavel && ligacao()->leituraConfiavel(), contexto.constData());
+        QVERIFY2(gravacoes.size() - gravadasAntes <= 1, contexto.constData());
+        if (f5ComLampadaApagada)
+            QVERIFY2(gravacoes.size() == gravadasAntes, contexto.constData());
+        for (int i = gravadasAntes; i < gravacoes.size(); ++i) {
+            const Gravacao& g = gravacoes[i];
+            QVERIFY2(g.lidoEstavel && g.confiavel, contexto.constData());
+            const double peso = db.adminValue("SELECT peso FROM zelta_pcp.quarteio WHERE id_quarteio = $1", {g.idQuarteio}).toDouble();
+            QVERIFY2(qAbs(peso - g.mostrado) < 0.0005, (contexto + " recorded " + QByteArray::number(peso) + " shown " + QByteArray::number(g.mostrado)).constData());
+            QVERIFY2(peso >= kPecaMinima - 0.0005, contexto.constData());
+            const double gancheira = db.adminValue("SELECT sum(peso) + (array_agg(tara ORDER BY id_quarteio))[1] FROM zelta_pcp.quarteio "
+                                                   "WHERE id_pallet = $1 AND data_estorno IS NULL",
+                                                   {g.idPallet})
+                                         .toDouble();
+            const double tolerancia = continuadas.contains(g.idPallet) ? 0.1001 : 0.0005;
+            QVERIFY2(qAbs(gancheira - g.bruto) <= tolerancia,
+                     (contexto + " hook adds up to " + QByteArray::number(gancheira) + " on a scale showing " + QByteArray::number(g.bruto)).constData());
+        }
+        // every recording reported is there, and nothing else
+        QVERIFY2(db.adminValue("SELECT count(*) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal}).toLongLong() == gravacoes.size(),
+                 contexto.constData());
+    }
+
+    void umPasso(QRandomGenerator& rng, MessageRecorder& mensagens)
+    {
+        const int gravadasAntes = gravacoes.size();
+        bool f5ComLampadaApagada = false;
+        const int acao = int(rng.bounded(100));
+        if (acao < 14) {
+            etiqueta(novaEtiqueta());
+        } else if (acao < 16) {
+            etiqueta(etiquetasUsadas.isEmpty() ? novaEtiqueta() : etiquetasUsadas[int(rng.bounded(etiquetasUsadas.size()))]);
+        } else if (acao < 17) {
+            emit estacao->estacao->codigoLido(rng.bounded(2) ? QStringLiteral("P000010009") : QStringLiteral("P00001X003"));
+        } else if (acao < 24) {
+            if (!estacao->edtProduto->isReadOnly()) {
+                produto(rng.bounded(10) ? kProduto : QStringLiteral("99999"));
+                if (estacao->edtTara->isEnabled()) {
+                    estacao->edtTara->setFocus();
+                    estacao->edtTara->setValue(kGancheiraVazia);
+                    QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
+                }
+            }
+        } else if (acao < 40) {
+            if (mundo.bruto < 400) {
+                const double peca = 2 + rng.bounded(2800) / 100.0;
+                mundo.bruto += peca;
+                mundo.pendentes << peca;
+            }
+            mostraBalanca(rng);
+        } else if (acao < 46) {
+            if (!mundo.pendentes.isEmpty())
+                mundo.bruto -= mundo.pendentes.takeLast();
+            mostraBalanca(rng);
+        } else if (acao < 56) {
+            mostraBalanca(rng);
+        } else if (acao < 58) {
+            envia(QByteArray("\x02" "0X5000E\r"), false);
+        } else if (acao < 59) {
+            religa();
+        } else if (acao < 60) {
+            avancoRelogio += LigacaoBalanca::kValidadeLeituraMs + 1000;
+            ligacao()->verificar();
+            mundo.lidoEstavel = false;
+        } else if (acao < 63) {
+            QWidget outra;
+            outra.show();
+            QApplication::setActiveWindow(&outra);
+            QTRY_VERIFY(!estacao->isActiveWindow());
+            QApplication::setActiveWindow(estacao.get());
+            QTRY_VERIFY(estacao->isActiveWindow());
+        } else if (acao < 82) {
+            f5ComLampadaApagada = !armada();
+            f5();
+        } else if (acao < 86) {
+            const qint64 antes = qint64(estacao->estado().id_pallet);
+            const int resposta = int(rng.bounded(2));
+            mensagens.answers = {resposta};
+            tecla(Qt::Key_F6);
+            const qint64 depois = qint64(estacao->estado().id_pallet);
+            if (depois != antes && db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {depois}).toLongLong() > 0)
+                continuadas.insert(depois);
+            // most times the full hook goes away and an empty one is hung
+            if (rng.bounded(3)) {
+                mundo.bruto = kGancheiraVazia;
+                mundo.pendentes.clear();
+                mostraBalanca(rng);
+            }
+        } else if (acao < 87) {
+            estacao->chkPesagemAuto->setChecked(!estacao->chkPesagemAuto->isChecked());
+        } else {
+            mostraBalanca(rng);
+        }
+        mensagens.clear();
+        verificaInvariantes(gravadasAntes, f5ComLampadaApagada);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        db.admin(QStringLiteral("INSERT INTO zelta_pec.carcaca_pesagem (id_carcaca_pesagem, peso1, peso2) "
+                                "SELECT 3000000 + n, 128, 128 FROM generate_series(1, %1) n")
+                     .arg(kCarcacas));
+        db.admin(QStringLiteral("INSERT INTO zelta_pec.registro_abate (id_registro_abate, data_abate, id_especie, id_carcaca_pesagem, "
+                                "id_linha_abate, id_linha_abate_b, sequencia_abate, sexo, codigo_empresa, a2) "
+                                "SELECT 3000000 + n, current_date - 1, 1, 3000000 + n, 1, 2, n, 'M', 1, 0 FROM generate_series(1, %1) n")
+                     .arg(kCarcacas));
+        prepara();
+    }
+    void cleanupTestCase() { encerra(); }
+
+    void operadorAleatorio()
+    {
+        const QByteArray pedida = qgetenv("PESAGEM_SEMENTE");
+        if (pedida == "aleatoria")
+            semente = QRandomGenerator::global()->generate();
+        else if (!pedida.isEmpty())
+            semente = pedida.toUInt();
+        const int passos = qEnvironmentVariableIsSet("PESAGEM_PASSOS") ? qEnvironmentVariableIntValue("PESAGEM_PASSOS") : 1500;
+        qInfo("random operator: seed %u, %d steps (PESAGEM_SEMENTE=%u PESAGEM_PASSOS=%d to replay)", semente, passos, semente, passos);
+        QRandomGenerator rng(semente);
+
+        MessageRecorder mensagens;
+        abre();
+        relogioReal.start();
+        ligacao()->setRelogio([this] { return relogioReal.elapsed() + avancoRelogio; });
+        ligacao()->setIntervaloReconexao(50);
+        connect(estacao->estacao, &EstacaoPesagem::pecaGravada, this, [this](const ResultadoGravacao& r) {
+            gravacoes << Gravacao{r.idQuarteio,
+                                  qint64(r.idPallet),
+                                  EstacaoPesagem::FormatoNumeros().toDouble(estacao->txtPesoLiquido->text()),
+                                  mundo.bruto,
+                                  mundo.ligada && mundo.lidoEstavel,
+                                  ligacao()->leituraConfiavel()};
+        });
+        mostraBalanca(rng);
+        for (passo = 1; passo <= passos; ++passo) {
+            umPasso(rng, mensagens);
+            if (QTest::currentTestFailed())
+                return;
+            if (proximaCarcaca >= 2 * kCarcacas - 2)
+                break;
+        }
+        qInfo("%lld pieces recorded on %lld hooks in %d steps", qint64(gravacoes.size()),
+              db.adminValue("SELECT count(DISTINCT id_pallet) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal}).toLongLong(),
+              passo - 1);
+        QVERIFY2(gravacoes.size() >= passos / 40, qPrintable(onde()));  // the sequence did weigh
+    }
+};
+
+QTEST_MAIN(TestOperadorAleatorio)
+#include "tst_operadoraleatorio.moc"
