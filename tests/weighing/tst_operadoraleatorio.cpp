@@ -7,7 +7,7 @@
 //    pieces of its hook add up to the gross weight on the scale less the hook's tare;
 //  - nothing is recorded twice (the sum above would then exceed the load) or while unarmed;
 //  - every recording the station reports is in the database, and nothing else is.
-// PESAGEM_PASSOS sets the number of steps (1,500 by default) and PESAGEM_SEMENTE the seed (fixed by
+// PESAGEM_PASSOS sets the number of steps (1,000 by default) and PESAGEM_SEMENTE the seed (fixed by
 // default; "aleatoria" draws one); a failure names both, so it can be replayed.
 #include "EstacaoTeste.h"
 #include "LigacaoBalanca.h"
@@ -56,7 +56,23 @@ private:
     QElapsedTimer relogioReal;
     qint64 avancoRelogio = 0;
 
-    QString onde() const { return QStringLiteral("semente %1, passo %2").arg(semente).arg(passo); }
+    QStringList historico;  // the last steps, for the failure's message
+
+    QString onde() const
+    {
+        return QStringLiteral("semente %1, passo %2 (the last steps follow)").arg(semente).arg(passo);
+    }
+    void anota(const QString& o)
+    {
+        historico << QStringLiteral("%1: %2 [bruto %3, pendentes %4, pallet %5, ref %6, lamp %7]")
+                         .arg(passo)
+                         .arg(o)
+                         .arg(mundo.bruto, 0, 'f', 2)
+                         .arg(mundo.pendentes.size())
+                         .arg(qint64(estacao->estado().id_pallet))
+                         .arg(estacao->estado().pesoGancheiraOLD, 0, 'f', 2)
+                         .arg(armada());
+    }
     bool armada() const { return estacao->btnConfirma->isEnabled() || estacao->LedConfirma->property("aceso").toBool(); }
     LigacaoBalanca* ligacao() const { return estacao->estacao->ligacaoBalanca(); }
 
@@ -97,15 +113,23 @@ private:
         mundo.lidoEstavel = false;
     }
 
-    void verificaInvariantes(int gravadasAntes, bool f5ComLampadaApagada)
+    // F5 pressed; with the lamp off it must record nothing.
+    void f5Vigiado()
+    {
+        const bool apagada = !armada();
+        const int antes = gravacoes.size();
+        f5();
+        if (apagada)
+            QVERIFY2(gravacoes.size() == antes, qPrintable(onde() + QStringLiteral(": F5 recorded with the lamp off")));
+    }
+
+    void verificaInvariantes(int gravadasAntes)
     {
         const QByteArray contexto = onde().toUtf8();
         // the lamp is lit only over the current stable frame of what hangs now
         if (armada())
             QVERIFY2(mundo.ligada && mundo.lidoEstavel && ligacao()->leituraConfiavel(), contexto.constData());
         QVERIFY2(gravacoes.size() - gravadasAntes <= 1, contexto.constData());
-        if (f5ComLampadaApagada)
-            QVERIFY2(gravacoes.size() == gravadasAntes, contexto.constData());
         for (int i = gravadasAntes; i < gravacoes.size(); ++i) {
             const Gravacao& g = gravacoes[i];
             QVERIFY2(g.lidoEstavel && g.confiavel, contexto.constData());
@@ -125,78 +149,113 @@ private:
                  contexto.constData());
     }
 
+    void penduraPeca(QRandomGenerator& rng)
+    {
+        if (mundo.bruto >= 400)
+            return;
+        const double peca = 2 + rng.bounded(2800) / 100.0;
+        mundo.bruto += peca;
+        mundo.pendentes << peca;
+    }
+    // The product typed and left, then the empty hook's tare typed over what the product set.
+    void produtoETara(const QString& codigo = kProduto)
+    {
+        produto(codigo);
+        if (estacao->edtTara->isEnabled()) {
+            estacao->edtTara->setFocus();
+            estacao->edtTara->setValue(kGancheiraVazia);
+            QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
+        }
+    }
+
     void umPasso(QRandomGenerator& rng, MessageRecorder& mensagens)
     {
         const int gravadasAntes = gravacoes.size();
-        bool f5ComLampadaApagada = false;
+        // the scale streams what it carries between the operator's moves
+        envia(frame(mundo.bruto), true);
+        verificaInvariantes(gravadasAntes);
         const int acao = int(rng.bounded(100));
-        if (acao < 14) {
+        if (acao < 25) {
+            // the usual round: a label, the product of a new hook, a piece hung, F5 once it settles
             etiqueta(novaEtiqueta());
-        } else if (acao < 16) {
-            etiqueta(etiquetasUsadas.isEmpty() ? novaEtiqueta() : etiquetasUsadas[int(rng.bounded(etiquetasUsadas.size()))]);
-        } else if (acao < 17) {
-            emit estacao->estacao->codigoLido(rng.bounded(2) ? QStringLiteral("P000010009") : QStringLiteral("P00001X003"));
-        } else if (acao < 24) {
-            if (!estacao->edtProduto->isReadOnly()) {
-                produto(rng.bounded(10) ? kProduto : QStringLiteral("99999"));
-                if (estacao->edtTara->isEnabled()) {
-                    estacao->edtTara->setFocus();
-                    estacao->edtTara->setValue(kGancheiraVazia);
-                    QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
-                }
-            }
-        } else if (acao < 40) {
-            if (mundo.bruto < 400) {
-                const double peca = 2 + rng.bounded(2800) / 100.0;
-                mundo.bruto += peca;
-                mundo.pendentes << peca;
-            }
+            if (!estacao->edtProduto->isReadOnly() && !estacao->estacao->Q_Produto)
+                produtoETara();
+            penduraPeca(rng);
             mostraBalanca(rng);
-        } else if (acao < 46) {
+            f5Vigiado();
+            anota(QStringLiteral("peça completa"));
+        } else if (acao < 33) {
+            etiqueta(novaEtiqueta());
+            anota(QStringLiteral("etiqueta nova"));
+        } else if (acao < 35) {
+            etiqueta(etiquetasUsadas.isEmpty() ? novaEtiqueta() : etiquetasUsadas[int(rng.bounded(etiquetasUsadas.size()))]);
+            anota(QStringLiteral("etiqueta repetida"));
+        } else if (acao < 36) {
+            emit estacao->estacao->codigoLido(rng.bounded(2) ? QStringLiteral("P000010009") : QStringLiteral("P00001X003"));
+            anota(QStringLiteral("código de produto lido"));
+        } else if (acao < 40) {
+            if (!estacao->edtProduto->isReadOnly())
+                produtoETara(rng.bounded(10) ? kProduto : QStringLiteral("99999"));
+            anota(QStringLiteral("produto e tara"));
+        } else if (acao < 48) {
+            penduraPeca(rng);
+            mostraBalanca(rng);
+            anota(QStringLiteral("pendura"));
+        } else if (acao < 53) {
             if (!mundo.pendentes.isEmpty())
                 mundo.bruto -= mundo.pendentes.takeLast();
             mostraBalanca(rng);
-        } else if (acao < 56) {
-            mostraBalanca(rng);
-        } else if (acao < 58) {
-            envia(QByteArray("\x02" "0X5000E\r"), false);
-        } else if (acao < 59) {
-            religa();
+            anota(QStringLiteral("retira"));
         } else if (acao < 60) {
+            mostraBalanca(rng);
+            anota(QStringLiteral("balança"));
+        } else if (acao < 62) {
+            envia(QByteArray("\x02" "0X5000E\r"), false);
+            anota(QStringLiteral("quadro danificado"));
+        } else if (acao < 63) {
+            religa();
+            anota(QStringLiteral("ligação caiu e voltou"));
+        } else if (acao < 64) {
             avancoRelogio += LigacaoBalanca::kValidadeLeituraMs + 1000;
             ligacao()->verificar();
             mundo.lidoEstavel = false;
-        } else if (acao < 63) {
+            anota(QStringLiteral("balança em silêncio"));
+        } else if (acao < 67) {
             QWidget outra;
             outra.show();
             QApplication::setActiveWindow(&outra);
             QTRY_VERIFY(!estacao->isActiveWindow());
             QApplication::setActiveWindow(estacao.get());
             QTRY_VERIFY(estacao->isActiveWindow());
+            anota(QStringLiteral("outra janela"));
         } else if (acao < 82) {
-            f5ComLampadaApagada = !armada();
-            f5();
+            f5Vigiado();
+            anota(QStringLiteral("F5"));
         } else if (acao < 86) {
             const qint64 antes = qint64(estacao->estado().id_pallet);
             const int resposta = int(rng.bounded(2));
             mensagens.answers = {resposta};
             tecla(Qt::Key_F6);
             const qint64 depois = qint64(estacao->estado().id_pallet);
-            if (depois != antes && db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {depois}).toLongLong() > 0)
+            const bool continuada = db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {depois}).toLongLong() > 0;
+            if (depois != antes && continuada)
                 continuadas.insert(depois);
-            // most times the full hook goes away and an empty one is hung
-            if (rng.bounded(3)) {
+            // once the station shows a new hook, most times the full one goes away and an empty one is hung
+            if (depois != antes && !continuada && rng.bounded(3)) {
                 mundo.bruto = kGancheiraVazia;
                 mundo.pendentes.clear();
                 mostraBalanca(rng);
             }
+            anota(QStringLiteral("F6 (%1), gancheira trocada: %2").arg(resposta ? "Não" : "Sim").arg(mundo.bruto == kGancheiraVazia));
         } else if (acao < 87) {
             estacao->chkPesagemAuto->setChecked(!estacao->chkPesagemAuto->isChecked());
+            anota(QStringLiteral("automática %1").arg(estacao->chkPesagemAuto->isChecked()));
         } else {
             mostraBalanca(rng);
+            anota(QStringLiteral("balança"));
         }
         mensagens.clear();
-        verificaInvariantes(gravadasAntes, f5ComLampadaApagada);
+        verificaInvariantes(gravadasAntes);
     }
 
 private slots:
@@ -212,6 +271,7 @@ private slots:
         prepara();
     }
     void cleanupTestCase() { encerra(); }
+    void cleanup() { fecha(); }
 
     void operadorAleatorio()
     {
@@ -220,7 +280,7 @@ private slots:
             semente = QRandomGenerator::global()->generate();
         else if (!pedida.isEmpty())
             semente = pedida.toUInt();
-        const int passos = qEnvironmentVariableIsSet("PESAGEM_PASSOS") ? qEnvironmentVariableIntValue("PESAGEM_PASSOS") : 1500;
+        const int passos = qEnvironmentVariableIsSet("PESAGEM_PASSOS") ? qEnvironmentVariableIntValue("PESAGEM_PASSOS") : 1000;
         qInfo("random operator: seed %u, %d steps (PESAGEM_SEMENTE=%u PESAGEM_PASSOS=%d to replay)", semente, passos, semente, passos);
         QRandomGenerator rng(semente);
 
@@ -230,6 +290,9 @@ private slots:
         ligacao()->setRelogio([this] { return relogioReal.elapsed() + avancoRelogio; });
         ligacao()->setIntervaloReconexao(50);
         connect(estacao->estacao, &EstacaoPesagem::pecaGravada, this, [this](const ResultadoGravacao& r) {
+            historico << QStringLiteral("   recorded %1 on pallet %2").arg(estacao->estado().peso_peca).arg(r.idPallet);
+            // what hung unrecorded is the hook's now: the operator only takes off pieces not recorded
+            mundo.pendentes.clear();
             gravacoes << Gravacao{r.idQuarteio,
                                   qint64(r.idPallet),
                                   EstacaoPesagem::FormatoNumeros().toDouble(estacao->txtPesoLiquido->text()),
@@ -240,15 +303,18 @@ private slots:
         mostraBalanca(rng);
         for (passo = 1; passo <= passos; ++passo) {
             umPasso(rng, mensagens);
-            if (QTest::currentTestFailed())
+            if (QTest::currentTestFailed()) {
+                for (const QString& linha : historico.mid(historico.size() - 40))
+                    qInfo("%s", qPrintable(linha));
                 return;
+            }
             if (proximaCarcaca >= 2 * kCarcacas - 2)
                 break;
         }
         qInfo("%lld pieces recorded on %lld hooks in %d steps", qint64(gravacoes.size()),
               db.adminValue("SELECT count(DISTINCT id_pallet) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal}).toLongLong(),
               passo - 1);
-        QVERIFY2(gravacoes.size() >= passos / 40, qPrintable(onde()));  // the sequence did weigh
+        QVERIFY2(gravacoes.size() >= passos / 10, qPrintable(onde()));  // the sequence did weigh
     }
 };
 
