@@ -149,6 +149,16 @@ private:
                  contexto.constData());
     }
 
+    // Another window takes the focus and gives it back.
+    void outraJanela()
+    {
+        QWidget outra;
+        outra.show();
+        QApplication::setActiveWindow(&outra);
+        QTRY_VERIFY(!estacao->isActiveWindow());
+        QApplication::setActiveWindow(estacao.get());
+        QTRY_VERIFY(estacao->isActiveWindow());
+    }
     void penduraPeca(QRandomGenerator& rng)
     {
         if (mundo.bruto >= 400)
@@ -157,10 +167,16 @@ private:
         mundo.bruto += peca;
         mundo.pendentes << peca;
     }
-    // The product typed and left, then the empty hook's tare typed over what the product set.
-    void produtoETara(const QString& codigo = kProduto)
+    // The product typed (sometimes another window takes the focus meanwhile) and left, then the empty
+    // hook's tare typed over what the product set.
+    void produtoETara(QRandomGenerator& rng, const QString& codigo = kProduto)
     {
-        produto(codigo);
+        estacao->edtProduto->setFocus();
+        estacao->edtProduto->selectAll();
+        QTest::keyClicks(estacao->edtProduto, codigo);
+        if (rng.bounded(3) == 0)
+            outraJanela();
+        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
         if (estacao->edtTara->isEnabled()) {
             estacao->edtTara->setFocus();
             estacao->edtTara->setValue(kGancheiraVazia);
@@ -177,12 +193,14 @@ private:
         const int acao = int(rng.bounded(100));
         if (acao < 25) {
             // the usual round: a label, the product of a new hook, a piece hung, F5 once it settles
+            // (or later: the lamp stays lit for whatever comes next)
             etiqueta(novaEtiqueta());
             if (!estacao->edtProduto->isReadOnly() && !estacao->estacao->Q_Produto)
-                produtoETara();
+                produtoETara(rng);
             penduraPeca(rng);
             mostraBalanca(rng);
-            f5Vigiado();
+            if (rng.bounded(5) < 3)
+                f5Vigiado();
             anota(QStringLiteral("peça completa"));
         } else if (acao < 33) {
             etiqueta(novaEtiqueta());
@@ -195,7 +213,7 @@ private:
             anota(QStringLiteral("código de produto lido"));
         } else if (acao < 40) {
             if (!estacao->edtProduto->isReadOnly())
-                produtoETara(rng.bounded(10) ? kProduto : QStringLiteral("99999"));
+                produtoETara(rng, rng.bounded(10) ? kProduto : QStringLiteral("99999"));
             anota(QStringLiteral("produto e tara"));
         } else if (acao < 48) {
             penduraPeca(rng);
@@ -221,12 +239,7 @@ private:
             mundo.lidoEstavel = false;
             anota(QStringLiteral("balança em silêncio"));
         } else if (acao < 67) {
-            QWidget outra;
-            outra.show();
-            QApplication::setActiveWindow(&outra);
-            QTRY_VERIFY(!estacao->isActiveWindow());
-            QApplication::setActiveWindow(estacao.get());
-            QTRY_VERIFY(estacao->isActiveWindow());
+            outraJanela();
             anota(QStringLiteral("outra janela"));
         } else if (acao < 82) {
             f5Vigiado();
