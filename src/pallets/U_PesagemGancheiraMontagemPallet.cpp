@@ -3,6 +3,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "DBGrid.h"
 #include "FuncoesBanco.h"
+#include "LigacaoDispositivo.h"
 #include "MessageService.h"
 #include "NumEdit.h"
 #include "SqlDialect.h"
@@ -268,15 +269,60 @@ private:
 
 // ---------------------------------------------------------------- the confirmation's writes
 
+QString MensagemPalletMontado(const QString& numeroEtiqueta)
+{
+    return QStringLiteral("Operação não permitida! Etiqueta %1 já está montada!").arg(numeroEtiqueta);
+}
+
+RegistroEmUso::RegistroEmUso()
+    : AppError(QStringLiteral("O registro está em uso por outra estação de trabalho. Tente novamente."))
+{
+}
+
+namespace {
+
+// Runs a statement of the confirmation; a lock still held by another session when the wait ends
+// becomes RegistroEmUso.
+void Executa(Query& q, bool comLinhas = false)
+{
+    try {
+        if (comLinhas)
+            q.open();
+        else
+            q.execSql();
+    } catch (const DatabaseError& e) {
+        if (e.sqlState() == QLatin1String("55P03"))  // lock_not_available
+            throw RegistroEmUso();
+        throw;
+    }
+}
+
+}  // namespace
+
 void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
 {
+    // Every lock below is waited for a few seconds at most, until the transaction ends.
+    Query espera(conexao);
+    espera.setSql(QStringLiteral("SELECT set_config('lock_timeout', :espera, true)"));
+    espera.paramByName(QStringLiteral("espera")).setAsString(QString::number(qMax(1, m.esperaBloqueioMs)));
+    Executa(espera, true);
+
     // Locked as it is read: a workstation assembling the same pallet meanwhile is waited for, and
     // the address it allocated is the previous one released below.
     Query anterior(conexao);
     anterior.setSql(QStringLiteral("SELECT id_endereco_almoxarifado FROM zelta_pcp.pallet WHERE id_pallet = :id_pallet FOR UPDATE"));
     anterior.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
-    anterior.open();
+    Executa(anterior, true);
     const QVariant enderecoAnterior = anterior.isEmpty() ? QVariant() : anterior.field(0).value();
+
+    // Asked again under the lock, in a statement of its own so that it sees what the workstation
+    // just waited for has committed: a pallet that has boxes now was assembled meanwhile.
+    Query montado(conexao);
+    montado.setSql(QStringLiteral("SELECT count(*) FROM zelta_pcp.lote_entrada WHERE id_pallet = :id_pallet"));
+    montado.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
+    Executa(montado, true);
+    if (montado.field(0).asInteger() > 0)
+        throw PalletJaMontado(MensagemPalletMontado(m.numeroEtiqueta.isEmpty() ? TextoNumero(m.idPallet) : m.numeroEtiqueta));
 
     Query alocar(conexao);
     alocar.setSql(SqlDialect::call(QStringLiteral("pkg_pallet.alocar_pallet"),
@@ -287,7 +333,7 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
     Param& camara = alocar.paramByName(QStringLiteral("p_id_camara"));
     camara.setDataType(FieldType::Float);
     camara.setValue(m.idCamara.isNull() ? QVariant() : QVariant(m.idCamara.toDouble()));
-    alocar.execSql();
+    Executa(alocar);
 
     // The previous address is freed; not when it is the one just allocated, which would leave an
     // occupied address marked free.
@@ -295,13 +341,13 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
         Query libera(conexao);
         libera.setSql(QStringLiteral("UPDATE zelta_mat.endereco_almoxarifado SET alocado = 0 WHERE id_endereco_almoxarifado = :endereco"));
         libera.paramByName(QStringLiteral("endereco")).setAsFloat(enderecoAnterior.toDouble());
-        libera.execSql();
+        Executa(libera);
     }
 
     Query pesagens(conexao);
     pesagens.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET id_pallet = :id_pallet WHERE id_pallet = :id_pallet"));
     pesagens.paramByName(QStringLiteral("id_pallet")).setAsFloat(m.idPallet);
-    pesagens.execSql();
+    Executa(pesagens);
 
     Query caixa(conexao);
     caixa.setSql(SqlDialect::call(QStringLiteral("pkg_pallet.adiciona_caixa_pallet"),
@@ -314,7 +360,9 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
         p.setValue(m.idCamara.isNull() ? QVariant() : QVariant(m.idCamara.toDouble()));
         caixa.paramByName(QStringLiteral("id_lote_entrada")).setAsFloat(lote);
         try {
-            caixa.execSql();
+            Executa(caixa);
+        } catch (const RegistroEmUso&) {
+            throw;  // the box itself is fine: another workstation holds it
         } catch (const AppError& e) {
             throw AppError(e.message() + QStringLiteral("\rProblemas na inserção da Etiqueta.\rProcesso Cancelado!"));
         }
@@ -360,6 +408,8 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
     connect(ComPort3, &TransporteDispositivo::dadosDisponiveis, this, [this] { GuardedCall([this] { lePorta(); }); });
     connect(ComDataPacketLeitor, &EnquadradorPacotes::pacoteRecebido, this,
             Guarded<QString>([this](const QString& pacote) { ComDataPacketLeitorPacket(pacote); }));
+    ligacaoLeitor = new LigacaoLeitor(ComPort3, ComDataPacketLeitor, this);
+    connect(ligacaoLeitor, &LigacaoDispositivo::estadoAlterado, this, [this] { mostraEstadoLeitor(); });
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(10, 8, 10, 8);
@@ -454,6 +504,7 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
 
 TF_PesagemGancheiraMontagemPallet::~TF_PesagemGancheiraMontagemPallet()
 {
+    ligacaoLeitor->parar();
     if (criouMensagem_) {
         delete F_ImpressaoEtiquetasMensagem;
         F_ImpressaoEtiquetasMensagem = nullptr;
@@ -489,15 +540,12 @@ void TF_PesagemGancheiraMontagemPallet::FormShow()
         ComDataPacketLeitor->setStringInicio(QString());
         ComDataPacketLeitor->setStringFim(kFimPacote);
         ComDataPacketLeitor->limpar();
-        if (ComPort3->abrir()) {
-            EdtCodBar->setReadOnly(true);
-            QPalette cinza = EdtCodBar->palette();
-            cinza.setColor(QPalette::Base, palette().color(QPalette::Button));
-            EdtCodBar->setPalette(cinza);
-        } else {
-            // the screen stays usable with typed codes
+        if (!ComPort3->abrir()) {
+            // the screen stays usable with typed codes; the link opens the port when it appears
             MensagemPainel(QStringLiteral("Não foi possível iniciar o leitor na porta: ") + ComPort3->porta());
         }
+        ligacaoLeitor->acompanhar();
+        mostraEstadoLeitor();
         B_CodBarManual->show();
         SpeedButton3->show();
     }
@@ -512,6 +560,7 @@ void TF_PesagemGancheiraMontagemPallet::FormShow()
 void TF_PesagemGancheiraMontagemPallet::done(int resultado)
 {
     GuardedCall([this] {
+        ligacaoLeitor->parar();
         if (ComPort3->ativo()) {
             ComPort3->limparBuffers();
             ComPort3->fechar();
@@ -519,6 +568,20 @@ void TF_PesagemGancheiraMontagemPallet::done(int resultado)
         guardaConfiguracaoPorta();
     });
     TF_Single_Form5::done(resultado);
+}
+
+// The box field is typed into while the reader is away (never opened, or unplugged), and is the
+// reader's read-only display while it is up.
+void TF_PesagemGancheiraMontagemPallet::mostraEstadoLeitor()
+{
+    if (!leitorSerial())
+        return;
+    const bool lendo = ComPort3->ativo();
+    EdtCodBar->setReadOnly(lendo);
+    QPalette cores = palette();
+    if (lendo)
+        cores.setColor(QPalette::Base, palette().color(QPalette::Button));
+    EdtCodBar->setPalette(cores);
 }
 
 void TF_PesagemGancheiraMontagemPallet::guardaConfiguracaoPorta()
@@ -556,12 +619,13 @@ void TF_PesagemGancheiraMontagemPallet::AtivaDescarteNulos()
         descartaNulos_ = true;
 }
 
+// What the reader has sent is kept: a code read right behind another, in the same piece of text
+// or while the first one's message was shown, is handled next, and a code still arriving is not
+// cut. Only the discarding of NUL characters ends here.
 void TF_PesagemGancheiraMontagemPallet::LimpaBufferLeitor()
 {
     if (!leitorSerial())
         return;
-    ComPort3->limparBuffers();
-    ComDataPacketLeitor->limpar();
     descartaNulos_ = false;
 }
 
@@ -575,6 +639,10 @@ void TF_PesagemGancheiraMontagemPallet::ComDataPacketLeitorPacket(const QString&
             tela->LimpaBufferLeitor();
             tela->DadosEntrada.clear();
             tela->tratandoPacote_ = false;
+            // what arrived meanwhile was left in the port; a packet the reader delivered is
+            // followed by its own read loop, a typed one by this
+            if (tela->leitorSerial())
+                QMetaObject::invokeMethod(tela, [t = tela] { GuardedCall([t] { t->lePorta(); }); }, Qt::QueuedConnection);
         }
     } fim{this};
     trataTextoLido(pacote);
@@ -620,13 +688,19 @@ void TF_PesagemGancheiraMontagemPallet::SpeedButton3Click()
 {
     if (!leitorSerial())
         return;
+    ligacaoLeitor->parar();
     ComPort3->fechar();
     ConfiguracaoPortaSerial dialogo(*ComPort3, this);
     MessageService::exec(&dialogo, {Message::Kind::Question, dialogo.windowTitle(), ComPort3->porta(), {}, 0, false},
                          {dialogo.ok, dialogo.cancela});
     guardaConfiguracaoPorta();
-    ComPort3->abrir();
+    // a port opened afresh: nothing from before it is a packet
+    if (ComPort3->abrir())
+        ComPort3->limparBuffers();
+    ComDataPacketLeitor->limpar();
     LimpaBufferLeitor();
+    ligacaoLeitor->acompanhar();
+    mostraEstadoLeitor();
 }
 
 // ---------------------------------------------------------------- pallet label
@@ -638,12 +712,38 @@ void TF_PesagemGancheiraMontagemPallet::edtPalletExit()
     LeEtiquetaPallet();
 }
 
+// No pallet to assemble: box reading and the confirmation wait for a valid pallet label.
+void TF_PesagemGancheiraMontagemPallet::esquecePallet()
+{
+    v_id_pallet = 0;
+    numeroEtiquetaPallet_.clear();
+    Q_BuscaPallet->close();
+    mostraPalletNaLista();
+}
+
+// The boxes read go to the pallet of the last accepted label, whichever label they were read
+// under: the list shows that pallet on every row (none after a refused label).
+void TF_PesagemGancheiraMontagemPallet::mostraPalletNaLista()
+{
+    if (!Q_EnderecamentoPallet->isActive() || Q_EnderecamentoPallet->isEmpty())
+        return;
+    const bool temPallet = Q_BuscaPallet->isActive() && !Q_BuscaPallet->isEmpty();
+    const QVariant pallet = temPallet ? Q_BuscaPallet->fieldByName(QStringLiteral("ID_PALLET")).value() : QVariant();
+    const QVariant tipo = temPallet ? QVariant(Q_BuscaPallet->fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString()) : QVariant();
+    const int atual = Q_EnderecamentoPallet->recNo();
+    for (int linha = 0; linha < Q_EnderecamentoPallet->recordCount(); ++linha) {
+        Q_EnderecamentoPallet->moveTo(linha);
+        Q_EnderecamentoPallet->edit();
+        Q_EnderecamentoPallet->fieldByName(QStringLiteral("ID_PALLET")).setValue(pallet);
+        Q_EnderecamentoPallet->fieldByName(QStringLiteral("TIPO")).setValue(tipo);
+        Q_EnderecamentoPallet->post();
+    }
+    Q_EnderecamentoPallet->moveTo(atual);
+}
+
 void TF_PesagemGancheiraMontagemPallet::recusaPallet(const QString& texto, bool noRotulo)
 {
-    // A refused label leaves no pallet to assemble: box reading and the confirmation wait for a
-    // valid pallet label.
-    v_id_pallet = 0;
-    Q_BuscaPallet->close();
+    esquecePallet();
     if (noRotulo)
         MensagemRotulo(texto);
     else
@@ -681,9 +781,11 @@ void TF_PesagemGancheiraMontagemPallet::LeEtiquetaPallet()
         return;
     }
     if (Q_BuscaPallet->fieldByName(QStringLiteral("SITUACAO_PALLET")).asInteger() == 1) {
-        recusaPallet(QStringLiteral("Operação não permitida! Etiqueta %1 já está montada!").arg(numero), false);
+        recusaPallet(MensagemPalletMontado(numero), false);
         return;
     }
+    numeroEtiquetaPallet_ = numero;
+    mostraPalletNaLista();
 }
 
 // ---------------------------------------------------------------- box label
@@ -923,12 +1025,13 @@ void TF_PesagemGancheiraMontagemPallet::b_confirmaClick()
     if (!ValidaEnderecoPallet())
         return;
 
-    MontagemPallet montagem{idPallet, nEdtEndereco->Value(), V_ID_CAMARA, {}};
+    MontagemPallet montagem{idPallet, nEdtEndereco->Value(), V_ID_CAMARA, {}, numeroEtiquetaPallet_, esperaBloqueioMs};
     Q_EnderecamentoPallet->first();
     for (int linha = 0; linha < Q_EnderecamentoPallet->recordCount(); ++linha)
         montagem.lotes << Q_EnderecamentoPallet->valueAt(linha, Q_EnderecamentoPallet->fieldIndex(QStringLiteral("ID_LOTE_ENTRADA"))).toDouble();
 
     Connection& conexao = Connection::named(kDataBase);
+    QString recusa;
     {
         CursorEspera espera;
         try {
@@ -941,6 +1044,12 @@ void TF_PesagemGancheiraMontagemPallet::b_confirmaClick()
                 throw;
             }
             conexao.commit();
+        } catch (const PalletJaMontado& e) {
+            // assembled on another workstation since its label was read here: refused as the
+            // label would be now, nothing written, the boxes kept for another pallet
+            if (conexao.inTransaction())
+                conexao.rollback();
+            recusa = e.message();
         } catch (const std::exception& e) {
             if (conexao.inTransaction())
                 conexao.rollback();
@@ -950,10 +1059,16 @@ void TF_PesagemGancheiraMontagemPallet::b_confirmaClick()
             throw AppError(mensagem + QStringLiteral("\r\rOperação cancelada!"));
         }
     }
+    if (!recusa.isEmpty()) {
+        recusaPallet(recusa, false);
+        return;
+    }
     MessageService::show({Message::Kind::Information, QStringLiteral(".:: Informação ::."), QStringLiteral("Processo de Entrada Concluído!"), {}, 0, false},
                          this);
     CancelaMontagem();
     AbreListaCaixas();
+    // the pallet just assembled takes no more boxes: the next one starts with its label
+    esquecePallet();
     edtPallet->clear();
     edtPallet->setFocus();
 }

@@ -5,10 +5,12 @@
 // box on it, all in one transaction.
 #include "C_Form5.h"
 #include "DataAccess.h"
+#include "Errors.h"
 #include "Rotinas.h"
 
 #include <QVariant>
 
+class LigacaoLeitor;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -16,17 +18,37 @@ class TDBGrid;
 class TNumEdit;
 class TF_PesagemGancheira;
 
+// How long the confirmation waits for a row another workstation holds.
+constexpr int kEsperaBloqueioMs = 5000;
+
 // The writes of one confirmed assembly, on the named connection, inside the transaction the
-// caller holds: the pallet allocated to the address, its previous address released (unless it is
-// the chosen one), its weighings written again, every box added. A refusal of a box raises its
-// message followed by "Problemas na inserção da Etiqueta." and "Processo Cancelado!".
+// caller holds: the pallet locked and found still without boxes, allocated to the address, its
+// previous address released (unless it is the chosen one), its weighings written again, every box
+// added. A refusal of a box raises its message followed by "Problemas na inserção da Etiqueta."
+// and "Processo Cancelado!".
 struct MontagemPallet {
     double idPallet = 0;
     double idEndereco = 0;
     QVariant idCamara;       // null when the chamber is not known
     QList<double> lotes;     // the boxes' stock lots, in reading order
+    QString numeroEtiqueta;  // the pallet number as its label gave it (the pallet id when empty)
+    int esperaBloqueioMs = kEsperaBloqueioMs;
 };
 void GravaMontagemPallet(const QString& conexao, const MontagemPallet& montagem);
+
+// The pallet already has boxes: another workstation assembled it after its label was read here.
+class PalletJaMontado : public AppError {
+public:
+    using AppError::AppError;
+};
+// A row the confirmation needs stayed locked by another workstation for longer than the wait.
+class RegistroEmUso : public AppError {
+public:
+    RegistroEmUso();
+};
+
+// "Operação não permitida! Etiqueta <number> já está montada!"
+QString MensagemPalletMontado(const QString& numeroEtiqueta);
 
 class TF_PesagemGancheiraMontagemPallet : public TF_Single_Form5 {
     Q_OBJECT
@@ -51,6 +73,10 @@ public:
     // --- the serial reader and its framer (no start string, stop string CR LF)
     PortaSerial* ComPort3;
     EnquadradorPacotes* ComDataPacketLeitor;
+    // Follows the reader: one message per outage, and the port opened again when it is back.
+    LigacaoLeitor* ligacaoLeitor;
+    // How long a confirmation waits for rows another workstation holds (tests shorten it).
+    int esperaBloqueioMs = kEsperaBloqueioMs;
 
     // --- controls
     QToolButton* b_confirma;
@@ -103,6 +129,9 @@ private:
     void MensagemPainel(const QString& texto);
     void MensagemRotulo(const QString& texto);
     void recusaPallet(const QString& texto, bool noRotulo);
+    void esquecePallet();
+    void mostraPalletNaLista();
+    void mostraEstadoLeitor();
     void trataTextoLido(const QString& texto);
     void lePorta();
     void guardaConfiguracaoPorta();
@@ -111,6 +140,7 @@ private:
     bool criouMensagem_ = false;
     bool descartaNulos_ = false;
     bool tratandoPacote_ = false;
+    QString numeroEtiquetaPallet_;  // the number text of the accepted pallet label
 };
 
 // Hangs the pallet assembly on the launcher's "&Montar Gancheira".

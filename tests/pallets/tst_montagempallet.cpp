@@ -6,6 +6,7 @@
 #include "DataAccess.h"
 #include "DispositivosTeste.h"
 #include "FuncoesBanco.h"
+#include "LigacaoDispositivo.h"
 #include "NumEdit.h"
 #include "Settings.h"
 #include "TelasGlobais.h"
@@ -89,6 +90,15 @@ class TestMontagemPallet : public QObject {
             return out;
         for (int r = 0; r < q->recordCount(); ++r)
             out << q->valueAt(r, q->fieldIndex("NUMERO_CAIXA")).toString();
+        return out;
+    }
+    // "<Pallet> <Tipo>" of each row as the grid shows them.
+    static QStringList palletsDaLista(TF_PesagemGancheiraMontagemPallet& t)
+    {
+        QStringList out;
+        TDBGridModel* m = t.grdEndPallet->dbModel();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->data(m->index(r, 0)).toString() + " " + m->data(m->index(r, 2)).toString();
         return out;
     }
     // No transaction is left open on the screen's connection: a transaction's clock stands still.
@@ -326,8 +336,41 @@ private slots:
         QVERIFY(caixasDaLista(*t).isEmpty());
         QVERIFY(t->Q_EnderecamentoPallet->isActive());
         QVERIFY(t->edtPallet->text().isEmpty());
-        QCOMPARE(t->v_id_pallet, 21.0);
         QVERIFY(semTransacao());
+
+        // the pallet just assembled takes no more boxes: the next box waits for a pallet label
+        QCOMPARE(t->v_id_pallet, 0.0);
+        mensagens.clear();
+        leCaixa(*t, Caixa(107));
+        tecla(Qt::Key_F5);
+        QCOMPARE(mensagens.texts(), (QStringList{"É necessário primeiro indicar qual Etiqueta Pallet está sendo montada!",
+                                                 "Deseja realmente Confirmar o processo?", "Pallet não informado!"}));
+        QVERIFY(caixasDaLista(*t).isEmpty());
+        QVERIFY(valor("SELECT id_pallet FROM zelta_pcp.lote_entrada WHERE id_lote_entrada = 107").isNull());
+    }
+
+    // Boxes go to the pallet of the last accepted label, and the list says so on every row: none
+    // after a refused label, the new one after another label.
+    void listShowsThePalletTheBoxesGoTo()
+    {
+        MessageRecorder mensagens;
+        auto t = abre();
+        lePallet(*t, "P21");
+        leCaixa(*t, Caixa(101));
+        leCaixa(*t, Caixa(103));
+        QCOMPARE(palletsDaLista(*t), (QStringList{"21 Normal", "21 Normal"}));
+        lePallet(*t, "P3");
+        QCOMPARE(mensagens.texts(), QStringList{"Operação não permitida! Etiqueta 3 já está montada!"});
+        QCOMPARE(palletsDaLista(*t), (QStringList{" ", " "}));
+        lePallet(*t, "P23");
+        QCOMPARE(palletsDaLista(*t), (QStringList{"23 Misto", "23 Misto"}));
+        t->nEdtCamara->setValue(2);
+        t->nEdtEndereco->setValue(211);
+        tecla(Qt::Key_F5);
+        QCOMPARE(mensagens.texts().last(), QString("Processo de Entrada Concluído!"));
+        QCOMPARE(valor("SELECT string_agg(id_lote_entrada || ':' || id_pallet, ',' ORDER BY id_lote_entrada) FROM zelta_pcp.lote_entrada "
+                       "WHERE id_lote_entrada IN (101, 103)").toString(),
+                 QString("101:23,103:23"));
     }
 
     // The server refuses the third box: nothing stays written, the composed message reaches the
@@ -556,6 +599,93 @@ private slots:
         QCOMPARE(mensagens.texts().last(), QString("A etiqueta lida não é uma Etiqueta Garrão!"));
     }
 
+    // Every complete code the reader sends is handled: two in one piece of text, one right behind
+    // a refused one, one sent while a message is shown, and one still arriving when the code before
+    // it has been handled.
+    void readerKeepsEveryCode_data()
+    {
+        QTest::addColumn<QByteArray>("lido");     // sent at once
+        QTest::addColumn<QByteArray>("durante");  // sent while the first message is shown
+        QTest::addColumn<QByteArray>("depois");   // sent once the first text has been handled
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QStringList>("lista");
+        const QByteArray p21 = "P21\r\n";
+        auto caixa = [](int lote) { return Caixa(lote).toLatin1() + "\r\n"; };
+        const QStringList nenhuma;
+        const QStringList naoLocalizada{"Etiqueta não localizada!"};
+        QTest::newRow("pallet and box in one read") << p21 + caixa(101) << QByteArray() << QByteArray() << nenhuma << QStringList{NumeroCaixa(101)};
+        QTest::newRow("two boxes in one read") << p21 + caixa(101) + caixa(103) << QByteArray() << QByteArray() << nenhuma
+                                               << QStringList{NumeroCaixa(101), NumeroCaixa(103)};
+        QTest::newRow("right behind a refused box") << p21 + caixa(999) + caixa(101) << QByteArray() << QByteArray() << naoLocalizada
+                                                    << QStringList{NumeroCaixa(101)};
+        QTest::newRow("while a message is shown") << p21 + caixa(999) << caixa(103) << QByteArray() << naoLocalizada << QStringList{NumeroCaixa(103)};
+        QTest::newRow("a box still arriving") << p21 + caixa(101).left(7) << QByteArray() << caixa(101).mid(7) << nenhuma
+                                              << QStringList{NumeroCaixa(101)};
+    }
+    void readerKeepsEveryCode()
+    {
+        QFETCH(QByteArray, lido);
+        QFETCH(QByteArray, durante);
+        QFETCH(QByteArray, depois);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QStringList, lista);
+        PtyTeste leitor;
+        escreveIniPorta(leitor.caminho());
+        MessageRecorder gravador;
+        auto t = abre(kSerial);
+        QVERIFY(t->ComPort3->ativo());
+        bool enviado = false;
+        const MessageService::Presenter anterior = MessageService::setPresenter([&](const Message& m) {
+            gravador.messages << m;
+            if (!durante.isEmpty() && !enviado) {
+                // the scan reaches the port while the operator reads the message
+                enviado = true;
+                leitor.escrever(durante);
+                t->ComPort3->aguardarDados(10000);
+            }
+            return 0;
+        });
+        leitor.escrever(lido);
+        QTRY_COMPARE(t->v_id_pallet, 21.0);
+        if (!depois.isEmpty())
+            leitor.escrever(depois);
+        QTRY_COMPARE(caixasDaLista(*t), lista);
+        MessageService::setPresenter(anterior);
+        QCOMPARE(gravador.texts(), mensagens);
+    }
+
+    // An unplugged reader is reported once and comes back by itself; labels are read again.
+    void readerUnpluggedComesBack()
+    {
+        const QString link = pasta.path() + "/leitor-montagem";
+        SimuladorTeste simulador(QStringLiteral(SIMULADOR_LEITOR), {"--pty", link, "--inicio", "", "--fim", "\\r\\n"});
+        QVERIFY(simulador.iniciado());
+        escreveIniPorta(link);
+        MessageRecorder mensagens;
+        auto t = abre(kSerial);
+        t->ligacaoLeitor->setIntervaloReconexao(100);
+        QCOMPARE(t->ligacaoLeitor->estado(), LigacaoDispositivo::Estado::Ligada);
+        QVERIFY(t->EdtCodBar->isReadOnly());
+        QCOMPARE(simulador.comando("P21"), QString("ok"));
+        QTRY_COMPARE(t->v_id_pallet, 21.0);
+
+        QCOMPARE(simulador.comando("cair"), QString("ok"));
+        QTRY_COMPARE(t->ligacaoLeitor->estado(), LigacaoDispositivo::Estado::Reconectando);
+        QCOMPARE(mensagens.messages.size(), 1);
+        QVERIFY2(mensagens.messages.at(0).text.startsWith("A comunicação com o leitor de etiquetas foi perdida"),
+                 qPrintable(mensagens.messages.at(0).text));
+        QVERIFY(!t->EdtCodBar->isReadOnly());  // typed codes meanwhile
+
+        QCOMPARE(simulador.comando("voltar"), QString("ok"));
+        QTRY_COMPARE(t->ligacaoLeitor->estado(), LigacaoDispositivo::Estado::Ligada);
+        QVERIFY(t->EdtCodBar->isReadOnly());
+        QCOMPARE(simulador.comando(Caixa(101).toLatin1()), QString("ok"));
+        QTRY_COMPARE(caixasDaLista(*t), QStringList{NumeroCaixa(101)});
+        QCOMPARE(mensagens.messages.size(), 1);
+        t->close();
+        QCOMPARE(t->ligacaoLeitor->estado(), LigacaoDispositivo::Estado::Parada);
+    }
+
     void readerPortThatCannotOpen()
     {
         escreveIniPorta("/nonexistent/leitor");
@@ -597,7 +727,7 @@ private slots:
         digita(t->nEdtCamara, "1");
         digita(t->nEdtEndereco, "207");
         bool esperou = false;
-        QCOMPARE(outraEstacaoDuranteTela({palletOutra, enderecoOutra, QVariant(1.0), {loteOutra}}, [] { tecla(Qt::Key_F5); }, &esperou),
+        QCOMPARE(outraEstacaoDuranteTela({palletOutra, enderecoOutra, QVariant(1.0), {loteOutra}, {}, kEsperaBloqueioMs}, [] { tecla(Qt::Key_F5); }, &esperou),
                  QString());
         QVERIFY(esperou);
         QCOMPARE(mensagens.texts(), (QStringList{"Deseja realmente Confirmar o processo?", mensagem}));
@@ -610,8 +740,8 @@ private slots:
         QCOMPARE(caixasDaLista(*t), QStringList{NumeroCaixa(101)});
     }
 
-    // The same pallet assembled on two workstations: the later one waits, moves the pallet and
-    // frees the address the first one had taken, so no unique address stays marked occupied.
+    // The same pallet assembled on two workstations: the later one waits for the first, finds the
+    // pallet assembled and is refused as its label would be now; the first one's assembly stands.
     void samePalletOnTwoWorkstations()
     {
         MessageRecorder mensagens;
@@ -621,15 +751,71 @@ private slots:
         digita(t->nEdtCamara, "1");
         digita(t->nEdtEndereco, "207");
         bool esperou = false;
-        QCOMPARE(outraEstacaoDuranteTela({21, 208, QVariant(1.0), {102}}, [] { tecla(Qt::Key_F5); }, &esperou), QString());
+        QCOMPARE(outraEstacaoDuranteTela({21, 208, QVariant(1.0), {102}, {}, kEsperaBloqueioMs}, [] { tecla(Qt::Key_F5); }, &esperou), QString());
         QVERIFY(esperou);
-        QCOMPARE(mensagens.texts().last(), QString("Processo de Entrada Concluído!"));
+        QCOMPARE(mensagens.texts(), (QStringList{"Deseja realmente Confirmar o processo?", "Operação não permitida! Etiqueta 21 já está montada!"}));
         QCOMPARE(valor("SELECT string_agg(id_lote_entrada || ':' || id_endereco_almoxarifado, ',' ORDER BY id_lote_entrada) "
                        "FROM zelta_pcp.lote_entrada WHERE id_pallet = 21").toString(),
-                 QString("101:207,102:207"));
+                 QString("102:208"));
+        QCOMPARE(valor("SELECT id_endereco_almoxarifado FROM zelta_pcp.pallet WHERE id_pallet = 21").toInt(), 208);
         QCOMPARE(valor("SELECT string_agg(id_endereco_almoxarifado || ':' || alocado, ',' ORDER BY id_endereco_almoxarifado) FROM zelta_mat.endereco_almoxarifado "
                        "WHERE id_endereco_almoxarifado IN (207, 208)").toString(),
-                 QString("207:1,208:0"));
+                 QString("207:0,208:1"));
+        QCOMPARE(t->v_id_pallet, 0.0);
+        QVERIFY(t->edtPallet->text().isEmpty());
+        QCOMPARE(caixasDaLista(*t), QStringList{NumeroCaixa(101)});
+        QVERIFY(semTransacao());
+    }
+
+    // A row the confirmation needs is held by another workstation's open transaction: the wait is
+    // bounded, the operator is told, nothing is written.
+    void recordHeldByAnotherWorkstation_data()
+    {
+        QTest::addColumn<QString>("bloqueio");
+        QTest::newRow("the pallet") << "SELECT 1 FROM zelta_pcp.pallet WHERE id_pallet = 21 FOR UPDATE";
+        QTest::newRow("the address") << "SELECT 1 FROM zelta_mat.endereco_almoxarifado WHERE id_endereco_almoxarifado = 207 FOR UPDATE";
+        QTest::newRow("a box") << "SELECT 1 FROM zelta_pcp.lote_entrada WHERE id_lote_entrada = 103 FOR UPDATE";
+    }
+    void recordHeldByAnotherWorkstation()
+    {
+        QFETCH(QString, bloqueio);
+        // the other workstation's session, its transaction open until the end of the case
+        struct Outra {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(QStringLiteral("host"), QStringLiteral("bloqueio"));
+            ~Outra()
+            {
+                QSqlQuery(db).exec("ROLLBACK");
+                db.close();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("bloqueio"));
+            }
+        } outra;
+        QVERIFY(outra.db.open());
+        {
+            QSqlQuery q(outra.db);
+            // should the screen wait for ever, the server ends this session and the test fails
+            QVERIFY(q.exec("SET idle_in_transaction_session_timeout = '60s'"));
+            EnableApplicationRole(outra.db);
+            QVERIFY(q.exec("BEGIN"));
+            QVERIFY2(q.exec(bloqueio), qPrintable(q.lastError().text()));
+        }
+        MessageRecorder mensagens;
+        auto t = abre();
+        t->esperaBloqueioMs = 200;
+        lePallet(*t, "P21");
+        leCaixa(*t, Caixa(101));
+        leCaixa(*t, Caixa(103));
+        digita(t->nEdtCamara, "1");
+        digita(t->nEdtEndereco, "207");
+        tecla(Qt::Key_F5);
+        QCOMPARE(mensagens.texts(), (QStringList{"Deseja realmente Confirmar o processo?",
+                                                 "O registro está em uso por outra estação de trabalho. Tente novamente.\nOperação cancelada!"}));
+        QCOMPARE(valor("SELECT count(*) FROM zelta_pcp.lote_entrada WHERE id_pallet = 21").toInt(), 0);
+        QCOMPARE(valor("SELECT (data_alocacao IS NULL) || ':' || id_endereco_almoxarifado FROM zelta_pcp.pallet WHERE id_pallet = 21").toString(),
+                 QString("true:101"));
+        QCOMPARE(valor("SELECT alocado FROM zelta_mat.endereco_almoxarifado WHERE id_endereco_almoxarifado = 207").toInt(), 0);
+        QCOMPARE(caixasDaLista(*t), (QStringList{NumeroCaixa(101), NumeroCaixa(103)}));
+        QVERIFY(semTransacao());
     }
 
     // The launcher's "&Montar Gancheira" opens the screen modally and frees it when it closes.
