@@ -147,7 +147,7 @@ $$;
 
 -- The layouts' TO_CHAR of a date: a mask without Oracle's own elements goes straight to
 -- PostgreSQL's to_char (these are plain SQL, so a statement calls it without a function call of
--- its own per row).
+-- its own per row). A date column takes the one with time zone, as PostgreSQL's own would.
 CREATE FUNCTION public.to_char(p_valor timestamp, p_formato text)
 RETURNS text
 LANGUAGE sql STABLE
@@ -166,8 +166,3 @@ AS $$
                                           pg_catalog.current_setting('zelta.nls_date_language', true))
                 ELSE pg_catalog.to_char(p_valor, p_formato) END
 $$;
-
-CREATE FUNCTION public.to_char(p_valor date, p_formato text)
-RETURNS text
-LANGUAGE sql STABLE
-AS $$ SELECT public.to_char(p_valor::timestamp, p_formato) $$;
