@@ -8,19 +8,24 @@
 CREATE SCHEMA pkg_zelta;  -- session company
 CREATE SCHEMA pkg_erro;   -- operator-readable error messages
 
--- Session language settings: text dates are read day first ("dd/mm/yyyy").
+-- Session language settings: text dates are read day first ("dd/mm/yyyy"); dates are written in
+-- Brazilian Portuguese; the public schema, which holds the routines that give PostgreSQL's names
+-- Oracle's meaning (TO_CHAR of dates, see 13_to_char_data.sql), comes before pg_catalog.
+-- (No SET clause: it would undo the search path on return. Every name here is qualified.)
 CREATE FUNCTION zelta.set_nls_parameters()
 RETURNS void
 LANGUAGE plpgsql VOLATILE
-SET search_path = pg_catalog, public
 AS $$
 BEGIN
-    PERFORM set_config('datestyle', 'ISO, DMY', false);
-    PERFORM set_config('intervalstyle', 'postgres', false);
+    PERFORM pg_catalog.set_config('datestyle', 'ISO, DMY', false);
+    PERFORM pg_catalog.set_config('intervalstyle', 'postgres', false);
+    PERFORM pg_catalog.set_config('zelta.nls_date_language', 'BRAZILIAN PORTUGUESE', false);
+    PERFORM pg_catalog.set_config('search_path', 'public, pg_catalog', false);
 END;
 $$;
 COMMENT ON FUNCTION zelta.set_nls_parameters() IS
-    'Sets the session''s date style (ISO output, day-month-year input).';
+    'Sets the session''s date style (ISO output, day-month-year input), its date language (Brazilian '
+    'Portuguese) and a search path that finds the Oracle-meaning routines of schema public first.';
 
 -- 1 when the session's user may work for the company, else 0.
 CREATE FUNCTION zelta.permissao_empresa(p_codigo_empresa numeric)

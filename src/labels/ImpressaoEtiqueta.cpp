@@ -46,8 +46,9 @@ std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, cons
             if (colunas[c].compare(campo.conteudo, Qt::CaseInsensitive) == 0)
                 indice = c;
         }
+        // a field of a column the query lacks (a misspelt name) would print a label without it
         if (indice < 0)
-            return std::nullopt;
+            throw AppError(QStringLiteral("O campo %1 do layout não existe na consulta de dados do layout.").arg(campo.conteudo));
         const QString col = identificador(colunas[indice]);
         const QString fmt = LiteralSql(campo.formato);
         switch (tipos.value(indice, FieldType::Unknown)) {
@@ -123,7 +124,8 @@ bool EnviaArquivoImpressora(const QString& arquivo, const QString& porta, const 
     const QByteArray dados = conteudo.toUtf8() + "\r\n";
     try {
         if (porta.compare(QLatin1String("GENERIC"), Qt::CaseInsensitive) == 0) {
-            ImprimeSpooler(porta, conteudo);
+            // a spooler without such a printer fails the label like any port that cannot take it
+            PortaSpooler(porta).envia(conteudo.toUtf8());
         } else if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
             PortaTextoSimples().envia(dados);
         } else {

@@ -29,7 +29,8 @@ struct CampoLayoutExp {
 // The select-list expression of one field over the data query's columns (names as returned,
 // types as read), and its alias "X<record order>" (+ "UNICODE" for a "U" field). Numbers are
 // written with the comma as decimal separator and the period between groups. No expression for a
-// column whose type is neither number, text nor date.
+// column whose type is neither number, text nor date; raises AppError for a column the query does
+// not have.
 struct ExpressaoCampo {
     QString expressao;
     QString alias;

@@ -2,12 +2,23 @@
 
 #include "MapaPortas.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTcpSocket>
+#include <QScopeGuard>
+#include <QThread>
 #include <QUrl>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #ifdef PESAGEM_COM_CUPS
 #include <cups/cups.h>
@@ -41,17 +52,114 @@ std::unique_ptr<PortaImpressora> PortaImpressora::abre(const QString& porta)
 
 // ---------------------------------------------------------------- file or device
 
+namespace {
+QString textoSegundos(int ms) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ms / 1000.0); }
+
+bool interrompida()
+{
+    const QThread* atual = QThread::currentThread();
+    return atual && atual->isInterruptionRequested();
+}
+
+// Writing to a pipe whose reader went away raises SIGPIPE, which would end the whole program: held
+// back in this thread while it writes, and dropped if it came (the write then fails with EPIPE).
+class SemSigpipe {
+public:
+    SemSigpipe()
+    {
+        sigemptyset(&sigpipe_);
+        sigaddset(&sigpipe_, SIGPIPE);
+        sigset_t pendentes;
+        sigpending(&pendentes);
+        jaPendente_ = sigismember(&pendentes, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &sigpipe_, &anterior_);
+    }
+    ~SemSigpipe()
+    {
+        if (!jaPendente_) {
+            const timespec agora{0, 0};
+            while (sigtimedwait(&sigpipe_, nullptr, &agora) == SIGPIPE) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &anterior_, nullptr);
+    }
+    SemSigpipe(const SemSigpipe&) = delete;
+    SemSigpipe& operator=(const SemSigpipe&) = delete;
+
+private:
+    sigset_t sigpipe_;
+    sigset_t anterior_;
+    bool jaPendente_ = false;
+};
+}  // namespace
+
 void PortaCaminho::envia(const QByteArray& dados)
 {
-    QFile arquivo(caminho_);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw ErroPorta(ErroPorta::Etapa::Abertura,
-                        QStringLiteral("Não foi possível abrir %1 para escrita: %2").arg(caminho_, arquivo.errorString()));
-    if (arquivo.write(dados) != dados.size())
-        throw ErroPorta(ErroPorta::Etapa::Escrita, QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, arquivo.errorString()));
-    arquivo.close();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw ErroPorta(ErroPorta::Etapa::Fechamento, QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, arquivo.errorString()));
+    const QByteArray caminho = QFile::encodeName(caminho_);
+    const auto semResposta = [&](ErroPorta::Etapa etapa, const QString& texto) { return ErroPorta(etapa, texto, ETIMEDOUT, true); };
+    const auto interrompidaErro = [&] {
+        return ErroPorta(ErroPorta::Etapa::Escrita, QStringLiteral("A impressão na impressora %1 foi interrompida.").arg(caminho_));
+    };
+
+    // Not blocking: a device or a pipe that takes nothing leaves each step here to the time limit.
+    // A pipe without a reader (ENXIO) may get one: it is tried again until the limit.
+    QDeadlineTimer prazo(esperaMs_);
+    int fd = -1;
+    for (;;) {
+        fd = ::open(caminho.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            break;
+        const int erro = errno;
+        if (erro == EINTR)
+            continue;
+        if (erro != ENXIO)
+            throw ErroPorta(ErroPorta::Etapa::Abertura,
+                            QStringLiteral("Não foi possível abrir %1 para escrita: %2").arg(caminho_, qt_error_string(erro)), erro);
+        if (interrompida())
+            throw interrompidaErro();
+        if (prazo.hasExpired())
+            throw semResposta(ErroPorta::Etapa::Abertura,
+                              QStringLiteral("A impressora %1 não respondeu em %2 segundos.").arg(caminho_, textoSegundos(esperaMs_)));
+        QThread::msleep(50);
+    }
+    const auto fecha = qScopeGuard([&] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+
+    SemSigpipe semSigpipe;
+    qsizetype enviados = 0;
+    prazo.setRemainingTime(esperaMs_);
+    while (enviados < dados.size()) {
+        const ssize_t n = ::write(fd, dados.constData() + enviados, size_t(dados.size() - enviados));
+        if (n > 0) {
+            enviados += n;
+            // the limit counts from the last data the printer took
+            prazo.setRemainingTime(esperaMs_);
+            continue;
+        }
+        const int erro = n < 0 ? errno : EAGAIN;
+        if (erro == EINTR)
+            continue;
+        if (erro != EAGAIN && erro != EWOULDBLOCK)
+            throw ErroPorta(ErroPorta::Etapa::Escrita,
+                            QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, qt_error_string(erro)), erro);
+        if (interrompida())
+            throw interrompidaErro();
+        if (prazo.hasExpired())
+            throw semResposta(ErroPorta::Etapa::Escrita, QStringLiteral("A impressora %1 parou de receber o documento: nada foi aceito em %2 "
+                                                                        "segundos.")
+                                                             .arg(caminho_, textoSegundos(esperaMs_)));
+        pollfd espera{fd, POLLOUT, 0};
+        ::poll(&espera, 1, int(qMin<qint64>(50, prazo.remainingTime())));
+    }
+    const int resultado = ::close(fd);
+    const int erroFechamento = errno;
+    fd = -1;
+    if (resultado != 0 && erroFechamento != EINTR)
+        throw ErroPorta(ErroPorta::Etapa::Fechamento,
+                        QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, qt_error_string(erroFechamento)),
+                        erroFechamento);
 }
 
 // ---------------------------------------------------------------- network printer
@@ -76,8 +184,8 @@ void PortaRede::envia(const QByteArray& dados)
         const auto abertura = [](const QString& texto) { return ErroPorta(ErroPorta::Etapa::Abertura, texto); };
         switch (socket.error()) {
         case QAbstractSocket::SocketTimeoutError:
-            throw abertura(QStringLiteral("A impressora %1 não respondeu em %2 segundos.")
-                               .arg(url_, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(esperaMs_ / 1000.0)));
+            throw ErroPorta(ErroPorta::Etapa::Abertura,
+                            QStringLiteral("A impressora %1 não respondeu em %2 segundos.").arg(url_, textoSegundos(esperaMs_)), ETIMEDOUT, true);
         case QAbstractSocket::ConnectionRefusedError:
             throw abertura(QStringLiteral("A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(url_));
         case QAbstractSocket::HostNotFoundError:
@@ -90,7 +198,7 @@ void PortaRede::envia(const QByteArray& dados)
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(esperaMs_))
             throw ErroPorta(ErroPorta::Etapa::Escrita,
-                            QStringLiteral("A impressora %1 parou de receber o documento: %2").arg(url_, socket.errorString()));
+                            QStringLiteral("A impressora %1 parou de receber o documento: %2").arg(url_, socket.errorString()), ETIMEDOUT, true);
     }
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState)

@@ -20,14 +20,18 @@ class ErroPorta : public AppError {
 public:
     // Spooler steps: finding the printer, creating the job, writing it, scheduling it.
     enum class Etapa { Abertura, Escrita, Fechamento, Impressora, Trabalho, Transferencia, Escalonamento };
-    ErroPorta(Etapa etapa, QString message, int codigo = 0) : AppError(std::move(message)), etapa_(etapa), codigo_(codigo) {}
+    ErroPorta(Etapa etapa, QString message, int codigo = 0, bool semResposta = false)
+        : AppError(std::move(message)), etapa_(etapa), codigo_(codigo), semResposta_(semResposta) {}
     Etapa etapa() const { return etapa_; }
     // The system's or the spooler's error code, when there is one.
     int codigo() const { return codigo_; }
+    // The printer took nothing within the port's time limit (it is there, but does not answer).
+    bool semResposta() const { return semResposta_; }
 
 private:
     Etapa etapa_;
     int codigo_;
+    bool semResposta_;
 };
 
 class PortaImpressora {
@@ -46,16 +50,21 @@ public:
     static std::unique_ptr<PortaImpressora> abre(const QString& porta);
 };
 
-// A file or a device, written and closed at each send.
+// A file or a device, written and closed at each send. A device (or pipe) that takes nothing for
+// `esperaMs` fails the send, naming the printer, as a network printer that does not answer: a
+// stalled printer must not keep the label worker, and the print lock, for ever. The wait also
+// ends when the calling thread is asked to stop (the library is being unloaded).
 class PortaCaminho : public PortaImpressora {
 public:
-    explicit PortaCaminho(QString caminho) : caminho_(std::move(caminho)) {}
+    static constexpr int kEsperaMs = 5000;
+    explicit PortaCaminho(QString caminho, int esperaMs = kEsperaMs) : caminho_(std::move(caminho)), esperaMs_(esperaMs) {}
     Tipo tipo() const override { return Tipo::Caminho; }
     QString nome() const override { return caminho_; }
     void envia(const QByteArray& dados) override;
 
 private:
     QString caminho_;
+    int esperaMs_;
 };
 
 // A network printer reached by raw TCP ("tcp://host:port").

@@ -11,10 +11,27 @@ Q_LOGGING_CATEGORY(lcEtiqueta, "pesagem.etiqueta")
 
 QString textoChave(double idLayout) { return DataText::number(idLayout); }
 
+// A value nobody set: empty, a null date or an empty text. Bound as NULL.
+bool semValor(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return true;
+    switch (valor.metaType().id()) {
+    case QMetaType::QDateTime:
+        return !valor.toDateTime().isValid();
+    case QMetaType::QDate:
+        return !valor.toDate().isValid();
+    case QMetaType::QString:
+        return valor.toString().isEmpty();
+    default:
+        return false;
+    }
+}
+
 // The value converted to the entry's type; false when it cannot be.
 bool converte(const QVariant& valor, FieldType tipo, QVariant& convertido)
 {
-    if (!valor.isValid() || valor.isNull()) {
+    if (semValor(valor)) {
         convertido = QVariant();
         return true;
     }
@@ -130,6 +147,11 @@ bool TParametrosEtiquetaList::ImprimeLayout(const QString& porta, const QString&
         modelo = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_300dpi")).asString();
     else if (codigo == QLatin1String("3"))
         modelo = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
+    else
+        // no template: every label would go out empty and count as printed
+        throw AppError(QStringLiteral("Resolução de impressora inválida (%1) para o Layout Etiqueta (%2): use 1 (203 dpi), "
+                                      "2 (300 dpi) ou 3 (600 dpi) nos parâmetros da balança desta estação.")
+                           .arg(codigo, chave));
 
     Query dados(conexao);
     dados.setSql(sqlSubstituto.isEmpty() ? layout.fieldByName(QStringLiteral("SQL")).asString() : sqlSubstituto);
@@ -193,31 +215,23 @@ void EnviaZPLImpressora(const QString& documento, const QString& porta)
     if (documento.trimmed().isEmpty())
         return;
     const PortaImpressora::Tipo tipo = PortaImpressora::tipoDe(porta);
-    if (tipo == PortaImpressora::Tipo::Spooler) {
-        ImprimeSpooler(QStringLiteral("Generic"), documento);
-        return;
-    }
     try {
-        if (tipo == PortaImpressora::Tipo::TextoSimples)
+        if (tipo == PortaImpressora::Tipo::Spooler)
+            PortaSpooler(QStringLiteral("Generic")).envia(documento.toUtf8());
+        else if (tipo == PortaImpressora::Tipo::TextoSimples)
             PortaTextoSimples().envia(documento.toUtf8());
         else
             PortaImpressora::abre(porta)->envia(documento.toUtf8() + "\r\n");
     } catch (const AppError& e) {
         QString mensagem = QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
-        // a network printer that does not answer is told apart from one that refuses
-        if (tipo == PortaImpressora::Tipo::Rede)
+        // why, when it is the printer's side: a network printer that does not answer is told apart
+        // from one that refuses, a device that stopped taking data from one that is missing, and the
+        // spooler says what it lacks
+        const auto* erroPorta = dynamic_cast<const ErroPorta*>(&e);
+        if (tipo == PortaImpressora::Tipo::Rede || tipo == PortaImpressora::Tipo::Spooler || (erroPorta && erroPorta->semResposta()))
             mensagem += QLatin1Char('\n') + e.message();
         else
             qCWarning(lcEtiqueta).noquote() << e.message();
         throw AppError(mensagem);
-    }
-}
-
-void ImprimeSpooler(const QString& nome, const QString& documento)
-{
-    try {
-        PortaSpooler(nome).envia(documento.toUtf8());
-    } catch (const AppError& e) {
-        qCWarning(lcEtiqueta).noquote() << e.message();
     }
 }

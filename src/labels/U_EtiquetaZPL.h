@@ -40,7 +40,8 @@ public:
     // Fills the layout `idLayout` and sends one document per row of its data query to the port.
     // `sqlSubstituto` replaces the layout's query when not empty; an empty `resolucao` is read
     // from the workstation's scale parameters ("1" when it has none). True when every row was
-    // sent; any failure raises (rows sent before it stay printed).
+    // sent; any failure raises (rows sent before it stay printed), also a resolution code other than
+    // 1, 2 or 3, which has no template.
     bool ImprimeLayout(const QString& porta, const QString& sqlSubstituto, const QString& resolucao, double idLayout,
                        const QString& conexao = kDataBase) const;
 
@@ -63,8 +64,6 @@ QString PreencheLayout(const QString& modelo, const QStringList& colunas, const 
 
 // Sends a document to a printer port; a blank document is not sent. Raises
 // "Problemas ao abrir conexão com a porta <port> da impressora !" on failure (for a network
-// printer, with the reason on a second line).
+// printer, the spooler, or a device that stopped taking data, with the reason on a second line).
+// "GENERIC" is the spooler's printer named "Generic": without one the document fails, as any port.
 void EnviaZPLImpressora(const QString& documento, const QString& porta);
-
-// A raw job on the spooler's first printer whose name contains `nome`; failures are only logged.
-void ImprimeSpooler(const QString& nome, const QString& documento);

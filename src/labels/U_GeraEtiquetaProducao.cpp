@@ -6,7 +6,9 @@
 #include "MessageService.h"
 #include "U_EtiquetaZPL.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QProgressBar>
 #include <QSet>
@@ -15,7 +17,11 @@
 
 #include <cmath>
 
+#include <dlfcn.h>
+
 namespace {
+Q_LOGGING_CATEGORY(lcGerador, "pesagem.etiqueta.gerador")
+
 CanalMensagemEtiqueta& canal()
 {
     static CanalMensagemEtiqueta atual;
@@ -324,7 +330,9 @@ void TGeraEtiquetaTesteira::naTela(std::function<void()> acao)
         QMetaObject::invokeMethod(destino, std::move(acao), Qt::QueuedConnection);
 }
 
-void EncerraGeradoresEtiqueta()
+void EncerraGeradoresEtiqueta() { EncerraGeradoresEtiquetaEm(kEsperaEncerramentoMs); }
+
+bool EncerraGeradoresEtiquetaEm(int esperaMs)
 {
     QList<TGeraEtiquetaTesteira*> geradores;
     {
@@ -333,18 +341,34 @@ void EncerraGeradoresEtiqueta()
     }
     for (TGeraEtiquetaTesteira* g : std::as_const(geradores))
         g->requestInterruption();
-    // every wait of a worker is bounded (printer connect and write timeouts, 50 ms sleeps)
+    // The printer waits of a worker end at the interruption (or at their time limits), but a
+    // statement of the database may not: the wait has a limit of its own.
+    const QDeadlineTimer prazo(esperaMs);
+    QList<TGeraEtiquetaTesteira*> encerrados;
+    QList<TGeraEtiquetaTesteira*> presos;
     for (TGeraEtiquetaTesteira* g : std::as_const(geradores))
-        g->wait();
+        (g->wait(prazo) ? encerrados : presos) << g;
     // freed here, with the screen calls they left queued, before the library's code goes away
-    qDeleteAll(geradores);
+    qDeleteAll(encerrados);
     QObject* objeto;
     {
         QMutexLocker lock(&registroLock());
         objeto = receptor();
         receptor() = nullptr;
     }
-    delete objeto;
+    if (presos.isEmpty()) {
+        delete objeto;
+        return true;
+    }
+    // Those still running keep their code: the library stays mapped after the host unloads it, and
+    // each frees itself when it ends, showing nothing more. The receiver is left alive, for a
+    // worker may be about to queue a call on it.
+    qCWarning(lcGerador).noquote() << QStringLiteral("%1 impressão(ões) de etiqueta ainda em andamento ao encerrar a biblioteca.")
+                                          .arg(presos.size());
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(&EncerraGeradoresEtiquetaEm), &info) != 0 && info.dli_fname)
+        dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return false;
 }
 
 int GeradoresEtiquetaAtivos()

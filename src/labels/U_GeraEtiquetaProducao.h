@@ -12,7 +12,7 @@
 //   - screen controls are touched and messages shown only on the screen thread, through queued
 //     calls: a worker never waits for the screen, and the screen never waits for a printer;
 //   - EncerraGeradoresEtiqueta (LibExit) stops the running workers after their current label and
-//     waits for them, so none outlives the library.
+//     waits for them, for a bounded time, so none outlives the library's code.
 #include "DataAccess.h"
 
 #include <QDateTime>
@@ -37,8 +37,13 @@ struct TLoteAbate {
     double quantidadePeca = 0;
 };
 
+// The value of a date-time the request always carries when its screen does not fill it: the day
+// the plant's date-times count from, 30/12/1899 00:00.
+inline const QDateTime kDataHoraVazia{QDate(1899, 12, 30), QTime(0, 0)};
+
 // A label request, copied into the worker when it starts. Optional values ("Opt") are QVariants:
-// invalid when empty. The screen objects are held weakly and used only on the screen thread.
+// invalid when empty; the production, printing and expiry dates are not optional and start at
+// kDataHoraVazia. The screen objects are held weakly and used only on the screen thread.
 struct TEtiqueta {
     QPointer<QProgressBar> BarraProgressao;
     QPointer<QStatusBar> BarraStatus;
@@ -84,10 +89,10 @@ struct TEtiqueta {
     bool validaPeso = false;
     double pesoLiquido = 0;
     double pesoBruto = 0;
-    QDateTime dataProducao;
-    QDateTime dataImpressa;
+    QDateTime dataProducao = kDataHoraVazia;
+    QDateTime dataImpressa = kDataHoraVazia;
     bool validarDataValidade = false;
-    QDateTime dataValidade;
+    QDateTime dataValidade = kDataHoraVazia;
     QVariant dataAbate, dataCongelamento, sexo;
     int producao = 0;
     int reimpressao = 0;
@@ -220,8 +225,13 @@ QString GeraNumeroCaixa(double idLinhaProducao, QString& codigoFabricaCodBar, co
 // Digits beyond the mask's positions go before the first position.
 QString FormataNumeroMascara(qint64 numero, const QString& mascara);
 
-// Stops every running worker after its current label and waits for all of them; frees what the
-// workers left for the screen thread. For LibExit. Call from the screen thread.
+// Stops every running worker after its current label (a printer it waits for gives up at once)
+// and waits for them, at most kEsperaEncerramentoMs; frees what the workers left for the screen
+// thread. For LibExit. Call from the screen thread.
+inline constexpr int kEsperaEncerramentoMs = 15000;
 void EncerraGeradoresEtiqueta();
+// The same with a limit of `esperaMs`; false when a worker was still running at the limit (it then
+// keeps the library's code loaded, and frees itself when it ends).
+bool EncerraGeradoresEtiquetaEm(int esperaMs);
 // Workers running now.
 int GeradoresEtiquetaAtivos();

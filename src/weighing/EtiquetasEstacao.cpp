@@ -42,11 +42,14 @@ TEtiqueta pedidoBase(const DestinoEtiquetas& destino, const QVariant& layout)
     return e;
 }
 
-// The layout's checks: configured, then active.
-std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo, const QString& semLayout, const QString& prefixoInativo)
+// The layout's checks: configured, then active. `entre` runs between the two.
+std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo, const QString& semLayout, const QString& prefixoInativo,
+                                              const std::function<void()>& entre = {})
 {
     if (layout.isNull() || layout.toString().isEmpty())
         return MensagemEstacao::aviso(semLayout, 15);
+    if (entre)
+        entre();
     if (ativo == 0)
         return MensagemEstacao::aviso(prefixoInativo + layout.toString() + QStringLiteral(") encontra-se inativo! Por favor, verifique! "), 15);
     return std::nullopt;
@@ -67,12 +70,13 @@ ParametrosEtiquetas ParametrosEtiquetas::De(Query& p)
 }
 
 PedidoEtiqueta EtiquetaEstoque(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino, const QVariant& idIdioma,
-                               const QVariant& idLoteEntrada, const std::optional<SegundaVia>& segundaVia)
+                               const QVariant& idLoteEntrada, const std::optional<SegundaVia>& segundaVia,
+                               const std::function<void()>& limpaBuffersBalanca)
 {
     PedidoEtiqueta r;
     r.recusa = verificaLayout(parametros.layoutQuarteio, parametros.ativoQuarteio,
                               QStringLiteral("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!"),
-                              QStringLiteral("O Layout ("));
+                              QStringLiteral("O Layout ("), limpaBuffersBalanca);
     if (r.recusa)
         return r;
     TEtiqueta& e = r.etiqueta;
@@ -113,9 +117,10 @@ std::optional<MensagemEstacao> Imprime(const PedidoEtiqueta& pedido)
 
 std::optional<MensagemEstacao> Imprime_Etiquetas(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
                                                  const QVariant& idIdioma, const QVariant& idLoteEntrada,
-                                                 const std::optional<SegundaVia>& segundaVia)
+                                                 const std::optional<SegundaVia>& segundaVia,
+                                                 const std::function<void()>& limpaBuffersBalanca)
 {
-    return Imprime(EtiquetaEstoque(parametros, destino, idIdioma, idLoteEntrada, segundaVia));
+    return Imprime(EtiquetaEstoque(parametros, destino, idIdioma, idLoteEntrada, segundaVia, limpaBuffersBalanca));
 }
 
 std::optional<MensagemEstacao> ImprimeEtiquetaPallet(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
@@ -125,17 +130,17 @@ std::optional<MensagemEstacao> ImprimeEtiquetaPallet(const ParametrosEtiquetas& 
 }
 
 QList<MensagemEstacao> ImprimeGravacao(const ResultadoGravacao& g, const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
-                                       const QString& conexao)
+                                       const std::function<void()>& limpaBuffersBalanca, const QString& conexao)
 {
     QList<MensagemEstacao> recusas;
+    if (g.etiquetaPalletDevida) {
+        if (auto r = ImprimeEtiquetaPallet(parametros, destino, g.idPallet, conexao))
+            recusas << *r;
+    }
     if (g.imprimeEtiquetas) {
         // a lot without a language takes the layout's own
         const QVariant idioma = g.idIdioma != 0 ? QVariant(g.idIdioma) : QVariant();
-        if (auto r = Imprime_Etiquetas(parametros, destino, idioma, QVariant(g.idLoteEntrada)))
-            recusas << *r;
-    }
-    if (g.etiquetaPalletDevida) {
-        if (auto r = ImprimeEtiquetaPallet(parametros, destino, g.idPallet, conexao))
+        if (auto r = Imprime_Etiquetas(parametros, destino, idioma, QVariant(g.idLoteEntrada), {}, limpaBuffersBalanca))
             recusas << *r;
     }
     return recusas;
@@ -182,15 +187,26 @@ MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& d
 
 std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
                                                      const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
-                                                     double idLinhaProducao, const QDateTime& agora, const QString& conexao)
+                                                     double idLinhaProducao, const QDateTime& agora, const QString& conexao,
+                                                     const std::function<void()>& limpaBuffersBalanca, bool* limpaLeitura)
 {
+    if (limpaLeitura)
+        *limpaLeitura = false;
     const std::optional<UltimaEtiqueta> u = BuscaUltimaEtiqueta(usuario, soProdutosQueImprimem, dia, idLinhaProducao, conexao);
     if (!u)
         return MensagemEstacao::aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
     const qint64 idade = u->dataEtiqueta.secsTo(agora.isValid() ? agora : u->agora);
     if (idade > parametros.limiteTempoEstorno)
         return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
-    return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada));
+    try {
+        return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada), {}, limpaBuffersBalanca);
+    } catch (const std::exception&) {
+        if (limpaLeitura)
+            *limpaLeitura = true;
+        return MensagemEstacao::aviso(QStringLiteral("Erro ao Imprimir a Última Etiqueta : ") + u->numeroCaixa
+                                          + QStringLiteral(". Tente Novamente!"),
+                                      20);
+    }
 }
 
 QString SqlRastreabilidade()

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace EtiquetasEstacao {
@@ -53,8 +54,11 @@ struct PedidoEtiqueta {
 };
 
 // The stock label of a lot: the layout's checks, then the request (one label, print only).
+// limpaBuffersBalanca: clears what the scale sent meanwhile (when the station has its scale port
+// open); called once a layout is configured, before the check that it is active.
 PedidoEtiqueta EtiquetaEstoque(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino, const QVariant& idIdioma,
-                               const QVariant& idLoteEntrada, const std::optional<SegundaVia>& segundaVia = {});
+                               const QVariant& idLoteEntrada, const std::optional<SegundaVia>& segundaVia = {},
+                               const std::function<void()>& limpaBuffersBalanca = {});
 // The pallet label of a hook, for the company given (the session's company at the station).
 PedidoEtiqueta EtiquetaPallet(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino, const QVariant& codigoEmpresa,
                               double idPallet);
@@ -65,14 +69,17 @@ std::optional<MensagemEstacao> Imprime(const PedidoEtiqueta& pedido);
 // Imprime_Etiquetas and ImprimeEtiquetaPallet.
 std::optional<MensagemEstacao> Imprime_Etiquetas(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
                                                  const QVariant& idIdioma, const QVariant& idLoteEntrada,
-                                                 const std::optional<SegundaVia>& segundaVia = {});
+                                                 const std::optional<SegundaVia>& segundaVia = {},
+                                                 const std::function<void()>& limpaBuffersBalanca = {});
 std::optional<MensagemEstacao> ImprimeEtiquetaPallet(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
                                                      double idPallet, const QString& conexao = QString(kDataBase));
 
-// The labels a recording asks for: the piece's stock label when it prints one, then the hook's
-// pallet label when it is due. The refusals, in that order.
+// The labels a recording asks for: the hook's pallet label when it is due, then the piece's stock
+// label when it prints one (clearing the scale's buffers with limpaBuffersBalanca, as
+// Imprime_Etiquetas does). The refusals, in that order.
 QList<MensagemEstacao> ImprimeGravacao(const ResultadoGravacao& gravacao, const ParametrosEtiquetas& parametros,
-                                       const DestinoEtiquetas& destino, const QString& conexao = QString(kDataBase));
+                                       const DestinoEtiquetas& destino, const std::function<void()>& limpaBuffersBalanca = {},
+                                       const QString& conexao = QString(kDataBase));
 
 // --- the last label again
 
@@ -96,11 +103,16 @@ bool PermiteEstorno(Query& direitosEstorno);
 std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitosEstorno);
 
 // Prints the last label again when it is not older than the limit. agora: the clock to measure its
-// age by; invalid takes the server's. The refusal: no label, or older than the limit.
+// age by; invalid takes the server's. The message to show: no label, older than the limit, a
+// layout refused, or an error while handing the label over ("Erro ao Imprimir a Última
+// Etiqueta : <box>. Tente Novamente!"), after which `*limpaLeitura` is set: the station then
+// clears its label reading (LimpaLeitura with refresh).
 std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
                                                      const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
                                                      double idLinhaProducao, const QDateTime& agora = {},
-                                                     const QString& conexao = QString(kDataBase));
+                                                     const QString& conexao = QString(kDataBase),
+                                                     const std::function<void()>& limpaBuffersBalanca = {},
+                                                     bool* limpaLeitura = nullptr);
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta);
 inline constexpr auto kEtiquetaInexistente = "Etiqueta Inexistente !";
 

@@ -44,6 +44,10 @@ private slots:
                  {consulta});
         db.admin("INSERT INTO zelta_ven.layout_exp (id_layout_exp, novo_layout, sql, layout_etiqueta) VALUES "
                  "(7002, 0, 'SELECT 1 AS SEQ', '^XA^XZ'), (7003, 1, '   ', '^XA^XZ'), (7004, 1, 'SELECT 1 AS SEQ', ' ')");
+        // dates, with the plant's Oracle masks
+        db.admin("INSERT INTO zelta_ven.layout_exp (id_layout_exp, novo_layout, sql, layout_etiqueta) VALUES (7005, 1, ?, '^XA^FD<<D>>^FS^XZ')",
+                 {QStringLiteral("SELECT coalesce(to_char(:DATA::timestamp, 'DD-MON-RR') || '|' || to_char(:DATA::timestamp, "
+                                 "'FMDD/MM/YYYY'), 'sem data') AS D")});
     }
     void cleanupTestCase() { conn.reset(); }
 
@@ -121,7 +125,9 @@ private slots:
                                      << 3 << "";
         QTest::newRow("nenhuma linha") << 7001 << "1" << 0 << true << "" << QStringList{} << 0 << "";
         QTest::newRow("300 dpi") << 7001 << "2" << 1 << true << "" << QStringList{"^XA^FD300 1^FS^XZ"} << 1 << "";
-        QTest::newRow("resolução 4") << 7001 << "4" << 2 << true << "" << QStringList{} << 2 << "";
+        QTest::newRow("resolução 4: nada vai e nada conta") << 7001 << "4" << 2 << true << "" << QStringList{} << 0
+                                                            << "Resolução de impressora inválida (4) para o Layout Etiqueta (7001): use 1 "
+                                                               "(203 dpi), 2 (300 dpi) ou 3 (600 dpi) nos parâmetros da balança desta estação.";
         QTest::newRow("consulta substituta") << 7001 << "1" << 0 << false << "SELECT 7 AS SEQ, 'x' AS PESO, '' AS DESCRICAO, 'y' AS \"Lote\""
                                              << QStringList{"^XA^FO1,1^FD7|x||<<LOTE>>|<<lote>>^FS^XZ"} << 1 << "";
         QTest::newRow("parâmetro faltando") << 7001 << "1" << 1 << false << "" << QStringList{} << 0
@@ -175,6 +181,28 @@ private slots:
         lista.Add(QStringLiteral("LOTE"), QStringLiteral("L"), FieldType::String);
         QCOMPARE(erroDe([&] { lista.ImprimeLayout(QStringLiteral("/dev/null"), {}, QStringLiteral("1"), 7001); }),
                  QStringLiteral("Atenção Problemas no parâmetro QTDE com valor três e tipo de dados %1").arg(int(FieldType::Integer)));
+    }
+
+    // A date parameter nobody set is bound as NULL; a date is written with the plant's masks.
+    void parametroDeData_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("documento");
+        QTest::newRow("data e hora sem valor") << QVariant(QDateTime()) << "^XA^FDsem data^FS^XZ";
+        QTest::newRow("data sem valor") << QVariant(QDate()) << "^XA^FDsem data^FS^XZ";
+        QTest::newRow("texto vazio") << QVariant(QString()) << "^XA^FDsem data^FS^XZ";
+        QTest::newRow("vazia") << QVariant() << "^XA^FDsem data^FS^XZ";
+        QTest::newRow("data") << QVariant(QDateTime(QDate(2026, 12, 7), QTime(10, 0))) << "^XA^FD07-DEZ-26|7/12/2026^FS^XZ";
+    }
+    void parametroDeData()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, documento);
+        ImpressoraTeste impressora;
+        TParametrosEtiquetaList lista;
+        lista.Add(QStringLiteral("DATA"), valor, FieldType::DateTime);
+        QCOMPARE(erroDe([&] { lista.ImprimeLayout(impressora.porta(), {}, QStringLiteral("1"), 7005); }), QString());
+        QCOMPARE(impressora.documentos(1), QList<QByteArray>{comFimDeLinha(documento)});
     }
 
     // The printer refuses the first label: the error reaches the caller and nothing is marked.

@@ -9,14 +9,23 @@
 #include "U_GeraEtiquetaProducao.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestGeraEtiqueta : public QObject {
     Q_OBJECT
     TestDatabase db;
     std::unique_ptr<Connection> conn;
     MessageRecorder mensagens;
+    QTemporaryDir pasta;
 
     // One label of layout 7101.
     static TEtiqueta pedido(const QString& porta, const QString& numeroCaixa, int pecas = 1)
@@ -28,11 +37,18 @@ class TestGeraEtiqueta : public QObject {
     {
         return QStringLiteral("^XA^FD%1|1,250|%2|OK|<<nome>>^FS^XZ\r\n").arg(caixa).arg(linha).toUtf8();
     }
+    static int bytesNaFila(int leitor)
+    {
+        int n = 0;
+        return ::ioctl(leitor, FIONREAD, &n) == 0 ? n : -1;
+    }
     void proximoNumero(int n) { db.admin(QStringLiteral("SELECT setval('zelta_pcp.sq_numero_caixa', %1)").arg(n - 1)); }
 
 private slots:
     void initTestCase()
     {
+        // No spooler of this machine may receive a test job.
+        qputenv("CUPS_SERVER", QFile::encodeName(pasta.filePath(QStringLiteral("sem-cups.sock"))));
         conn = std::make_unique<Connection>(kDataBase);
         conn->attach(db.host());
         ContaUsosLayout(db);
@@ -137,8 +153,10 @@ private slots:
             << 1 << "C1" << 1 << 7101.0 << 7103.0 << "" << QList<QByteArray>{doc("C1"), sec} << 2 << QStringList{};
         QTest::newRow("secundária 0,9 não existe") << 1 << "C1" << 1 << 7101.0 << 0.9 << "" << QList<QByteArray>{doc("C1")} << 1
                                                    << QStringList{};
-        QTest::newRow("resolução 4: documento vazio não vai") << 1 << "C1" << 2 << 7101.0 << 0.0 << "4" << QList<QByteArray>{} << 2
-                                                              << QStringList{};
+        QTest::newRow("resolução 4: não imprime, e diz por quê")
+            << 1 << "C1" << 2 << 7101.0 << 0.0 << "4" << QList<QByteArray>{} << 0
+            << QStringList{"Resolução de impressora inválida (4) para o Layout Etiqueta (7101): use 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi) "
+                           "nos parâmetros da balança desta estação. [20, som]"};
         QTest::newRow("layout inexistente encerra o trabalho")
             << 2 << "C1" << 1 << 7999.0 << 0.0 << "" << QList<QByteArray>{} << 0
             << QStringList{"Verifique a existência do Layout Informado(7999)! [20, som]"};
@@ -189,6 +207,8 @@ private slots:
             << "recusa" << 7101.0 << 0
             << "Problemas ao abrir conexão com a porta %1 da impressora !\nA impressora %1 recusou a conexão (está ligada e na porta "
                "certa?). [20, som]";
+        QTest::newRow("spooler sem a impressora") << "GENERIC" << 7101.0 << 0
+                                                  << "Problemas ao abrir conexão com a porta %1 da impressora !\nNenhuma impressora do spooler";
         QTest::newRow("layout inexistente encerra") << "ok" << 7999.0 << 0 << "Verifique a existência do Layout Informado(7999)! [20, som]";
     }
     void segundaVia()
@@ -203,6 +223,8 @@ private slots:
         if (impressora == QLatin1String("ok")) {
             ligada = std::make_unique<ImpressoraTeste>();
             porta = ligada->porta();
+        } else if (impressora == QLatin1String("GENERIC")) {
+            porta = impressora;
         } else {
             ImpressoraTeste desligada;
             porta = desligada.porta();
@@ -221,7 +243,10 @@ private slots:
                                "FROM zelta_pcp.segunda_via")
                      .toString(),
                  QStringLiteral("99001/3/BALANCA09"));
-        QCOMPARE(MensagensMostradas(mensagens), aviso.isEmpty() ? QStringList() : QStringList{QString(aviso).replace(QLatin1String("%1"), porta)});
+        const QStringList mostradas = MensagensMostradas(mensagens);
+        QCOMPARE(mostradas.size(), aviso.isEmpty() ? 0 : 1);
+        if (!aviso.isEmpty())
+            QVERIFY2(mostradas.first().startsWith(QString(aviso).replace(QLatin1String("%1"), porta)), qPrintable(mostradas.first()));
     }
 
     // Workers printing straight to a port wait for the library-wide lock and keep it for their
@@ -279,6 +304,65 @@ private slots:
         QCOMPARE(status.currentMessage(), QStringLiteral("Etiquetas Impressas: 2 de 2"));
         QCOMPARE(reaberturas.size(), 2);
         QVERIFY(resumo.isActive());
+    }
+
+    // A device that takes nothing (a pipe without reader standing for a stalled parallel or USB
+    // printer) fails its label at the port's time limit, naming it, and lets the next label print.
+    void dispositivoParadoLiberaATrava()
+    {
+        const QString fila = pasta.filePath(QStringLiteral("lp-sem-leitor"));
+        QVERIFY(::mkfifo(QFile::encodeName(fila).constData(), 0600) == 0);
+        ImpressoraTeste impressora;
+        AguardaGerador(Gera(pedido(fila, QStringLiteral("P1"))));
+        GeraEAguarda(pedido(impressora.porta(), QStringLiteral("P2")));
+        QCOMPARE(impressora.documentos(1), QList<QByteArray>{doc("P2")});
+        QCOMPARE(MensagensMostradas(mensagens),
+                 QStringList{QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\nA impressora %1 não respondeu em 5 "
+                                            "segundos. [20, som]")
+                                 .arg(fila)});
+    }
+
+    // At unload a worker whose printer stopped taking data ends at once, without its label.
+    void encerraComImpressoraParada()
+    {
+        db.admin("INSERT INTO zelta_ven.layout_exp (id_layout_exp, descricao, novo_layout, sql, layout_etiqueta) VALUES "
+                 "(7104, 'grande', 1, 'SELECT repeat(''Z'', 300000) AS X', '^XA^FD<<X>>^FS^XZ') ON CONFLICT DO NOTHING");
+        const QString fila = pasta.filePath(QStringLiteral("lp-que-nao-le"));
+        QVERIFY(::mkfifo(QFile::encodeName(fila).constData(), 0600) == 0);
+        const int leitor = ::open(QFile::encodeName(fila).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(leitor >= 0);
+        const auto fecha = qScopeGuard([&] { ::close(leitor); });
+        TEtiqueta e = pedido(fila, QStringLiteral("ISENTO"));
+        e.idLayoutImpressao = 7104;
+        const auto preso = Gera(e);
+        // the pipe full: the worker waits for the printer
+        QTRY_VERIFY_WITH_TIMEOUT(bytesNaFila(leitor) >= 65536, 30000);
+        QVERIFY(!preso.isNull() && !preso->processoTerminado());
+        QVERIFY(EncerraGeradoresEtiquetaEm(60000));
+        QVERIFY(preso.isNull());
+        QCOMPARE(GeradoresEtiquetaAtivos(), 0);
+    }
+
+    // A worker held by the database (a statement waiting for a lock) does not hold the unload for
+    // longer than its limit; it ends by itself once the statement returns.
+    void encerraComConsultaPresa()
+    {
+        QSqlDatabase travadora = db.host(QStringLiteral("trava_layouts"));
+        QSqlQuery trava(travadora);
+        QVERIFY(trava.exec(QStringLiteral("BEGIN")));
+        QVERIFY(trava.exec(QStringLiteral("LOCK TABLE zelta_ven.layout_exp IN ACCESS EXCLUSIVE MODE")));
+        ImpressoraTeste impressora;
+        const auto preso = Gera(pedido(impressora.porta(), QStringLiteral("L1")));
+        QTRY_VERIFY_WITH_TIMEOUT(db.adminValue("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                               "AND datname = current_database()")
+                                         .toInt()
+                                     > 0,
+                                 30000);
+        QVERIFY(!EncerraGeradoresEtiquetaEm(300));
+        QVERIFY(!preso.isNull());
+        QVERIFY(trava.exec(QStringLiteral("ROLLBACK")));
+        AguardaGerador(preso);
+        QCOMPARE(GeradoresEtiquetaAtivos(), 0);
     }
 
     // At unload every worker ends: one still waiting for the lock gives up, one printing stops

@@ -2,6 +2,7 @@
 // print file, sending), the printed marks of the slaughter records, and the demo plant's layouts
 // printed to a network printer on 127.0.0.1.
 #include "DataAccess.h"
+#include "Errors.h"
 #include "FuncoesBanco.h"
 #include "GeradorTeste.h"
 #include "ImpressaoEtiqueta.h"
@@ -9,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,10 +52,12 @@ private slots:
         const QString dados = QStringLiteral("SELECT :NUMERO_CAIXA::text AS CAIXA, :PESO::numeric AS PESO, :DATA_PRODUCAO::date AS PRODUCAO, "
                                              "n AS N FROM generate_series(1, :QUANTIDADE::int) n ORDER BY n");
         db.admin("INSERT INTO zelta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) VALUES "
-                 "(7201, 'ANTIGO', 1, 0, ?), (7202, 'ANTIGO UNICODE', 1, NULL, ?), (7203, 'ANTIGO INATIVO', 0, 0, ?)",
-                 {dados, QStringLiteral("SELECT :NUMERO_CAIXA::text AS CAIXA, '4F004B00'::text AS NOME"), dados});
+                 "(7201, 'ANTIGO', 1, 0, ?), (7202, 'ANTIGO UNICODE', 1, NULL, ?), (7203, 'ANTIGO INATIVO', 0, 0, ?), "
+                 "(7204, 'ANTIGO CAMPO ERRADO', 1, 0, ?)",
+                 {dados, QStringLiteral("SELECT :NUMERO_CAIXA::text AS CAIXA, '4F004B00'::text AS NOME"), dados, dados});
         db.admin("INSERT INTO zelta_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES "
-                 "(72011, 7201, 1, 0), (72012, 7201, 2, 1), (72013, 7201, 3, 0), (72014, 7201, 4, 0), (72021, 7202, 1, 0)");
+                 "(72011, 7201, 1, 0), (72012, 7201, 2, 1), (72013, 7201, 3, 0), (72014, 7201, 4, 0), (72021, 7202, 1, 0), "
+                 "(72041, 7204, 1, 0)");
         db.admin("INSERT INTO zelta_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, tamanho, "
                  "conteudo, elimina_espaco_vazio) VALUES "
                  "(1, 72011, 1, 'C', NULL, NULL, '^XA', 1), "
@@ -64,12 +68,13 @@ private slots:
                  "(6, 72013, 1, 'C', NULL, NULL, ' DATA ', 0), "
                  "(7, 72013, 2, 'V', 'DD/MM/YYYY', NULL, 'PRODUCAO', 1), "
                  "(8, 72013, 3, 'V', '00', NULL, 'N', 0), "
-                 "(9, 72013, 4, 'V', NULL, NULL, 'NAO_HA', 0), "
                  "(10, 72014, 1, 'C', NULL, NULL, '^XZ', 1), "
                  "(11, 72021, 1, 'C', NULL, NULL, '^XA^FD', 1), "
                  "(12, 72021, 2, 'V', NULL, NULL, 'CAIXA', 0), "
                  "(13, 72021, 3, 'U', NULL, NULL, 'NOME', 0), "
-                 "(14, 72021, 4, 'C', NULL, NULL, '^FS^XZ', 1)");
+                 "(14, 72021, 4, 'C', NULL, NULL, '^FS^XZ', 1), "
+                 "(15, 72041, 1, 'V', NULL, NULL, 'CAIXA', 0), "
+                 "(16, 72041, 2, 'V', 'FM990D000', NULL, 'PESO_LIQ', 0)");
         db.admin("INSERT INTO zelta_pec.registro_abate (id_registro_abate, data_abate, cracha, codigo_empresa) VALUES "
                  "(9101, '2026-03-06', 'AB12', 1), (9102, '2026-03-06', 'AB12ZZ', 1), (9103, '2026-03-06', 'AB13', 1), "
                  "(9104, '2026-03-05', 'AB12', 1)");
@@ -84,7 +89,7 @@ private slots:
     void montaCampo_data()
     {
         QTest::addColumn<CampoLayoutExp>("campo");
-        QTest::addColumn<QString>("expressao");  // empty: none
+        QTest::addColumn<QString>("expressao");  // empty: none; "!" and the error raised
         QTest::addColumn<QString>("alias");
         const QString nls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
         QTest::newRow("constante fixa") << campo("C", "A'B", true, false, {}, 5) << "RPAD('A''B', 5)" << "X3";
@@ -108,7 +113,8 @@ private slots:
         QTest::newRow("texto livre sem espaços") << campo("V", "CAIXA", false, true) << "TRIM(\"caixa\")" << "X3";
         QTest::newRow("unicode") << campo("U", "CAIXA", false, false) << "\"caixa\"" << "X3UNICODE";
         QTest::newRow("nome com aspas") << campo("V", "Di\"a", false, false) << "\"Di\"\"a\"" << "X3";
-        QTest::newRow("coluna que não existe") << campo("V", "OUTRA", false, false) << "" << "";
+        QTest::newRow("coluna que não existe") << campo("V", "PESO_LIQ", false, false)
+                                               << "!O campo PESO_LIQ do layout não existe na consulta de dados do layout." << "";
         QTest::newRow("coluna de outro tipo") << campo("V", "BLOB", false, false) << "" << "";
     }
     void montaCampo()
@@ -119,7 +125,12 @@ private slots:
         const QStringList colunas{"caixa", "peso", "producao", "n", "blob", "Di\"a"};
         const QVector<FieldType> tipos{FieldType::String, FieldType::Float,   FieldType::DateTime,
                                        FieldType::Integer, FieldType::Variant, FieldType::String};
-        const std::optional<ExpressaoCampo> feita = MontaCampoLayout(campo, colunas, tipos);
+        std::optional<ExpressaoCampo> feita;
+        try {
+            feita = MontaCampoLayout(campo, colunas, tipos);
+        } catch (const AppError& e) {
+            feita = ExpressaoCampo{QLatin1Char('!') + e.message(), QString()};
+        }
         QCOMPARE(feita ? feita->expressao : QString(), expressao);
         QCOMPARE(feita ? feita->alias : QString(), alias);
     }
@@ -130,24 +141,56 @@ private slots:
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("formato");
         QTest::addColumn<QString>("texto");
-        const QDateTime momento(QDate(2026, 3, 7), QTime(14, 5, 9));
-        QTest::newRow("peso de etiqueta") << QVariant(97.013) << "FM99990D000" << "97,013";
-        QTest::newRow("milhar") << QVariant(1234567.891) << "FM9G999G990D00" << "1.234.567,89";
-        QTest::newRow("total de pallet") << QVariant(537.273) << "FM999G990D000" << "537,273";
-        QTest::newRow("com sinal") << QVariant(0.5) << "990D00" << "   0,50";
-        QTest::newRow("negativo") << QVariant(-2.5) << "FM990D00" << "-2,50";
-        QTest::newRow("código com zeros") << QVariant(42) << "00000" << " 00042";
-        QTest::newRow("inteiro sem máscara decimal") << QVariant(qint64(7)) << "FM00" << "07";
-        QTest::newRow("ponto literal fica") << QVariant(12.5) << "990.00" << "  12.50";
-        QTest::newRow("data") << QVariant(momento) << "DD/MM/YYYY" << "07/03/2026";
-        QTest::newRow("data GS1") << QVariant(momento) << "YYMMDD" << "260307";
-        QTest::newRow("data e hora") << QVariant(momento) << "DD/MM/YYYY HH24:MI" << "07/03/2026 14:05";
+        QTest::addColumn<QString>("idioma");  // the session's date language; empty: the plant's
+        const QDateTime momento(QDate(2026, 3, 7), QTime(14, 5, 9));  // a Saturday
+        const QDateTime dezembro(QDate(2026, 12, 7), QTime(9, 0));   // a Monday
+        QTest::newRow("peso de etiqueta") << QVariant(97.013) << "FM99990D000" << "97,013" << "";
+        QTest::newRow("milhar") << QVariant(1234567.891) << "FM9G999G990D00" << "1.234.567,89" << "";
+        QTest::newRow("total de pallet") << QVariant(537.273) << "FM999G990D000" << "537,273" << "";
+        QTest::newRow("com sinal") << QVariant(0.5) << "990D00" << "   0,50" << "";
+        QTest::newRow("negativo") << QVariant(-2.5) << "FM990D00" << "-2,50" << "";
+        QTest::newRow("código com zeros") << QVariant(42) << "00000" << " 00042" << "";
+        QTest::newRow("inteiro sem máscara decimal") << QVariant(qint64(7)) << "FM00" << "07" << "";
+        QTest::newRow("ponto literal fica") << QVariant(12.5) << "990.00" << "  12.50" << "";
+        QTest::newRow("data") << QVariant(momento) << "DD/MM/YYYY" << "07/03/2026" << "";
+        QTest::newRow("data GS1") << QVariant(momento) << "YYMMDD" << "260307" << "";
+        QTest::newRow("data e hora") << QVariant(momento) << "DD/MM/YYYY HH24:MI" << "07/03/2026 14:05" << "";
+        // the Oracle masks of the plant's layouts, with what Oracle writes
+        QTest::newRow("ano RR") << QVariant(momento) << "DD/MM/RR" << "07/03/26" << "";
+        QTest::newRow("ano RRRR") << QVariant(momento) << "DDMMRRRR" << "07032026" << "";
+        QTest::newRow("FM até o fim") << QVariant(momento) << "FMDD/MM/YYYY" << "7/3/2026" << "";
+        QTest::newRow("FM de novo desliga") << QVariant(momento) << "FMDD/FMMM/YYYY" << "7/03/2026" << "";
+        QTest::newRow("FM nos minutos") << QVariant(momento) << "FMHH24:MI" << "14:5" << "";
+        QTest::newRow("mês abreviado") << QVariant(dezembro) << "DD-MON-YYYY" << "07-DEZ-2026" << "";
+        QTest::newRow("mês abreviado em inglês") << QVariant(dezembro) << "DD-MON-YYYY" << "07-DEC-2026" << "AMERICAN";
+        QTest::newRow("mês abreviado em espanhol") << QVariant(dezembro) << "DD-MON-RR" << "07-DIC-26" << "SPANISH";
+        QTest::newRow("mês por extenso") << QVariant(momento) << "Month" << "Março    " << "";
+        QTest::newRow("mês por extenso sem espaços") << QVariant(momento) << "FMDD \"de\" Month \"de\" YYYY" << "7 de Março de 2026" << "";
+        QTest::newRow("mês em minúsculas") << QVariant(dezembro) << "FMmonth" << "dezembro" << "";
+        QTest::newRow("dia da semana") << QVariant(momento) << "DY DD/MM" << "SÁB 07/03" << "";
+        QTest::newRow("dia da semana por extenso") << QVariant(dezembro) << "Day" << "Segunda-Feira" << "";
+        QTest::newRow("dia da semana em inglês") << QVariant(dezembro) << "FMDay" << "Monday" << "ENGLISH";
+        QTest::newRow("12 horas") << QVariant(momento) << "HH12:MI:SS AM" << "02:05:09 PM" << "";
+        QTest::newRow("texto entre aspas") << QVariant(momento) << "\"RR MON\" RR" << "RR MON 26" << "";
     }
     void mascaras()
     {
         QFETCH(QVariant, valor);
         QFETCH(QString, formato);
         QFETCH(QString, texto);
+        QFETCH(QString, idioma);
+        const auto idiomaDaSessao = [](const QString& nome) {
+            Query ajuste;
+            ajuste.setSql(QStringLiteral("SELECT set_config('zelta.nls_date_language', :IDIOMA, false)"));
+            ajuste.paramByName(QStringLiteral("IDIOMA")).setAsString(nome);
+            ajuste.open();
+        };
+        if (!idioma.isEmpty())
+            idiomaDaSessao(idioma);
+        const auto restaura = qScopeGuard([&] {
+            if (!idioma.isEmpty())
+                idiomaDaSessao(QStringLiteral("BRAZILIAN PORTUGUESE"));
+        });
         Query dados;
         dados.setSql(valor.metaType().id() == QMetaType::QDateTime ? QStringLiteral("SELECT :V::timestamp AS v")
                      : valor.metaType().id() == QMetaType::LongLong ? QStringLiteral("SELECT :V::bigint AS v")
@@ -251,6 +294,10 @@ private slots:
             << 7201.0 << 0 << QList<QByteArray>{} << 1
             << QStringList{"Etiqueta não impressa, faça a pesagem novamente.Layout (7201) ! Parametros: NUMERO_CAIXA = C1\rPESO = 1.25\r"
                            "DATA_PRODUCAO = "};
+        QTest::newRow("campo de coluna que a consulta não tem")
+            << 7204.0 << 1 << QList<QByteArray>{} << 0
+            << QStringList{"Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r7204 - ANTIGO CAMPO ERRADO!\r\rO campo PESO_LIQ do "
+                           "layout não existe na consulta de dados do layout. [9, som]"};
         QTest::newRow("inativo") << 7203.0 << 1 << QList<QByteArray>{} << 0
                                  << QStringList{"O Layout Informado(7203) encontra-se inativo! Por favor, verifique! [20, som]",
                                                 "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r7203 - ANTIGO INATIVO!\r\r [9, som]"};

@@ -6,13 +6,16 @@
 #include "U_EtiquetaZPL.h"
 
 #include <QPrinterInfo>
+#include <QThread>
 #include <QtTest>
 
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(PortaImpressora::Tipo)
@@ -180,12 +183,58 @@ private slots:
                  QStringLiteral("Porta de impressora inválida: %1 (use tcp://endereço:porta).").arg(porta));
     }
 
-    // Without a spooler the job fails; the port says so, the spooler printing stays silent.
+    // Without a spooler the job fails, and the label with it: the operator is told which port and why.
     void spoolerSemServidor()
     {
-        QVERIFY(erroDe([] { PortaSpooler(QStringLiteral("Generic")).envia("^XA^XZ"); }) != QStringLiteral("<sem erro>"));
-        QCOMPARE(erroDe([] { EnviaZPLImpressora(QStringLiteral("^XA^XZ"), QStringLiteral("generic")); }), QStringLiteral("<sem erro>"));
-        QCOMPARE(erroDe([] { ImprimeSpooler(QStringLiteral("Zebra"), QStringLiteral("^XA^XZ")); }), QStringLiteral("<sem erro>"));
+        const QString porPorta = erroDe([] { PortaSpooler(QStringLiteral("Generic")).envia("^XA^XZ"); });
+        QVERIFY(porPorta != QStringLiteral("<sem erro>"));
+        QCOMPARE(erroDe([] { EnviaZPLImpressora(QStringLiteral("^XA^XZ"), QStringLiteral("generic")); }),
+                 QStringLiteral("Problemas ao abrir conexão com a porta generic da impressora !\n") + porPorta);
+    }
+
+    // A device that takes nothing (a pipe without reader, or one whose reader stopped reading, as a
+    // stalled parallel or USB printer): the send ends at the port's time limit, naming the printer.
+    void dispositivoParado_data()
+    {
+        QTest::addColumn<bool>("comLeitor");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("sem leitor") << false << "A impressora %1 não respondeu em 0,3 segundos.";
+        QTest::newRow("leitor que não lê") << true << "A impressora %1 parou de receber o documento: nada foi aceito em 0,3 segundos.";
+    }
+    void dispositivoParado()
+    {
+        QFETCH(bool, comLeitor);
+        QFETCH(QString, erro);
+        const QString fila = pasta.filePath(QStringLiteral("lp-parada"));
+        QFile::remove(fila);
+        QVERIFY(::mkfifo(QFile::encodeName(fila).constData(), 0600) == 0);
+        const int leitor = comLeitor ? ::open(QFile::encodeName(fila).constData(), O_RDONLY | O_NONBLOCK) : -1;
+        QVERIFY(!comLeitor || leitor >= 0);
+        const QByteArray documento(1 << 20, 'Z');  // more than a pipe holds
+        QCOMPARE(erroDe([&] { PortaCaminho(fila, 300).envia(documento); }), erro.arg(fila));
+        if (leitor >= 0)
+            ::close(leitor);
+        // through the label routine, the same with the port's name (once: it waits the port's 5 s)
+        if (!comLeitor)
+            QVERIFY(erroDe([&] { EnviaZPLImpressora(QStringLiteral("^XA^XZ"), fila); })
+                    .startsWith(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\nA impressora %1 ").arg(fila)));
+    }
+
+    // A reader that comes while the port waits gets the document.
+    void dispositivoQueVolta()
+    {
+        const QString fila = pasta.filePath(QStringLiteral("lp-volta"));
+        QVERIFY(::mkfifo(QFile::encodeName(fila).constData(), 0600) == 0);
+        QByteArray lido;
+        std::thread leitor([&] {
+            QThread::msleep(200);
+            QFile f(fila);
+            if (f.open(QIODevice::ReadOnly))
+                lido = f.readAll();
+        });
+        QCOMPARE(erroDe([&] { PortaCaminho(fila).envia("^XA^FDvolta^FS^XZ"); }), QStringLiteral("<sem erro>"));
+        leitor.join();
+        QCOMPARE(lido, QByteArray("^XA^FDvolta^FS^XZ"));
     }
 
     // Plain text through QPrinter, here into a PDF file.

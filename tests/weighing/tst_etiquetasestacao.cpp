@@ -3,6 +3,7 @@
 // again within its limit, a printer that is off, the day's hooks with their sums, and the
 // shank-label second-copy right.
 #include "DataAccess.h"
+#include "Errors.h"
 #include "EstacaoPesagem.h"
 #include "EtiquetasEstacao.h"
 #include "FuncoesBanco.h"
@@ -122,6 +123,57 @@ private slots:
         }
     }
 
+    // A recording asks for the hook's pallet label first, then for the piece's stock label; the
+    // scale's buffers are cleared once the stock layout is found configured, before its active check.
+    void ordemDaGravacao_data()
+    {
+        QTest::addColumn<QVariant>("layout");
+        QTest::addColumn<QStringList>("passos");
+        QTest::newRow("no layouts") << QVariant() << QStringList{"É necessário configurar o Layout de Etiqueta da Gancheira!!!",
+                                                                 "É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de "
+                                                                 "Parâmetros de Produção!!!"};
+        QTest::newRow("inactive layouts") << QVariant(31) << QStringList{"limpa buffers",
+                                                                         " O Layout (31) encontra-se inativo! Por favor, verifique! ",
+                                                                         "O Layout (31) encontra-se inativo! Por favor, verifique! "};
+    }
+    void ordemDaGravacao()
+    {
+        QFETCH(QVariant, layout);
+        QFETCH(QStringList, passos);
+        ParametrosEtiquetas p;
+        p.layoutQuarteio = p.layoutGancheira = layout;
+        p.ativoQuarteio = p.ativoGancheira = 0;
+        ResultadoGravacao r;
+        r.imprimeEtiquetas = true;
+        r.etiquetaPalletDevida = true;
+        r.idPallet = 777;
+        r.idLoteEntrada = 555;
+        QStringList feitos;
+        for (const MensagemEstacao& m : ImprimeGravacao(r, p, destino(QStringLiteral("COM9")), [&] { feitos << QStringLiteral("limpa buffers"); }))
+            feitos << m.texto;
+        QCOMPARE(feitos, passos);
+    }
+
+    // A new-style layout whose query names the request's dates prints from the station: the dates a
+    // request always carries (production, printing, expiry) are the empty date-time when the station
+    // gives none, and a slaughter date it does not give is NULL.
+    void layoutNovoComDatas()
+    {
+        db.admin("INSERT INTO zelta_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) "
+                 "VALUES (7301, 'DATAS', 1, 1, ?, '^XA^FD<<LOTE>>|<<DATAS>>^FS^XZ')",
+                 {QStringLiteral("SELECT :ID_LOTE_ENTRADA::bigint AS LOTE, concat_ws('|', to_char(:DATA_PRODUCAO::timestamp, 'DD/MM/RRRR'), "
+                                 "to_char(:DATA_IMPRESSA::timestamp, 'DD/MM/RRRR'), to_char(:DATA_VALIDADE::timestamp, 'DD/MM/RRRR'), "
+                                 "coalesce(to_char(:DATA_ABATE::timestamp, 'DD/MM/RRRR'), 'sem abate')) AS DATAS")});
+        ParametrosEtiquetas p = parametros();
+        p.layoutQuarteio = 7301;
+        p.ativoQuarteio = 1;
+        ImpressoraTeste impressora;
+        QVERIFY(!Imprime_Etiquetas(p, destino(impressora.porta()), QVariant(), 555));
+        QCOMPARE(impressora.documentos(1), QList<QByteArray>{"^XA^FD555|30/12/1899|30/12/1899|30/12/1899|sem abate^FS^XZ\r\n"});
+        aguardaGeradores();
+        QCOMPARE(mensagens.texts(), QStringList());
+    }
+
     // Layouts missing or inactive: the warning, and no request.
     void layouts_data()
     {
@@ -228,6 +280,32 @@ private slots:
         }
         aguardaGeradores();
         QCOMPARE(impressora.pendentes(), 0);
+    }
+
+    // An error while the last label is handed over (here the scale's port, cleared on the way): the
+    // message with its box number, the station told to clear its reading, nothing printed.
+    void ultimaEtiquetaComErro()
+    {
+        const ResultadoGravacao r = GravacaoPesagem::Grava(gancheira(), dados());
+        ImpressoraTeste impressora;
+        bool limpaLeitura = false;
+        const auto m = ImprimeUltimaEtiqueta(
+            parametros(), destino(impressora.porta()), UsuarioBanco(), false, QDate::currentDate(), 1, {}, QString(kDataBase),
+            [] { throw AppError(QStringLiteral("A porta da balança foi fechada.")); }, &limpaLeitura);
+        QVERIFY(m);
+        QCOMPARE(m->texto, QStringLiteral("Erro ao Imprimir a Última Etiqueta : %1. Tente Novamente!").arg(r.numeroCaixa));
+        QCOMPARE(m->tamanho, 20);
+        QCOMPARE(int(m->forma), int(MensagemEstacao::Forma::Aviso));
+        QVERIFY(limpaLeitura);
+        aguardaGeradores();
+        QCOMPARE(impressora.pendentes(), 0);
+
+        // without an error the reading stays
+        QVERIFY(!ImprimeUltimaEtiqueta(parametros(), destino(impressora.porta()), UsuarioBanco(), false, QDate::currentDate(), 1, {},
+                                       QString(kDataBase), {}, &limpaLeitura));
+        QVERIFY(!limpaLeitura);
+        QCOMPARE(impressora.documentos(1).size(), 1);
+        aguardaGeradores();
     }
 
     // The last label needs a reversal right of the line's company.
