@@ -41,6 +41,7 @@ QString dataComoTexto(const QString& coluna)
                           "ELSE TO_CHAR(%1, 'DD/MM/YYYY HH24:MI:SS') END")
         .arg(coluna);
 }
+
 // A number column as the grid shows it: no trailing zeros after the decimal point (12.50 is
 // "12.5", 7.000 is "7"), at most ten decimals.
 QString numeroComoTexto(const QString& coluna)

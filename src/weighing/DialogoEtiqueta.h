@@ -58,8 +58,8 @@ protected:
     // Leaving a watched box (not for a message box or a menu taking the focus).
     void Vigia(QLineEdit* edit);
     virtual void SaidaDe(QLineEdit* edit) = 0;
-    // Moves the focus to the next control without the exit of the box being left: for a code
-    // from the reader, looked up already.
+    // Moves the focus to the next control without taking it for the operator leaving the box (no
+    // SaidaDe): for a code from the reader, looked up already.
     void SaiSemConsultar();
     // F5 presses OK (only while it is enabled), F4 Cancel.
     bool FormKeyDown(QKeyEvent* key) override;
