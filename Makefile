@@ -1,7 +1,8 @@
 # The weighing-station plug-in. A newcomer needs two commands:
 #   make demo   the host opens the weighing screens on the demo plant with simulated devices
 #   make test   builds with sanitizers and runs every test against the private database
-# Also: make db (start the private database), make check (pesagem-host --check), make bench,
+# Also: make db (start the private database), make demo-reset (the demo plant back to its first
+# state), make check (pesagem-host --check), make bench,
 # make faults (the recording under database faults and four stations at once).
 SHELL := /bin/bash
 ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
@@ -9,7 +10,7 @@ BUILD := $(ROOT)/build
 export PESAGEM_CONFIG ?= $(ROOT)/.local/pesagem.ini
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan build-bench db check demo test faults bench tsan clean
+.PHONY: all deps build build-asan build-bench db check demo demo-reset test faults bench tsan clean
 
 all: build
 
@@ -41,6 +42,11 @@ check: build db
 
 demo: build db
 	@$(ROOT)/scripts/demo.sh $(BUILD)/rel
+
+# pesagem_demo made again from the template: what the demo weighed is gone, its labels read again
+demo-reset:
+	@$(ROOT)/scripts/deps.sh db
+	@$(ROOT)/db/load.sh --reset-demo
 
 test: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -LE faults

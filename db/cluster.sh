@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The project's private PostgreSQL 15 cluster: unix socket only, data under .pgdata/.
 # Usage: db/cluster.sh init|start|stop|status|env
+#   eval "$(db/cluster.sh env)"   exports PGHOST and PGPORT, so psql after it reaches this cluster
 # Settings (environment): PESAGEM_PGPORT (5433), PESAGEM_PGDATA (<project>/.pgdata).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -88,6 +89,6 @@ case "${1:-status}" in
   status)
     if running; then echo "PostgreSQL privado ativo: socket $sock porta $port (superusuário $server_user)"
     else echo "PostgreSQL privado parado ($pgdata)"; exit 3; fi ;;
-  env) echo "PGHOST=$sock"; echo "PGPORT=$port"; echo "PESAGEM_PG_SUPERUSER=$server_user" ;;
+  env) printf 'export PGHOST=%q\nexport PGPORT=%q\nexport PESAGEM_PG_SUPERUSER=%q\n' "$sock" "$port" "$server_user" ;;
   *) echo "uso: $0 init|start|stop|status|env" >&2; exit 2 ;;
 esac

@@ -3,12 +3,19 @@
 #   pesagem_template  schema, server routines and the demo plant (tests copy it)
 #   pesagem_demo      a working copy for `make demo` and `make check`
 # Both are rebuilt only when a file under db/ changed, so a second run takes well under a second.
+# With --reset-demo, pesagem_demo is made again from the template in any case: the demo plant as
+# it was first loaded (what the demo weighed and printed is gone, its labels can be read again).
 # Also writes .local/pesagem.ini (connection and role settings) when it does not exist yet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+reset_demo=0
+case "${1:-}" in
+  "") ;;
+  --reset-demo) reset_demo=1 ;;
+  *) echo "uso: $0 [--reset-demo]" >&2; exit 2 ;;
+esac
 "$root/db/cluster.sh" start
 eval "$("$root/db/cluster.sh" env)"
-export PGHOST PGPORT
 su=$PESAGEM_PG_SUPERUSER
 
 admin() { if [ "$(id -u)" -eq 0 ]; then runuser -u "$su" -- "$@"; else "$@"; fi; }
@@ -68,8 +75,12 @@ if [ "$(comment_of pesagem_template)" != "$sum" ]; then
   psql_su -d postgres -c "COMMENT ON DATABASE pesagem_template IS '$sum'"
   echo "Base modelo pesagem_template carregada em $(( ($(date +%s%N) - start) / 1000000 )) ms"
 fi
-if [ "$(comment_of pesagem_demo)" != "$sum" ]; then
+if [ "$reset_demo" = 1 ] || [ "$(comment_of pesagem_demo)" != "$sum" ]; then
+  # WITH (FORCE) ends the sessions of a demo still running: its host then loses the database
   psql_su -d postgres -c "DROP DATABASE IF EXISTS pesagem_demo WITH (FORCE)" \
     -c "CREATE DATABASE pesagem_demo TEMPLATE pesagem_template" \
     -c "COMMENT ON DATABASE pesagem_demo IS '$sum'"
+  if [ "$reset_demo" = 1 ]; then
+    echo "Base pesagem_demo refeita a partir de pesagem_template: a planta de demonstração voltou ao estado inicial."
+  fi
 fi

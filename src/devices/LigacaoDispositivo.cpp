@@ -100,9 +100,9 @@ void LigacaoDispositivo::verificar()
         return;
     }
     if (transporte_->perdido()) {
-        const QString descricao = transporte_->descricao();
+        const QString motivo = transporte_->motivoPerda();
         transporte_->fechar();
-        aoPerder(tr("o dispositivo %1 deixou de responder").arg(descricao));
+        aoPerder(motivo);
         return;
     }
     if (!transmiteContinuamente())

@@ -156,6 +156,13 @@ qint64 PortaSerial::escrever(const QByteArray& dados)
 
 bool PortaSerial::perdido() const { return serial_.isOpen() && MapaPortas::DispositivoPerdido(int(serial_.handle())); }
 
+QString PortaSerial::motivoPerda() const
+{
+    // A serial link is only taken as lost when its device hung up or went away (aoErro, perdido);
+    // the driver's own text for it is empty ("Unknown error") or a bare system error in English.
+    return tr("o dispositivo %1 foi desconectado").arg(porta_);
+}
+
 void PortaSerial::aoErro(QSerialPort::SerialPortError erro)
 {
     // The device went away (unplugged, hung up): the port is of no more use until reopened. A
@@ -165,7 +172,7 @@ void PortaSerial::aoErro(QSerialPort::SerialPortError erro)
         return;
     if (erro != QSerialPort::ResourceError && !MapaPortas::DispositivoPerdido(int(serial_.handle())))
         return;
-    const QString motivo = serial_.errorString();
+    const QString motivo = motivoPerda();
     serial_.close();
     emit ligacaoPerdida(motivo);
 }
@@ -265,12 +272,26 @@ bool ClienteTcp::reabrir()
     return conectar(false);
 }
 
+QString ClienteTcp::motivoPerda() const
+{
+    const QString endereco = descricao();
+    switch (socket_.error()) {
+    case QAbstractSocket::ConnectionRefusedError: return tr("%1 recusou a conexão").arg(endereco);
+    case QAbstractSocket::RemoteHostClosedError: return tr("%1 encerrou a conexão").arg(endereco);
+    case QAbstractSocket::HostNotFoundError: return tr("o endereço %1 não foi encontrado").arg(host_);
+    case QAbstractSocket::SocketTimeoutError: return tr("%1 não respondeu a tempo").arg(endereco);
+    case QAbstractSocket::NetworkError: return tr("falha na rede ao falar com %1").arg(endereco);
+    case QAbstractSocket::UnknownSocketError: return tr("a conexão com %1 foi encerrada").arg(endereco);
+    default: return tr("falha na conexão com %1").arg(endereco);
+    }
+}
+
 void ClienteTcp::aoFalhar()
 {
     if (!ativo_)
         return;
     ativo_ = false;
-    const QString motivo = socket_.errorString();
+    const QString motivo = motivoPerda();
     socket_.abort();
     emit ligacaoPerdida(motivo);
 }

@@ -30,6 +30,9 @@ public:
     virtual QString descricao() const = 0;
     // True when an open link has gone: the device vanished, the peer hung up.
     virtual bool perdido() const = 0;
+    // What ended the link, in the operator's words, for the lost-link message ("o dispositivo
+    // /dev/ttyS0 foi desconectado", "127.0.0.1:4002 recusou a conexão"). Asked before closing.
+    virtual QString motivoPerda() const = 0;
 
 signals:
     void dadosDisponiveis();
@@ -86,6 +89,7 @@ public:
     qint64 escrever(const QByteArray& dados) override;
     QString descricao() const override { return porta_; }
     bool perdido() const override;
+    QString motivoPerda() const override;
 
 private:
     void aoErro(QSerialPort::SerialPortError erro);
@@ -132,6 +136,7 @@ public:
     qint64 escrever(const QByteArray& dados) override { return socket_.write(dados); }
     QString descricao() const override { return host_ + QLatin1Char(':') + QString::number(porta_); }
     bool perdido() const override { return ativo_ && socket_.state() == QAbstractSocket::UnconnectedState; }
+    QString motivoPerda() const override;
 
 private:
     void aoFalhar();

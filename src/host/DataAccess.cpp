@@ -243,10 +243,12 @@ bool Connection::inTransaction()
     if (!pg)
         return false;
     PGTransactionStatusType s = PQtransactionStatus(pg);
-    if (s == PQTRANS_ACTIVE && !PQisBusy(pg)) {
+    if (s == PQTRANS_ACTIVE) {
         // The driver reads a forward-only result row by row and leaves the end of the last one
         // unread until its next statement; every query here has fetched all its rows, so the
-        // rest is read now and the session tells whether a transaction is open.
+        // rest is read now and the session tells whether a transaction is open. The rest may not
+        // have reached the client yet (the server sends the end of an answer after its rows), and
+        // until it has, the session counts as busy: it is waited for, not taken for a transaction.
         while (PGresult* rest = PQgetResult(pg))
             PQclear(rest);
         s = PQtransactionStatus(pg);

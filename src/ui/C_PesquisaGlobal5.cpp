@@ -41,6 +41,14 @@ QString dataComoTexto(const QString& coluna)
                           "ELSE TO_CHAR(%1, 'DD/MM/YYYY HH24:MI:SS') END")
         .arg(coluna);
 }
+
+// A number column as the grid shows it: no trailing zeros after the decimal point (12.50 is
+// "12.5", 7.000 is "7"), at most ten decimals.
+QString numeroComoTexto(const QString& coluna)
+{
+    return QStringLiteral("CAST(TRIM_SCALE(ROUND(CAST(%1 AS NUMERIC), 10)) AS TEXT)").arg(coluna);
+}
+
 const QStringList kOperadores = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                                  QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
                                  QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
@@ -155,9 +163,12 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
         Query->paramByName(nome).setValue(valor);
     Query->open();
     camposData_.clear();
+    camposNumero_.clear();
     for (int c = 0; c < Query->fieldCount(); ++c) {
         if (Query->fieldType(c) == FieldType::DateTime && !ehHora(*Query, c))
             camposData_ << Query->fieldNames().at(c);
+        else if (Query->fieldType(c) == FieldType::Float)
+            camposNumero_ << Query->fieldNames().at(c);
     }
 
     const bool pesquisa = Style == pgWordSearch;
@@ -236,9 +247,11 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
         || operador == QLatin1String("Contendo");
     QString valor = Word_Search->text().trimmed();
     // The case functions and LIKE work on text; a number or a date column is compared as its
-    // text, a date in the form the grid shows it.
-    const QString comoTexto = camposData_.contains(ComboBox1->currentText()) ? dataComoTexto(coluna)
-                                                                              : QStringLiteral("CAST(%1 AS TEXT)").arg(coluna);
+    // text, in the form the grid shows it.
+    const QString campo = ComboBox1->currentText();
+    const QString comoTexto = camposData_.contains(campo)     ? dataComoTexto(coluna)
+                              : camposNumero_.contains(campo) ? numeroComoTexto(coluna)
+                                                              : QStringLiteral("CAST(%1 AS TEXT)").arg(coluna);
     QString expressao;
     if (RadioMaiuscula->isChecked()) {
         expressao = QStringLiteral("UPPER(%1)").arg(comoTexto);

@@ -64,8 +64,10 @@ protected:
 private:
     bool modoPesquisa() const { return property("tag").toInt() == 1; }
 
-    // Result columns holding dates or date-times, searched in the form the grid shows.
+    // Result columns holding dates or date-times, and numbers with decimals, searched in the form
+    // the grid shows.
     QStringList camposData_;
+    QStringList camposNumero_;
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace {
-QChar separadorDecimal() { return QLocale().decimalPoint().at(0); }
+QChar separadorDecimal(const QLocale& local) { return local.decimalPoint().at(0); }
 
 bool ehControleCopiaColagem(QChar c) { return c == QChar(0x03) || c == QChar(0x16) || c == QChar(0x18); }
 const QChar kBackspace(0x08);
@@ -21,18 +21,19 @@ const QChar kBackspace(0x08);
 bool ehMovimentoNaTela(Qt::FocusReason motivo) { return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason; }
 }
 
-TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), separadorDoTexto_(separadorDecimal(locale()))
 {
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(textoSimples(0));
 }
 
-double TNumEdit::Value() const
+double TNumEdit::Value() const { return valorDoTexto(separadorDecimal(locale())); }
+
+double TNumEdit::valorDoTexto(QChar separador) const
 {
     const QString texto = text();
     if (texto.isEmpty())
         return 0;
-    const QChar separador = separadorDecimal();
     QString numero = QStringLiteral("0");
     bool temSeparador = false;
     for (const QChar c : texto) {
@@ -49,14 +50,14 @@ double TNumEdit::Value() const
 
 QString TNumEdit::textoSimples(double value) const
 {
-    QLocale local;
+    QLocale local = locale();
     local.setNumberOptions(QLocale::OmitGroupSeparator);
     return local.toString(value, 'f', decimals_);
 }
 
 QString TNumEdit::TextoFormatado() const
 {
-    QLocale local;
+    QLocale local = locale();
     local.setNumberOptions(showSeparator_ ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     return local.toString(Value(), 'f', decimals_);
 }
@@ -134,6 +135,24 @@ void TNumEdit::focusOutEvent(QFocusEvent* event)
     }
 }
 
+void TNumEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    // The screen's number format reaches the box (its own, or inherited from the screen): the text
+    // written with the old decimal separator is written again with the new one.
+    const QChar separador = separadorDecimal(locale());
+    if (separador == separadorDoTexto_)
+        return;
+    const double valor = valorDoTexto(std::exchange(separadorDoTexto_, separador));
+    const bool tudoSelecionado = hasFocus() && !text().isEmpty() && selectedText() == text();
+    setText(textoSimples(valor));
+    if (tudoSelecionado)
+        selectAll();
+    update();
+}
+
 void TNumEdit::hideEvent(QHideEvent* event)
 {
     // a screen shown again is entered anew
@@ -180,7 +199,7 @@ void TNumEdit::trocaSinal()
 // lets the box type it.
 bool TNumEdit::filtraTecla(const QString& tecla)
 {
-    const QChar separador = separadorDecimal();
+    const QChar separador = separadorDecimal(locale());
     QChar c = tecla.at(0);
     if (c == QLatin1Char(',') || c == QLatin1Char('.'))
         c = separador;

@@ -2,7 +2,8 @@
 // TNumEdit: a one-line box for one number. With the focus it shows the plain number and lets only
 // a well-formed number be typed; without it, it paints the number formatted (thousands
 // separators when asked) and aligned. Leaving it with a value outside MinValue..MaxValue is
-// refused. Separators are those of the current locale (QLocale()).
+// refused. Separators are those of the box's locale(): the application's default, or the number
+// format its screen sets on itself (a widget's locale is inherited by its children).
 #include <QLineEdit>
 
 #include <functional>
@@ -50,10 +51,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString textoSimples(double value) const;
+    // The text read as a number written with this decimal separator.
+    double valorDoTexto(QChar separador) const;
     bool filtraTecla(const QString& tecla);
     void trocaSinal();
 
@@ -65,4 +69,6 @@ private:
     // The operator is in the box: set on entering, cleared when the focus moves to another control
     // of the screen (not by another window taking it for a while, nor by a refused exit).
     bool entrou_ = false;
+    // The decimal separator the text is written with: that of the locale it was last written in.
+    QChar separadorDoTexto_;
 };

@@ -365,6 +365,8 @@ void TF_ImpressaoEtiquetasMensagem::keyPressEvent(QKeyEvent* event)
 
 int TF_ImpressaoEtiquetasMensagem::Exibe()
 {
+    // the label shows the callers' carriage returns as line breaks, as the panel does
+    Label1->setText(comQuebras(Label1->text()));
     const QString texto = Label1->text().isEmpty() ? Panel1->caption() : Label1->text();
     const int tamanho = tamanhoDe(Label1->text().isEmpty() ? Panel1->font() : Label1->font());
     Message m{Message::Kind::Warning, windowTitle(), texto, {}, tamanho, true};

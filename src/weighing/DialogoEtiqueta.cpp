@@ -152,11 +152,18 @@ void TF_DialogoEtiqueta::Vigia(QLineEdit* edit)
     edit->installEventFilter(filtroFoco_);
 }
 
+void TF_DialogoEtiqueta::SaiSemConsultar()
+{
+    saidaSemConsulta_ = true;
+    focusNextChild();
+    saidaSemConsulta_ = false;
+}
+
 void TF_DialogoEtiqueta::Foco(QObject* watched, QEvent* event)
 {
     if (auto* radio = qobject_cast<QRadioButton*>(watched))
         radio->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("color: red;") : QString());
-    if (event->type() != QEvent::FocusOut || cancelou)
+    if (event->type() != QEvent::FocusOut || cancelou || saidaSemConsulta_)
         return;
     const auto motivo = static_cast<QFocusEvent*>(event)->reason();
     auto* edit = qobject_cast<QLineEdit*>(watched);

@@ -58,6 +58,9 @@ protected:
     // Leaving a watched box (not for a message box or a menu taking the focus).
     void Vigia(QLineEdit* edit);
     virtual void SaidaDe(QLineEdit* edit) = 0;
+    // Moves the focus to the next control without taking it for the operator leaving the box (no
+    // SaidaDe): for a code from the reader, looked up already.
+    void SaiSemConsultar();
     // F5 presses OK (only while it is enabled), F4 Cancel.
     bool FormKeyDown(QKeyEvent* key) override;
 
@@ -71,4 +74,5 @@ private:
     QGridLayout* detalhes_;
     int qtdDetalhes_ = 0;
     QList<QLineEdit*> vigiados_;
+    bool saidaSemConsulta_ = false;
 };

@@ -48,7 +48,9 @@ TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPall
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiquetaPallet"));
     setWindowTitle(QStringLiteral("Etiqueta Pallet"));
     resize(520, 300);
+    // The button has no action of its own: it stays disabled, so no press looks as if it did something.
     btnConfigurar = AdicionaBotao(QStringLiteral("btnConfigurar"), QStringLiteral("<F8> Con&figurar"), QString(), QStyle::SP_FileDialogDetailedView);
+    btnConfigurar->setEnabled(false);
     rdbEntradaLeitor = rdbLeitor;
     rdbEntradaManual = rdbManual;
     rdbEntradaLeitor->setObjectName(QStringLiteral("rdbEntradaLeitor"));
@@ -114,7 +116,6 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::rdbEntradaLeitorClick()
     // the reader writes into the box; the operator does not
     Editavel(edtEtiqueta, false, palette().color(QPalette::Button));
     LimpaDetalhes();
-    btnConfigurar->setEnabled(true);
 }
 
 void TF_PesagemGancheiraDetalheEtiquetaPallet::rdbEntradaManualClick()
@@ -122,7 +123,6 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::rdbEntradaManualClick()
     Editavel(edtEtiqueta, true, palette().color(QPalette::Button));
     LimpaDetalhes();
     SpeedButton2->setEnabled(false);
-    btnConfigurar->setEnabled(false);
 }
 
 void TF_PesagemGancheiraDetalheEtiquetaPallet::edtEtiquetaExit()
@@ -177,7 +177,8 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::ComDataPacketLeitorPacket(const Q
     // a pallet label read is looked up as a typed one is
     edtEtiqueta->setText(CodBarra);
     ConsultaPallet();
-    focusNextChild();
+    // the code was looked up already: leaving the box now does not look it up again
+    SaiSemConsultar();
 }
 
 void TF_PesagemGancheiraDetalheEtiquetaPallet::SpeedButton2Click()
@@ -207,7 +208,7 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::SaidaDe(QLineEdit* edit)
 bool TF_PesagemGancheiraDetalheEtiquetaPallet::FormKeyDown(QKeyEvent* key)
 {
     if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F8) {
-        btnConfigurar->click();
+        btnConfigurar->click();  // disabled: nothing happens
         return true;
     }
     return TF_DialogoEtiqueta::FormKeyDown(key);

@@ -14,7 +14,7 @@ public:
 
     QRadioButton* rdbEntradaLeitor;
     QRadioButton* rdbEntradaManual;
-    QToolButton* btnConfigurar;  // "<F8> Con&figurar"
+    QToolButton* btnConfigurar;  // "<F8> Con&figurar": no action of its own, always disabled
     QLabel* lblPallet;
     QLabel* lblData;
     QLabel* lblQuantidade;

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "U_RotinaBalanca.h"
 
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ struct Estacao {
     int leituras = 0;
 };
 
+enum class Queda { DispositivoDesligado, ParFecha, ParRecusa };
+
 TParametrizacaoPeriferico Parametros(const QString& comunicacao)
 {
     TParametrizacaoPeriferico p;
@@ -62,6 +65,8 @@ private slots:
     void quadroDanificadoAposReconexaoNaoEEstavel();
     void tcpSilenciosaFicaSemDadosEReconecta();
     void fechadaPeloDonoNaoEQueda();
+    void quedaDizOQueAconteceu_data();
+    void quedaDizOQueAconteceu();
 
 private:
     QTemporaryDir pasta_;
@@ -299,6 +304,65 @@ void TesteLigacaoBalanca::fechadaPeloDonoNaoEQueda()
     estacao.ligacao.verificar();
     QCOMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Parada);
     QVERIFY(mensagens_.messages.isEmpty());
+}
+
+void TesteLigacaoBalanca::quedaDizOQueAconteceu_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::newRow("serial device hung up") << int(Queda::DispositivoDesligado);
+    QTest::newRow("TCP peer closes") << int(Queda::ParFecha);
+    QTest::newRow("TCP peer refuses") << int(Queda::ParRecusa);
+}
+
+// The lost-link message names what happened, in the operator's words, not the driver's
+// "(Unknown error)".
+void TesteLigacaoBalanca::quedaDizOQueAconteceu()
+{
+    QFETCH(int, caso);
+    const auto queda = Queda(caso);
+    PtyTeste pty;
+    QTcpServer servidor;
+    QVERIFY(OuvirPortaBaixa(servidor));
+    const QString endereco = QStringLiteral("127.0.0.1:%1").arg(servidor.serverPort());
+    std::unique_ptr<TransporteDispositivo> transporte;
+    QString esperado;
+    if (queda == Queda::DispositivoDesligado) {
+        auto porta = std::make_unique<PortaSerial>(QStringLiteral("ComPortBalanca"), pty.caminho(), 9600);
+        QVERIFY(porta->abrir());
+        transporte = std::move(porta);
+        esperado = QStringLiteral("o dispositivo %1 foi desconectado").arg(pty.caminho());
+    } else {
+        auto cliente = std::make_unique<ClienteTcp>();
+        cliente->setHost(QStringLiteral("127.0.0.1"));
+        cliente->setPorta(servidor.serverPort());
+        if (queda == Queda::ParRecusa)
+            servidor.close();
+        QVERIFY(cliente->ativar());
+        transporte = std::move(cliente);
+        esperado = endereco + (queda == Queda::ParRecusa ? QStringLiteral(" recusou a conexão") : QStringLiteral(" encerrou a conexão"));
+    }
+    Estacao estacao(transporte.get());
+    QSignalSpy perdida(transporte.get(), &TransporteDispositivo::ligacaoPerdida);
+    if (queda == Queda::ParRecusa) {
+        // refused before the link was ever up: the client says why, and the opening tells the operator
+        QTRY_COMPARE(perdida.count(), 1);
+        QCOMPARE(perdida.at(0).at(0).toString(), esperado);
+        return;
+    }
+    QTRY_VERIFY(transporte->ligado());
+    estacao.ligacao.acompanhar();
+    QCOMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Ligada);
+    if (queda == Queda::ParFecha) {
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        servidor.nextPendingConnection()->close();
+    } else {
+        pty.desligar();
+    }
+    QTRY_COMPARE(estacao.ligacao.estado(), LigacaoBalanca::Estado::Reconectando);
+    QCOMPARE(mensagens_.messages.size(), 1);
+    const QString texto = mensagens_.messages.at(0).text;
+    QVERIFY2(texto.startsWith(QStringLiteral("A comunicação com a balança foi perdida (") + esperado + QStringLiteral(").\n")), qPrintable(texto));
+    estacao.ligacao.parar();
 }
 
 QTEST_GUILESS_MAIN(TesteLigacaoBalanca)

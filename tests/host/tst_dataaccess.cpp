@@ -3,12 +3,23 @@
 #include "Errors.h"
 #include "TestSupport.h"
 
+#include <QSqlDriver>
 #include <QtTest>
+
+#include <libpq-fe.h>
 
 class TestDataAccess : public QObject {
     Q_OBJECT
     TestDatabase db;
     std::unique_ptr<Connection> conn;
+
+    static qint64 sessaoPid()
+    {
+        Query q;
+        q.setSql("SELECT pg_backend_pid() AS pid");
+        q.open();
+        return q.fieldByName("pid").asInteger();
+    }
 
     static qint64 origemPid()
     {
@@ -158,6 +169,13 @@ private slots:
         QVERIFY(conn->inTransaction());
         conn->rollback();
         QVERIFY(!conn->inTransaction());
+        // the error screen's translation after it leaves no transaction behind, as the server sees it
+        Query traducao;
+        traducao.setSql("select pkg_erro.mensagem_erro(:1) mensagem from dual");
+        traducao.paramByName("1").setAsString(QStringLiteral("ERROR: duplicate key"));
+        traducao.open();
+        QVERIFY(!conn->inTransaction());
+        QCOMPARE(db.adminValue("SELECT state FROM pg_stat_activity WHERE pid = $1", {sessaoPid()}).toString(), QString("idle"));
         Query count;
         count.setSql("SELECT count(*) AS n FROM public.amostra");
         count.open();
@@ -166,6 +184,22 @@ private slots:
         ins.paramByName("id").setAsInteger(2);
         ins.execSql();
         QCOMPARE(ins.rowsAffected(), 1);
+    }
+
+    // The session reports a statement as running until the end of its answer has been read, and
+    // that end can reach the client after the rows were taken (the server sends it after them).
+    // Meanwhile no transaction is open, and inTransaction() must say so: a caller that opens its
+    // own transaction only when none is open would otherwise write without one. The late end is
+    // played here by a statement sent straight to the session.
+    void noTransactionWhileTheEndOfAnAnswerIsOnItsWay()
+    {
+        PGconn* pg = *static_cast<PGconn* const*>(conn->database().driver()->handle().data());
+        QVERIFY(pg);
+        QVERIFY(!conn->inTransaction());  // the end of the statements before is read
+        QVERIFY2(PQsendQuery(pg, "SELECT pg_sleep(0.2)") == 1, PQerrorMessage(pg));
+        QCOMPARE(PQtransactionStatus(pg), PQTRANS_ACTIVE);
+        QVERIFY(!conn->inTransaction());
+        QCOMPARE(PQtransactionStatus(pg), PQTRANS_IDLE);
     }
 
     void navigationLocateAndBookmarks()

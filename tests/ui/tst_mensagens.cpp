@@ -216,6 +216,24 @@ private slots:
         QVERIFY(ouvinte.sons[0].endsWith(QStringLiteral("Erro.wav")));
     }
 
+    // A long notice goes to Label1 (the second-copy refusal): its carriage return breaks the line
+    // there as it does in the main panel.
+    void labelPrintingNoticeInTheLabelBreaksLines()
+    {
+        TF_ImpressaoEtiquetasMensagem tela;
+        QString naTela;
+        ApresentadorTelas telas([&](QDialog*) {
+            naTela = tela.Label1->text();
+            return int(mrOk);
+        });
+        tela.Aviso(QStringLiteral("Operação não Permitida! \rEssa etiqueta não foi gerada neste quarteio!"), true);
+        const QString esperado = QStringLiteral("Operação não Permitida! \nEssa etiqueta não foi gerada neste quarteio!");
+        QCOMPARE(naTela, esperado);
+        QCOMPARE(tela.Panel1->caption(), QString());
+        QCOMPARE(telas.mensagens.size(), 1);
+        QCOMPARE(telas.mensagens[0].text, esperado);
+    }
+
     // Without a listener the real player plays the wave file: one player per file, kept and
     // asked to play again; a missing file plays nothing (the beep).
     void aRealWaveFilePlays()

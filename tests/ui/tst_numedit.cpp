@@ -172,6 +172,43 @@ private slots:
         QCOMPARE(n.Value(), valor);
     }
 
+    // The box takes the number format of its screen (the station sets the C format on itself),
+    // whatever the workstation's locale; a format set on the screen after the box was made
+    // rewrites the text it holds.
+    void screenFormatOverTheWorkstationLocale_data()
+    {
+        QTest::addColumn<bool>("formatoAntes");
+        QTest::newRow("screen format set before the box") << true;
+        QTest::newRow("screen format set after the box") << false;
+    }
+    void screenFormatOverTheWorkstationLocale()
+    {
+        QFETCH(bool, formatoAntes);
+        QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+        QWidget tela;
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::DefaultNumberOptions);
+        if (formatoAntes)
+            tela.setLocale(c);
+        auto* tara = new TNumEdit(&tela);
+        tara->setDecimals(3);
+        tara->setValue(16.55);
+        if (!formatoAntes) {
+            QCOMPARE(tara->text(), QStringLiteral("16,550"));
+            tela.setLocale(c);
+        }
+        QCOMPARE(tara->text(), QStringLiteral("16.550"));
+        QCOMPARE(tara->TextoFormatado(), QStringLiteral("16.550"));
+        QCOMPARE(tara->Value(), 16.55);
+        tara->setValue(1234.5);
+        QCOMPARE(tara->TextoFormatado(), QStringLiteral("1,234.500"));
+        // typed: a comma is the screen's decimal point
+        tara->setText(QString());
+        QTest::keyClicks(tara, QStringLiteral("2,5"));
+        QCOMPARE(tara->text(), QStringLiteral("2.5"));
+        QCOMPARE(tara->Value(), 2.5);
+    }
+
     void writingValueAndDecimals()
     {
         TNumEdit n;

@@ -187,8 +187,9 @@ private slots:
         QCOMPARE(colunasDeBusca, (QStringList{"codigo_camara", "descricao"}));
     }
 
-    // Dates are searched as the grid shows them: dd/mm/yyyy, with the time when there is one.
-    void searchOnDates_data()
+    // Dates and numbers are searched as the grid shows them: dd/mm/yyyy, with the time when there is
+    // one; a number without trailing zeros (12.50 is "12.5").
+    void searchAsTheGridShows_data()
     {
         QTest::addColumn<int>("coluna");
         QTest::addColumn<int>("operador");
@@ -204,8 +205,12 @@ private slots:
         QTest::newRow("date, < as a date") << 2 << 5 << int(Identico) << "20/03/2024" << QVariant(1) << QStringList{};
         QTest::newRow("date-time with its time") << 3 << 1 << int(Maiusculas) << "15/03/2024 10:30" << QVariant(1) << QStringList{};
         QTest::newRow("date-time at midnight: the date") << 3 << 4 << int(Maiusculas) << "01/04/2024" << QVariant(2) << QStringList{};
+        QTest::newRow("number, = as shown") << 4 << 4 << int(Maiusculas) << "12.5" << QVariant(1) << QStringList{};
+        QTest::newRow("whole number, =") << 4 << 4 << int(Minusculas) << "7" << QVariant(2) << QStringList{};
+        QTest::newRow("number, Finalizado") << 4 << 2 << int(Identico) << ".5" << QVariant(1) << QStringList{};
+        QTest::newRow("number, Contendo") << 4 << 3 << int(Maiusculas) << "12" << nulo << QStringList{"1", "3"};
     }
-    void searchOnDates()
+    void searchAsTheGridShows()
     {
         QFETCH(int, coluna);
         QFETCH(int, operador);
@@ -214,10 +219,10 @@ private slots:
         QFETCH(QVariant, escolhido);
         QFETCH(QStringList, linhas);
         const QString datas = QStringLiteral(
-            "select codigo, dia, momento from (values"
-            " (1, date '2024-03-15', timestamp '2024-03-15 10:30:00'),"
-            " (2, date '2024-04-01', timestamp '2024-04-01 00:00:00'),"
-            " (3, date '2024-03-20', timestamp '2024-03-20 08:00:00')) v(codigo, dia, momento)");
+            "select codigo, dia, momento, peso from (values"
+            " (1, date '2024-03-15', timestamp '2024-03-15 10:30:00', 12.50),"
+            " (2, date '2024-04-01', timestamp '2024-04-01 00:00:00', 7.000),"
+            " (3, date '2024-03-20', timestamp '2024-03-20 08:00:00', 120.25)) v(codigo, dia, momento, peso)");
         TF_PesquisaGlobal5 dialogo;
         QStringList vistas;
         QTimer::singleShot(0, &dialogo, [&] {
@@ -240,7 +245,9 @@ private slots:
         QCOMPARE(erros_, QStringList{});
         QCOMPARE(resultado, escolhido);
         QCOMPARE(vistas, linhas);
-        QVERIFY(!dialogo.Query->sqlText().contains(valor));
+        // the value is bound: the search condition does not hold it
+        const QString sql = dialogo.Query->sqlText();
+        QVERIFY2(!sql.mid(sql.lastIndexOf(kMarcadorWhere)).contains(valor), qPrintable(sql));
     }
 
     // Each lookup binds its own parameters: a value of the previous lookup of the same statement

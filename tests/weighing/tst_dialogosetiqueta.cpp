@@ -26,7 +26,8 @@
 
 namespace {
 const QString kTerminal = QStringLiteral("DIALOGO01");
-const QString kNaoPermitida = QStringLiteral("Operação não Permitida! \rEssa etiqueta não foi gerada neste quarteio!");
+// the notice's carriage return is shown as a line break
+const QString kNaoPermitida = QStringLiteral("Operação não Permitida! \nEssa etiqueta não foi gerada neste quarteio!");
 const QString kSemMotivo = QStringLiteral("Motivo Impressão 2ª Via não informado!");
 }  // namespace
 
@@ -201,8 +202,24 @@ private slots:
     }
 
     // With a serial reader the dialog starts reading: a pallet label read is looked up and printed.
+    // Read while the operator is in the box in manual mode, it is looked up once: an unknown one is
+    // told once, not again when the read moves the focus on. "<F8> Con&figurar" has nothing to do
+    // and stays disabled in either mode.
+    void palletLido_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("pallet");  // empty: unknown
+        QTest::newRow("reader mode") << false << "P" + pallet(pecaA1) << pallet(pecaA1);
+        QTest::newRow("reader mode, unknown") << false << "P999999" << QString();
+        QTest::newRow("manual mode, in the box") << true << "P" + pallet(pecaA1) << pallet(pecaA1);
+        QTest::newRow("manual mode, in the box, unknown") << true << "P999999" << QString();
+    }
     void palletLido()
     {
+        QFETCH(bool, manual);
+        QFETCH(QString, codigo);
+        QFETCH(QString, pallet);
         PtyTeste pty;
         QVERIFY(pty.valido());
         leitor(QStringLiteral("S"), pty.caminho());
@@ -214,15 +231,32 @@ private slots:
             QVERIFY(d.edtEtiqueta->isReadOnly());
             QVERIFY(d.ComPortLeitor->ativo());
             QVERIFY(!estacao->estacao->ComPortLeitor->ativo());
-            pty.escrever("\x02P" + pallet(pecaA1).toLatin1() + "\x03");
-            QTRY_COMPARE(d.lblPallet->text(), pallet(pecaA1));
-            QCOMPARE(d.edtEtiqueta->text(), pallet(pecaA1));
+            if (manual) {
+                d.rdbEntradaManual->setChecked(true);
+                QVERIFY(!d.edtEtiqueta->isReadOnly());
+                d.edtEtiqueta->setFocus();
+                QCOMPARE(QApplication::focusWidget(), d.edtEtiqueta);
+            }
+            pty.escrever("\x02" + codigo.toLatin1() + "\x03");
+            // the whole read is handled in one go once the dialog keeps its code
+            QTRY_COMPARE(d.CodBarra, codigo);
+            QCOMPARE(mensagens.texts(), pallet.isEmpty() ? QStringList{"Número de Etiqueta inexistente!"} : QStringList());
+            QCOMPARE(d.lblPallet->text(), pallet);
+            QCOMPARE(d.SpeedButton2->isEnabled(), !pallet.isEmpty());
+            if (!pallet.isEmpty())
+                QCOMPARE(d.edtEtiqueta->text(), pallet);
+            // F8 opens nothing and says nothing
+            QVERIFY(!d.btnConfigurar->isEnabled());
+            QTest::keyClick(&d, Qt::Key_F8);
+            QCOMPARE(QApplication::activeModalWidget(), &d);
+            QCOMPARE(mensagens.texts().size(), pallet.isEmpty() ? 1 : 0);
             f5(d);
+            QCOMPARE(d.isVisible(), pallet.isEmpty());
         });
         QVERIFY(aberto);
-        QCOMPARE(mensagens.texts(), QStringList());
-        const QList<QByteArray> docs = impressos(1);
-        QVERIFY2(docs.value(0).contains("P" + pallet(pecaA1).toLatin1()), docs.value(0).constData());
+        const QList<QByteArray> docs = impressos(pallet.isEmpty() ? 0 : 1);
+        if (!pallet.isEmpty())
+            QVERIFY2(docs.value(0).contains("P" + pallet.toLatin1()), docs.value(0).constData());
         // the station reads again
         QVERIFY(estacao->estacao->ComPortLeitor->ativo());
     }
