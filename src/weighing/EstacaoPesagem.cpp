@@ -269,6 +269,12 @@ void EstacaoPesagem::FechaLeitor()
     FechaPorta(ComPortLeitor);
 }
 
+void EstacaoPesagem::LimpaBuffersBalanca()
+{
+    if (estado.parametroPeriferico.TerminalSemPortaSerial == 0 && ComPortBalanca->ativo())
+        ComPortBalanca->limparBuffers();
+}
+
 void EstacaoPesagem::FechaPortas()
 {
     estado.Pesando = false;

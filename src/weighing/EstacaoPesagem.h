@@ -154,6 +154,9 @@ public:
     void AbreLeitor();
     // Stops following the reader and closes it (before a dialog that reads labels itself).
     void FechaLeitor();
+    // Drops what the scale sent while the station was busy elsewhere (a workstation with its serial
+    // scale port open), so a label's printing does not leave an old weight to be read.
+    void LimpaBuffersBalanca();
     // Closes every device the opening opened.
     void FechaPortas();
     // Opens the label-number parameters of the line's company.

@@ -697,9 +697,8 @@ void TF_PesagemGancheiraDetalhe::TrataCodigoLido()
             MostraAviso(QStringLiteral("O Produto da gancheira não pode ser alterado! Para outro Produto inicie uma nova pesagem <F6>."), 18);
             return;
         }
+        // checked when the box is left, or by the confirmation (a code that is not the accepted one)
         edtProduto->setText(QString::number(*produto));
-        // checked at once: a code read is taken as a code typed and left
-        edtProdutoExit();
         return;
     }
     edtManualID->setText(codigo);
@@ -1093,15 +1092,12 @@ void TF_PesagemGancheiraDetalhe::Imprime_Etiquetas(double p_idMotivo2Via, double
         Query& etiquetas = *estacao->Q_PesagemGancheira;
         segundaVia = EtiquetasEstacao::SegundaVia{etiquetas.fieldByName(QStringLiteral("ETIQUETA")).asString(), p_idMotivo2Via};
     }
-    const EtiquetasEstacao::PedidoEtiqueta pedido =
-        EtiquetasEstacao::EtiquetaEstoque(parametros, DestinoDasEtiquetas(), p_id_idioma, p_id_lote_entrada, segundaVia);
+    const EtiquetasEstacao::PedidoEtiqueta pedido = EtiquetasEstacao::EtiquetaEstoque(
+        parametros, DestinoDasEtiquetas(), p_id_idioma, p_id_lote_entrada, segundaVia, [this] { estacao->LimpaBuffersBalanca(); });
     if (pedido.recusa) {
         MostraMensagem(*pedido.recusa);
         return;
     }
-    // what the scale sent while the operator was elsewhere is not this piece's weight
-    if (estado().parametroPeriferico.TerminalSemPortaSerial == 0 && estacao->ComPortBalanca->ativo())
-        estacao->ComPortBalanca->limparBuffers();
     EtiquetasEstacao::Imprime(pedido);
 }
 
@@ -1121,10 +1117,13 @@ void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
         MostraMensagem(*recusa);
         return;
     }
-    if (const std::optional<MensagemEstacao> recusa =
-            EtiquetasEstacao::ImprimeUltimaEtiqueta(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(),
-                                  estado().ProcessoEtiquetaProduto, lancador->dataMovimento(), estado().id_linha_producao))
+    bool limpaLeitura = false;
+    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::ImprimeUltimaEtiqueta(
+            ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(), estado().ProcessoEtiquetaProduto, lancador->dataMovimento(),
+            estado().id_linha_producao, {}, QString(kDataBase), [this] { estacao->LimpaBuffersBalanca(); }, &limpaLeitura))
         MostraMensagem(*recusa);
+    if (limpaLeitura)
+        LimpaLeitura(true);
 }
 
 void TF_PesagemGancheiraDetalhe::btnSegundaViaGarraoClick()
@@ -1449,7 +1448,8 @@ void TF_PesagemGancheiraDetalhe::ImprimeEtiquetasDaGravacao(const ResultadoGrava
     // the labels print on workers of their own once the piece is committed: a printer that is off,
     // or a failure handing them over, says so and the piece stays recorded
     try {
-        for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, ParametrosDasEtiquetas(), DestinoDasEtiquetas()))
+        for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, ParametrosDasEtiquetas(), DestinoDasEtiquetas(),
+                                                                          [this] { estacao->LimpaBuffersBalanca(); }))
             MostraMensagem(m);
     } catch (const SilentAbort&) {
         throw;
