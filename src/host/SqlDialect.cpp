@@ -22,4 +22,8 @@ QStringList enableRole()
             QStringLiteral("SET ROLE \"ZELTA_USER\"")};
 }
 
+QString lockWaitForTransaction() { return QStringLiteral("SELECT set_config('lock_timeout', :espera, true)"); }
+
+bool isLockTimeout(const QString& sqlState) { return sqlState == QLatin1String("55P03"); }  // lock_not_available
+
 }

@@ -18,4 +18,9 @@ QString sessionUser();
 QString call(const QString& routine, const QStringList& arguments = {});
 // Statements that enable the role :papel with the password :senha on the current session.
 QStringList enableRole();
+// A statement that bounds every lock wait until the end of the current transaction to :espera
+// milliseconds (bound as text).
+QString lockWaitForTransaction();
+// The error state of a statement that gave up waiting for a lock.
+bool isLockTimeout(const QString& sqlState);
 }

@@ -291,7 +291,7 @@ void Executa(Query& q, bool comLinhas = false)
         else
             q.execSql();
     } catch (const DatabaseError& e) {
-        if (e.sqlState() == QLatin1String("55P03"))  // lock_not_available
+        if (SqlDialect::isLockTimeout(e.sqlState()))
             throw RegistroEmUso();
         throw;
     }
@@ -303,7 +303,7 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
 {
     // Every lock below is waited for a few seconds at most, until the transaction ends.
     Query espera(conexao);
-    espera.setSql(QStringLiteral("SELECT set_config('lock_timeout', :espera, true)"));
+    espera.setSql(SqlDialect::lockWaitForTransaction());
     espera.paramByName(QStringLiteral("espera")).setAsString(QString::number(qMax(1, m.esperaBloqueioMs)));
     Executa(espera, true);
 
