@@ -171,9 +171,10 @@ INSERT INTO zelta_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_regis
     (340504, 3405, 4, 'C', NULL, 3, '^FS', 'FIM', 0),
     (340601, 3406, 1, 'C', NULL, NULL, '^XZ', 'FIM', 1);
 
--- ---------------------------------------------------------------- printers of the demo workstations
--- Both print to the virtual label printer (tools/, tcp://127.0.0.1:9100), which keeps each label
--- and its picture.
+-- ---------------------------------------------------------------- printer columns of the demo workstations
+-- The stations print through their printer-port file (station/printer_port_file; make demo writes
+-- the virtual label printer there, tools/, tcp://127.0.0.1:9100) and do not read these columns;
+-- they are filled with the same port.
 UPDATE zelta_pcp.parametro_balanca
    SET porta_impressora_1 = 'tcp://127.0.0.1:9100',
        porta_impressora_2 = 'tcp://127.0.0.1:9100'
