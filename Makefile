@@ -3,7 +3,7 @@
 #   make test   builds with sanitizers and runs every test against the private database
 # Also: make db (start the private database), make demo-reset (the demo plant back to its first
 # state), make check (pesagem-host --check), make bench,
-# make faults (the recording under database faults and four stations at once).
+# make faults (the recording under database faults, four stations at once, the long random operator).
 SHELL := /bin/bash
 ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 BUILD := $(ROOT)/build
@@ -51,9 +51,9 @@ demo-reset:
 test: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -LE faults
 
-# the recording under faults: sessions killed mid-recording, four stations at once (a few minutes)
+# the recording under faults: sessions killed mid-recording, four stations at once, the long random operator (about ten minutes)
 faults: build-asan db
-	@cd $(BUILD)/asan && ctest --output-on-failure -L faults
+	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -L faults
 
 # The label workers' test under ThreadSanitizer (its own build folder; `make test` stays ASan+UBSan).
 # Qt is not built with ThreadSanitizer: what its own code does through intercepted calls
