@@ -35,39 +35,19 @@ using namespace EtiquetaCarcaca;
 
 namespace {
 
-const QString kAbrirPesagem = QStringLiteral("F1-&Abrir Pesagem");
-const QString kEncerrarPesagem = QStringLiteral("F1-E&ncerrar Pesagem");
 const QString kSecao = QStringLiteral("F_PesagemGancheiraDetalhe");
-
-QFont fonte(const QWidget* w, int pontos, bool negrito)
-{
-    QFont f = w->font();
-    f.setPointSize(pontos);
-    f.setBold(negrito);
-    return f;
-}
-
-QLabel* rotulo(const QString& texto, QWidget* pai, int pontos = 10, bool negrito = true)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setFont(fonte(l, pontos, negrito));
-    return l;
-}
 
 QLabel* valorEtiqueta(const QString& nome, QWidget* pai)
 {
-    auto* l = rotulo(QString(), pai, 10, true);
+    auto* l = new QLabel(pai);
+    QFont f = l->font();
+    f.setPointSize(10);
+    f.setBold(true);
+    l->setFont(f);
     l->setObjectName(nome);
     l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
     l->setMinimumWidth(160);
     return l;
-}
-
-// The caption colour of a tool-bar button (its style sheet keeps the rest of the bar's look).
-void corDoBotao(QToolButton* botao, const QString& cor)
-{
-    static const QRegularExpression corAtual(QStringLiteral("QToolButton \\{ color: [^;]+;"));
-    botao->setStyleSheet(botao->styleSheet().replace(corAtual, QStringLiteral("QToolButton { color: %1;").arg(cor)));
 }
 
 // The product of the product box: its sequence number and description (0 and empty when the box
@@ -97,35 +77,10 @@ ProdutoCaixa produtoDaCaixa(const QString& texto)
 
 }  // namespace
 
-TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) : TF_Single_Form5(l), lancador(l)
+TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
+    : TelaEstacao(l, kSecao, QStringLiteral("Detalhes da Pesagem Gancheira"))
 {
-    setObjectName(kSecao);
-    setWindowTitle(QStringLiteral("Detalhes da Pesagem Gancheira"));
     resize(1104, 652);
-    setKeyPreview(true);
-    estacao = new EstacaoPesagem(this);
-
-    // --- tool bar
-    AdicionaDivisor();
-    btnAbrirPesagem = AdicionaBotao(QStringLiteral("btnAbrirPesagem"), kAbrirPesagem, QStringLiteral("Inicia Leitura de Pesos da Balança"),
-                                    QStyle::SP_MediaPlay);
-    btnEstorno = AdicionaBotao(QStringLiteral("btnEstorno"), QStringLiteral("Ctrl+F2-&E&storno"), QStringLiteral("Estorna última Pesagem"),
-                               QStyle::SP_BrowserReload);
-    btnEtiquetaPallet = AdicionaBotao(QStringLiteral("btnEtiquetaPallet"), QStringLiteral("F9-&Etiqueta Pallet"),
-                                      QStringLiteral("Imprimir Etiqueta Pallet"), QStyle::SP_FileIcon);
-    btnUltimaEtiqueta = AdicionaBotao(QStringLiteral("btnUltimaEtiqueta"), QStringLiteral("Ctrl+F3-&Última Etiqueta"),
-                                      QStringLiteral("Imprimir Ultima Etiqueta"), QStyle::SP_FileDialogBack);
-    btnSegundaViaGarrao = AdicionaBotao(QStringLiteral("btnSegundaViaGarrao"), QStringLiteral("F10-2ª Via Etiq.&Garrão"),
-                                        QStringLiteral("F2ª Via Etiq. Garrão"), QStyle::SP_FileDialogDetailedView);
-    btnSegundaVia = AdicionaBotao(QStringLiteral("btnSegundaVia"), QStringLiteral("F11-2ª &Via Etiq.Estoque"),
-                                  QStringLiteral("2ª Via Etiq. Estoque"), QStyle::SP_FileDialogContentsView);
-    btnImpressora = AdicionaBotao(QStringLiteral("btnImpressora"), QStringLiteral("&Impressora"), QStringLiteral("Configurar Porta Impressora"),
-                                  QStyle::SP_ComputerIcon);
-
-    // eight captions with their keys share the bar: without glyphs every one stays whole
-    for (QToolButton* b : {B_Sair, btnAbrirPesagem, btnEstorno, btnEtiquetaPallet, btnUltimaEtiqueta, btnSegundaViaGarrao, btnSegundaVia,
-                           btnImpressora})
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(8, 6, 8, 6);
@@ -170,11 +125,6 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     linhaPallet->addWidget(rotulo(QStringLiteral("/"), grpPallet, 16));
     linhaPallet->addWidget(lblContador, 1, Qt::AlignLeft);
     esquerda->addWidget(grpPallet, 9, 0, 1, 2);
-    btnGancheira = new QPushButton(QStringLiteral("<F6> - &Iniciar Nova Pesagem"), grpEtiqueta);
-    btnGancheira->setObjectName(QStringLiteral("btnGancheira"));
-    btnGancheira->setFont(fonte(btnGancheira, 12, true));
-    btnGancheira->setMinimumHeight(44);
-    btnGancheira->setFocusPolicy(Qt::NoFocus);
     esquerda->addWidget(btnGancheira, 10, 0, 1, 2);
     topo->addWidget(grpEtiqueta, 2);
 
@@ -195,111 +145,17 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     linhaTerminal->addWidget(txtOrdemProducao, 1);
     direita->addLayout(linhaTerminal, 0, 0, 1, 4);
 
-    cbxEnderecamento = new QComboBox(grpPesagem);
-    cbxEnderecamento->setObjectName(QStringLiteral("cbxEnderecamento"));
     auto* rotuloEndereco = rotulo(QStringLiteral("&Endereçamento <F4>:"), grpPesagem);
     rotuloEndereco->setBuddy(cbxEnderecamento);
     direita->addWidget(rotuloEndereco, 1, 0);
     direita->addWidget(cbxEnderecamento, 1, 1, 1, 3);
-
-    edtProduto = new QLineEdit(grpPesagem);
-    edtProduto->setObjectName(QStringLiteral("edtProduto"));
-    edtProduto->setFont(fonte(edtProduto, 12, true));
-    // wide enough for a product code and the tare while the traceability box takes the right side
-    edtProduto->setMinimumWidth(edtProduto->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    btnProduto = new QToolButton(grpPesagem);
-    btnProduto->setObjectName(QStringLiteral("btnProduto"));
-    btnProduto->setText(QStringLiteral("..."));
-    btnProduto->setToolTip(QStringLiteral("F3-Consulta"));
-    btnProduto->setFocusPolicy(Qt::NoFocus);
     direita->addWidget(rotulo(QStringLiteral("Produto <F3>:"), grpPesagem), 2, 0);
     direita->addWidget(edtProduto, 2, 1);
     direita->addWidget(btnProduto, 2, 2);
-
-    grpRastreabilidade = new QGroupBox(QStringLiteral("Rastreabilidade Peças"), grpPesagem);
-    grpRastreabilidade->setObjectName(QStringLiteral("grpRastreabilidade"));
-    auto* rastreio = new QGridLayout(grpRastreabilidade);
-    const QList<QPair<QString, QLabel**>> pecas = {{QStringLiteral("Peças Totais"), &lblPecasTotais},
-                                                   {QStringLiteral("Produzidas"), &lblProduzidas},
-                                                   {QStringLiteral("Produzidas Grupo"), &lblProduzidasGrupo},
-                                                   {QStringLiteral("Restante"), &lblRestante}};
-    const QStringList camposPecas = {QStringLiteral("QUANTIDADE_PC_ENTRADA_CONV"), QStringLiteral("QUANTIDADE_PC_SAIDA_PRODUTO"),
-                                     QStringLiteral("QUANTIDADE_PC_SAIDA_GRUPO"), QStringLiteral("QUANTIDADE_PC_RESTANTE")};
-    for (int i = 0; i < pecas.size(); ++i) {
-        rastreio->addWidget(rotulo(pecas[i].first, grpRastreabilidade, 8), 0, i);
-        *pecas[i].second = rotulo(QStringLiteral("0"), grpRastreabilidade, 11);
-        (*pecas[i].second)->setObjectName(camposPecas[i]);
-        rastreio->addWidget(*pecas[i].second, 1, i);
-    }
-    lblRestante->setStyleSheet(QStringLiteral("color: maroon;"));
-    grpRastreabilidade->hide();
     direita->addWidget(grpRastreabilidade, 2, 3, 2, 1, Qt::AlignRight);
-
-    txtProduto = rotulo(QString(), grpPesagem, 16);
-    txtProduto->setObjectName(QStringLiteral("txtProduto"));
-    txtProduto->setAlignment(Qt::AlignCenter);
-    txtProduto->setAutoFillBackground(true);
-    txtProduto->setStyleSheet(QStringLiteral("background: white;"));
-    txtProduto->setMinimumHeight(32);
     direita->addWidget(txtProduto, 4, 0, 1, 4);
-
-    chkPesagemAuto = new QCheckBox(QStringLiteral("Pesagem Automática"), grpPesagem);
-    chkPesagemAuto->setObjectName(QStringLiteral("chkPesagemAuto"));
     direita->addWidget(chkPesagemAuto, 5, 0, 1, 2);
-
-    ShapePesagem = new QFrame(grpPesagem);
-    ShapePesagem->setObjectName(QStringLiteral("ShapePesagem"));
-    ShapePesagem->setStyleSheet(QStringLiteral("#ShapePesagem { background: black; } QLabel { background: black; }"));
-    ShapePesagem->setMinimumHeight(120);
-    auto* painel = new QGridLayout(ShapePesagem);
-    const auto legenda = [&](const QString& texto, const QString& nome) {
-        auto* t = rotulo(texto, ShapePesagem, 12);
-        t->setObjectName(nome);
-        t->setStyleSheet(QStringLiteral("color: white;"));
-        t->setAlignment(Qt::AlignCenter);
-        return t;
-    };
-    const auto valorPeso = [&](const QString& nome, int pontos) {
-        auto* v = rotulo(QStringLiteral("0.000"), ShapePesagem, pontos);
-        v->setObjectName(nome);
-        v->setStyleSheet(QStringLiteral("color: lime;"));
-        v->setAlignment(Qt::AlignCenter);
-        return v;
-    };
-    lblPesoBruto = legenda(QStringLiteral("Peso Bruto"), QStringLiteral("lblPesoBruto"));
-    lblTaraGancheira = legenda(QStringLiteral("Tara Gancheira"), QStringLiteral("lblTaraGancheira"));
-    lblPesoPeca = legenda(QStringLiteral("Peso Peça"), QStringLiteral("lblPesoPeca"));
-    txtPesoBruto = valorPeso(QStringLiteral("txtPesoBruto"), 22);
-    txtTara = valorPeso(QStringLiteral("txtTara"), 22);
-    txtPesoLiquido = valorPeso(QStringLiteral("txtPesoLiquido"), 34);
-    painel->addWidget(lblPesoBruto, 0, 0);
-    painel->addWidget(lblTaraGancheira, 0, 1);
-    painel->addWidget(lblPesoPeca, 0, 2);
-    painel->addWidget(txtPesoBruto, 1, 0);
-    painel->addWidget(txtTara, 1, 1);
-    painel->addWidget(txtPesoLiquido, 1, 2);
-    lblPesagemDesativada = rotulo(QString(), ShapePesagem, 22);
-    lblPesagemDesativada->setObjectName(QStringLiteral("lblPesagemDesativada"));
-    lblPesagemDesativada->setStyleSheet(QStringLiteral("color: lime;"));
-    lblPesagemDesativada->setAlignment(Qt::AlignCenter);
-    lblPesagemDesativada->hide();
-    painel->addWidget(lblPesagemDesativada, 0, 0, 2, 3);
     direita->addWidget(ShapePesagem, 6, 0, 1, 4);
-
-    edtTara = new TNumEdit(grpPesagem);
-    edtTara->setObjectName(QStringLiteral("edtTara"));
-    edtTara->setDecimals(3);
-    edtTara->setShowSeparator(true);
-    edtTara->setFont(fonte(edtTara, 12, true));
-    edtTara->setMinimumWidth(edtProduto->minimumWidth());
-    btnConfirma = new QPushButton(QStringLiteral("<F5> - &Confirma"), grpPesagem);
-    btnConfirma->setObjectName(QStringLiteral("btnConfirma"));
-    btnConfirma->setFont(fonte(btnConfirma, 12, true));
-    btnConfirma->setMinimumHeight(40);
-    btnConfirma->setFocusPolicy(Qt::NoFocus);
-    LedConfirma = new QLabel(grpPesagem);
-    LedConfirma->setObjectName(QStringLiteral("LedConfirma"));
-    LedConfirma->setFixedSize(24, 24);
     direita->addWidget(rotulo(QStringLiteral("Tara <F8>:"), grpPesagem), 7, 0);
     direita->addWidget(edtTara, 7, 1);
     direita->addWidget(btnConfirma, 7, 2);
@@ -307,64 +163,12 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     direita->setColumnStretch(1, 1);
     topo->addWidget(grpPesagem, 3);
 
-    // --- grids: the day's hooks and their labels
-    auto* grades = new QHBoxLayout;
-    grdPallet = new TDBGrid(AreaCliente);
-    grdPallet->setObjectName(QStringLiteral("grdPallet"));
-    TDBGridModel* pallets = grdPallet->setQuery(estacao->Q_Pallet);
-    pallets->setCampos({QStringLiteral("ID_PALLET"), QStringLiteral("qtd_pecas"), QStringLiteral("peso_liquido")});
-    pallets->setTitulo(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"));
-    pallets->setTitulo(QStringLiteral("qtd_pecas"), QStringLiteral("Peças"));
-    pallets->setTitulo(QStringLiteral("peso_liquido"), QStringLiteral("Peso Líquido"));
-    pallets->setFormato(QStringLiteral("peso_liquido"), QStringLiteral("##,###,##0.0"));
-    pallets->setRodape(QStringLiteral("qtd_pecas"), TDBGridModel::Rodape::Soma, QStringLiteral(",0"));
-    pallets->setRodape(QStringLiteral("peso_liquido"), TDBGridModel::Rodape::Soma, QStringLiteral("##,###,##0.0"));
-    grdPesagemGancheira = new TDBGrid(AreaCliente);
-    grdPesagemGancheira->setObjectName(QStringLiteral("grdPesagemGancheira"));
-    TDBGridModel* etiquetas = grdPesagemGancheira->setQuery(estacao->Q_PesagemGancheira);
-    etiquetas->setCampos({QStringLiteral("HORA"), QStringLiteral("ETIQUETA"), QStringLiteral("codigo_produto"),
-                          QStringLiteral("descricao"), QStringLiteral("PESO"), QStringLiteral("PECAS"), QStringLiteral("DATA_IMPRESSAO")});
-    etiquetas->setTitulo(QStringLiteral("HORA"), QStringLiteral("Hora"));
-    etiquetas->setTitulo(QStringLiteral("ETIQUETA"), QStringLiteral("Etiqueta"));
-    etiquetas->setTitulo(QStringLiteral("codigo_produto"), QStringLiteral("Produto"));
-    etiquetas->setTitulo(QStringLiteral("descricao"), QStringLiteral("Descrição"));
-    etiquetas->setTitulo(QStringLiteral("PESO"), QStringLiteral("Peso"));
-    etiquetas->setTitulo(QStringLiteral("PECAS"), QStringLiteral("Peças"));
-    etiquetas->setTitulo(QStringLiteral("DATA_IMPRESSAO"), QStringLiteral("Data Impressão"));
-    etiquetas->setFormato(QStringLiteral("PESO"), QStringLiteral("##,###,##0.0"));
-    for (TDBGrid* g : {grdPallet, grdPesagemGancheira})
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (auto sinal : {&Query::opened, &Query::closed})
-        connect(estacao->Q_Pallet, sinal, this, [this] { MostraEtiquetasDoPallet(); });
-    connect(estacao->Q_Pallet, &Query::currentChanged, this, [this] { MostraEtiquetasDoPallet(); });
-    MostraEtiquetasDoPallet();
-    grades->addWidget(grdPallet, 1);
-    grades->addWidget(grdPesagemGancheira, 3);
-    corpo->addLayout(grades, 1);
-
-    // --- message bar
-    pnlMensagem = new QFrame(AreaCliente);
-    pnlMensagem->setObjectName(QStringLiteral("pnlMensagem"));
-    pnlMensagem->setStyleSheet(QStringLiteral("#pnlMensagem { background: black; } QLabel { background: black; }"));
-    auto* barra = new QHBoxLayout(pnlMensagem);
-    lblMensagem = rotulo(QStringLiteral("Mensagem de Leitura"), pnlMensagem, 14);
-    lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
-    lblMensagem->setStyleSheet(QStringLiteral("color: yellow;"));
-    lblMensagem->setAlignment(Qt::AlignCenter);
-    lblEstadoBalanca = rotulo(QString(), pnlMensagem, 9, false);
-    lblEstadoBalanca->setObjectName(QStringLiteral("lblEstadoBalanca"));
-    lblEstadoBalanca->setStyleSheet(QStringLiteral("color: white;"));
-    barra->addWidget(lblMensagem, 1);
-    barra->addWidget(lblEstadoBalanca, 0, Qt::AlignRight);
-    corpo->addWidget(pnlMensagem);
+    // --- the day's hooks and their labels, and the message bar
+    AdicionaGradesEMensagem(corpo);
 
     tmMensagem = new QTimer(this);
     tmMensagem->setObjectName(QStringLiteral("tmMensagem"));
     tmMensagem->setInterval(5000);
-
-    // the printer-port screen lives as long as the station; its list is the port every label goes to
-    F_PesagemGancheiraImpressora = new TF_PesagemGancheiraImpressora(this);
-    cmbPortaImpressora = F_PesagemGancheiraImpressora->cmbPortaImpressora;
 
     setTabOrder(edtManualID, cbxEnderecamento);
     setTabOrder(cbxEnderecamento, edtProduto);
@@ -378,138 +182,13 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l) :
     connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
     connect(btnSegundaViaGarrao, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaGarraoClick(); }));
     connect(btnSegundaVia, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaClick(); }));
-    connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
     connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
-    // a piece weight armed over another tare is not this hook's piece: the next scale string arms
-    // again; a confirmation under way then records nothing (its button is no longer enabled)
-    connect(edtTara, &QLineEdit::textChanged, this, [this] {
-        if (!estacao->armada())
-            return;
-        taraMudouNaConfirmacao_ = confirmando_;
-        Desarma();
-    });
-    connect(estacao, &EstacaoPesagem::confirmacaoDesarmada, this, [this] { Desarma(); });
     connect(btnProduto, &QAbstractButton::clicked, this, Guarded([this] { btnProdutoClick(); }));
     connect(cbxEnderecamento, &QComboBox::activated, this, Guarded<int>([this](int) { cbxEnderecamentoCloseUp(); }));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
     connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
-    connect(estacao, &EstacaoPesagem::estadoBalancaAlterado, this, [this] { MostraEstadoBalanca(); });
-    connect(estacao, &EstacaoPesagem::stringBalanca, this, Guarded<QString>([this](const QString& s) { ProcessaStringBalanca(s); }));
-    tmEspera_ = new QTimer(this);
-    tmEspera_->setSingleShot(true);
-    connect(tmEspera_, &QTimer::timeout, this, Guarded([this] { LeituraGenerica(stringPendente_); }));
     connect(tmMensagem, &QTimer::timeout, this, Guarded([this] { tmMensagemTimer(); }));
-
-    // FormCreate
-    AjustaSeparadores();
-    setLamp(false);
-}
-
-TF_PesagemGancheiraDetalhe::~TF_PesagemGancheiraDetalhe()
-{
-    // FormDestroy: the devices are closed even when the screen goes without closing
-    if (!fechada_)
-        GuardedCall([this] { estacao->FechaPortas(); });
-}
-
-// ---------------------------------------------------------------- messages and format
-
-void TF_PesagemGancheiraDetalhe::AjustaSeparadores()
-{
-    // the station's own number format; the host keeps its locale
-    setLocale(EstacaoPesagem::FormatoNumeros());
-}
-
-void TF_PesagemGancheiraDetalhe::MostraAviso(const QString& texto, int tamanho)
-{
-    TF_Mensagem tela(this);
-    tela.Panel1->setCaption(texto);
-    QFont f = tela.Panel1->font();
-    f.setPointSize(tamanho);
-    tela.Panel1->setFont(f);
-    tela.SpeedButton1->show();
-    tela.SpeedButton2->hide();
-    tela.SpeedButton3->hide();
-    tela.Exibe();
-}
-
-void TF_PesagemGancheiraDetalhe::MostraAvisoLinhas(int tamanhoPainel, int tamanhoTexto, const QString& texto)
-{
-    TF_Mensagem tela(this);
-    tela.Panel1->setCaption(QString());
-    QFont f = tela.Panel1->font();
-    f.setPointSize(tamanhoPainel);
-    tela.Panel1->setFont(f);
-    tela.Panel1->hide();
-    tela.pnlMsgLinhas->show();
-    tela.lblPnlMsg->setText(QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    if (tamanhoTexto > 0) {
-        QFont t = tela.lblPnlMsg->font();
-        t.setPointSize(tamanhoTexto);
-        tela.lblPnlMsg->setFont(t);
-    }
-    tela.Exibe();
-}
-
-void TF_PesagemGancheiraDetalhe::MostraMensagem(const MensagemEstacao& m)
-{
-    switch (m.forma) {
-    case MensagemEstacao::Forma::Aviso:
-        MostraAviso(m.texto, m.tamanho);
-        break;
-    case MensagemEstacao::Forma::AvisoLinhas:
-        MostraAvisoLinhas(m.tamanho, m.tamanhoTexto, m.texto);
-        break;
-    case MensagemEstacao::Forma::Exibe:
-        ExibeMensagem(m.texto, m.tamanho, m.somErro);
-        break;
-    case MensagemEstacao::Forma::ExibeLinhas:
-        ExibeMensagemLinhas(m.texto, m.tamanho);
-        break;
-    case MensagemEstacao::Forma::Erro:
-        MessageService::error(m.texto, this);
-        break;
-    case MensagemEstacao::Forma::Atencao:
-        MessageService::warning(m.texto, this);
-        break;
-    }
-}
-
-void TF_PesagemGancheiraDetalhe::SomOK()
-{
-    try {
-        MessageService::playSound(QStringLiteral("Ok.wav"));
-    } catch (...) {
-        // a sound that cannot play is no reason to stop
-    }
-}
-
-void TF_PesagemGancheiraDetalhe::Indisponivel(const QString& funcao)
-{
-    MessageService::information(QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(funcao), this);
-}
-
-void TF_PesagemGancheiraDetalhe::setLamp(bool aceso)
-{
-    LedConfirma->setProperty("aceso", aceso);
-    LedConfirma->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; border-radius: 12px;")
-                                   .arg(aceso ? QStringLiteral("lime") : QStringLiteral("darkgreen")));
-}
-
-void TF_PesagemGancheiraDetalhe::editavel(QLineEdit* edit, bool sim)
-{
-    edit->setReadOnly(!sim);
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, sim ? QApplication::palette().color(QPalette::Base) : QApplication::palette().color(QPalette::Button));
-    edit->setPalette(p);
-}
-
-bool TF_PesagemGancheiraDetalhe::pesagemAberta() const { return btnAbrirPesagem->text() != kAbrirPesagem; }
-
-void TF_PesagemGancheiraDetalhe::MostraEstadoBalanca()
-{
-    lblEstadoBalanca->setText(QStringLiteral("Balança: %1").arg(estacao->descricaoEstadoBalanca()));
 }
 
 // ---------------------------------------------------------------- opening and closing
@@ -557,8 +236,7 @@ void TF_PesagemGancheiraDetalhe::FormShow()
     btnConfirma->setEnabled(false);
     chkPesagemAuto->setEnabled(false);
     edtTara->setEnabled(false);
-    btnAbrirPesagem->setText(kAbrirPesagem);
-    corDoBotao(btnAbrirPesagem, QLatin1String(Estilo::kMarinho));
+    MostraPesagemAberta(false, QLatin1String(Estilo::kMarinho));
     editavel(edtManualID, false);
     edtManualID->setFocus();
     e.etiqueta_lida = false;
@@ -574,50 +252,18 @@ void TF_PesagemGancheiraDetalhe::FormShow()
     chkManualClick();
     estacao->AbreLeitor();
 
-    const QString porta = EstacaoPesagem::LePortaImpressora(kSecao, cmbPortaImpressora->currentText());
-    cmbPortaImpressora->setCurrentText(porta);
-    if (porta.trimmed().isEmpty())
-        cmbPortaImpressora->setCurrentIndex(0);
+    LePortaImpressora();
 
     estacao->AbreParametroNumeroEtiqueta();
     AtualizaGrid();
 }
 
-void TF_PesagemGancheiraDetalhe::FormClose()
-{
-    fechada_ = true;
-    estacao->FechaPortas();
-    // a printer port that cannot be kept is no reason to keep the station open
-    EstacaoPesagem::GravaPortaImpressora(kSecao, cmbPortaImpressora->currentText());
-}
-
-void TF_PesagemGancheiraDetalhe::done(int resultado)
-{
-    GuardedCall([this] { FormClose(); });
-    TF_Single_Form5::done(resultado);
-}
+void TF_PesagemGancheiraDetalhe::FormClose() { FechaEstacao(); }
 
 void TF_PesagemGancheiraDetalhe::AtualizaGrid()
 {
     estacao->AtualizaGrid(lancador->dataMovimento());
     MostraRastreabilidade();
-}
-
-void TF_PesagemGancheiraDetalhe::MostraRastreabilidade()
-{
-    grpRastreabilidade->setVisible(estado().utilizaControlePC);
-    Query& q = *estacao->Q_Rastreabilidade;
-    for (QLabel* l : {lblPecasTotais, lblProduzidas, lblProduzidasGrupo, lblRestante})
-        l->setText(EstacaoPesagem::FormataNumero(q.valueOf(l->objectName()).toDouble(), 2));
-}
-
-void TF_PesagemGancheiraDetalhe::MostraEtiquetasDoPallet()
-{
-    // the labels grid shows the hook chosen in the hooks grid, and its first label is the current one
-    TDBGridModel* etiquetas = grdPesagemGancheira->dbModel();
-    etiquetas->setFiltro(QStringLiteral("PALLET"), estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")));
-    if (etiquetas->rowCount() > 0)
-        estacao->Q_PesagemGancheira->moveTo(etiquetas->linhaDaQuery(0));
 }
 
 // ---------------------------------------------------------------- carcass label
@@ -920,8 +566,7 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
     edtManualID->setFocus();
     const QString zero = EstacaoPesagem::FormataNumero(0, 3);
     if (!pesagemAberta()) {
-        btnAbrirPesagem->setText(kEncerrarPesagem);
-        corDoBotao(btnAbrirPesagem, QStringLiteral("red"));
+        MostraPesagemAberta(true, QStringLiteral("red"));
         e.Nova_Pesagem = true;
         e.Pesando = false;
         lblPesagemDesativada->hide();
@@ -931,8 +576,7 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
         for (QLabel* v : {txtPesoBruto, txtTara, txtPesoLiquido})
             v->setText(zero);
     } else {
-        btnAbrirPesagem->setText(kAbrirPesagem);
-        corDoBotao(btnAbrirPesagem, QStringLiteral("green"));
+        MostraPesagemAberta(false, QStringLiteral("green"));
         e.Nova_Pesagem = false;
         e.Pesando = false;
         lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
@@ -944,20 +588,6 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
 }
 
 // ---------------------------------------------------------------- weight capture
-
-void TF_PesagemGancheiraDetalhe::ProcessaStringBalanca(const QString& texto)
-{
-    AjustaSeparadores();
-    const int espera = estado().parametroPeriferico.TempoEspera;
-    if (espera <= 0) {
-        LeituraGenerica(texto);
-        return;
-    }
-    // the wait runs on a timer, not inside the string's handling: nothing re-enters the capture
-    stringPendente_ = texto;
-    if (!tmEspera_->isActive())
-        tmEspera_->start(espera);
-}
 
 void TF_PesagemGancheiraDetalhe::LeituraGenerica(const QString& vString)
 {
@@ -972,18 +602,9 @@ void TF_PesagemGancheiraDetalhe::LeituraGenerica(const QString& vString)
         const EstacaoPesagem::ResultadoCaptura r = estacao->LeituraGenerica(vString, in);
         if (!r.processada)
             return;
-        txtPesoBruto->setText(QString::number(r.bruto, 'f', 3));
-        txtTara->setText(QLatin1Char('-') + QString::number(r.tara, 'f', 3));
-        txtPesoLiquido->setText(QString::number(r.peca, 'f', 3));
+        MostraCaptura(r);
         if (r.modoEstorno)
             lblMensagem->setText(QStringLiteral("Modo de Estorno, retire a peça da Balança...."));
-        if (r.confirmacao == EstacaoPesagem::Confirmacao::Arma) {
-            LedConfirma->setEnabled(true);
-            setLamp(true);
-            btnConfirma->setEnabled(true);
-        } else if (r.confirmacao == EstacaoPesagem::Confirmacao::Desarma) {
-            Desarma();
-        }
         if (r.confirmaAutomatico)
             btnConfirmaClick();
     } catch (const std::exception& erro) {
@@ -993,13 +614,6 @@ void TF_PesagemGancheiraDetalhe::LeituraGenerica(const QString& vString)
                                   + (app ? app->message() : QString::fromUtf8(erro.what())),
                               this);
     }
-}
-
-void TF_PesagemGancheiraDetalhe::Desarma()
-{
-    setLamp(false);
-    btnConfirma->setEnabled(false);
-    estacao->Desarma();
 }
 
 void TF_PesagemGancheiraDetalhe::CalculaTara()
@@ -1068,21 +682,6 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
     e.pesoGancheiraOLD = edtTara->Value() + pesoNaBalanca;
 }
 
-EtiquetasEstacao::DestinoEtiquetas TF_PesagemGancheiraDetalhe::DestinoDasEtiquetas()
-{
-    EtiquetasEstacao::DestinoEtiquetas d;
-    d.portaImpressora = cmbPortaImpressora->currentText().trimmed();
-    d.nomeTerminal = estado().nome_Terminal;
-    d.codigoEmpresa = estacao->abertura().codigoEmpresa;
-    return d;
-}
-
-EtiquetasEstacao::ParametrosEtiquetas TF_PesagemGancheiraDetalhe::ParametrosDasEtiquetas()
-{
-    lancador->AbreParametros();
-    return EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros);
-}
-
 void TF_PesagemGancheiraDetalhe::Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
                                                    const QVariant& p_id_lote_entrada)
 {
@@ -1099,13 +698,6 @@ void TF_PesagemGancheiraDetalhe::Imprime_Etiquetas(double p_idMotivo2Via, double
         return;
     }
     EtiquetasEstacao::Imprime(pedido);
-}
-
-void TF_PesagemGancheiraDetalhe::ImprimeEtiquetaPallet(double id_pallet)
-{
-    if (const std::optional<MensagemEstacao> recusa =
-            EtiquetasEstacao::ImprimeEtiquetaPallet(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), id_pallet))
-        MostraMensagem(*recusa);
 }
 
 void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()

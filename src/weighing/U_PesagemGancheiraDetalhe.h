@@ -1,43 +1,21 @@
 #pragma once
 // The hook-weighing station ("Detalhes da Pesagem Gancheira"): the operator reads the carcass
 // label of each cut (reader or keyboard), names the product and confirms the weight rise on the
-// hook's scale. The screen owns its widgets and is thin over the station core (EstacaoPesagem),
-// which holds the state, the devices, the opening steps and the label checks.
-#include "C_Form5.h"
-#include "EstacaoPesagem.h"
-#include "EtiquetasEstacao.h"
+// hook's scale. The screen builds on what both stations' screens share (TelaEstacao) and adds the
+// carcass label, the hook's number and piece counter, the terminal and order display and the
+// message timer; it is thin over the station core (EstacaoPesagem).
+#include "TelaEstacao.h"
 
 class QCheckBox;
-class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class TDBGrid;
-class TF_PesagemGancheiraImpressora;
-class TF_PesagemGancheira;
-class TNumEdit;
 
-class TF_PesagemGancheiraDetalhe : public TF_Single_Form5 {
+class TF_PesagemGancheiraDetalhe : public TelaEstacao {
     Q_OBJECT
 public:
-    // The launcher owns the station and lends it its state and datasets.
     explicit TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* lancador);
-    ~TF_PesagemGancheiraDetalhe() override;
-
-    TF_PesagemGancheira* lancador;
-    EstacaoPesagem* estacao;
-    EstadoEstacao& estado() { return estacao->estado; }
-
-    // --- tool bar
-    QToolButton* btnAbrirPesagem;
-    QToolButton* btnEstorno;
-    QToolButton* btnEtiquetaPallet;
-    QToolButton* btnUltimaEtiqueta;
-    QToolButton* btnSegundaViaGarrao;
-    QToolButton* btnSegundaVia;
-    QToolButton* btnImpressora;
 
     // --- carcass label
     QGroupBox* grpEtiqueta;
@@ -53,51 +31,13 @@ public:
     QGroupBox* grpPallet;
     QLabel* lblPallet;
     QLabel* lblContador;
-    QPushButton* btnGancheira;
 
-    // --- weighing
+    // --- terminal and order shown
     QLabel* txtTerminal;
     QLabel* txtOrdemProducao;
-    QComboBox* cbxEnderecamento;
-    QLineEdit* edtProduto;
-    QToolButton* btnProduto;
-    QGroupBox* grpRastreabilidade;
-    QLabel* lblPecasTotais;
-    QLabel* lblProduzidas;
-    QLabel* lblProduzidasGrupo;
-    QLabel* lblRestante;
-    QLabel* txtProduto;
-    QCheckBox* chkPesagemAuto;
-    QFrame* ShapePesagem;
-    QLabel* lblPesoBruto;
-    QLabel* lblTaraGancheira;
-    QLabel* lblPesoPeca;
-    QLabel* txtPesoBruto;
-    QLabel* txtTara;
-    QLabel* txtPesoLiquido;
-    QLabel* lblPesagemDesativada;
-    TNumEdit* edtTara;
-    QPushButton* btnConfirma;
-    QLabel* LedConfirma;
-
-    // --- grids and message bar
-    TDBGrid* grdPallet;
-    TDBGrid* grdPesagemGancheira;
-    QFrame* pnlMensagem;
-    QLabel* lblMensagem;
-    QLabel* lblEstadoBalanca;
     QTimer* tmMensagem;
 
-    // The printer-port screen ("&Impressora") and its list, the port the station prints to.
-    TF_PesagemGancheiraImpressora* F_PesagemGancheiraImpressora;
-    QComboBox* cmbPortaImpressora;
-
     // --- operations
-    void AjustaSeparadores();
-    void MostraAviso(const QString& texto, int tamanho);
-    void MostraAvisoLinhas(int tamanhoPainel, int tamanhoTexto, const QString& texto);
-    void MostraMensagem(const MensagemEstacao& mensagem);
-    void SomOK();
     void LimpaLeitura(bool atualiza);
     void AtualizaGrid();
     // The checks at confirmation (sets erro).
@@ -105,9 +45,6 @@ public:
     static int LocalizaParametros(const QString& colunaRelacionada, double campoChave);
     void ValidaEtiquetaCarcaca(QWidget* edit, const QString& texto, bool& recusada);
     void TrataCodigoLido();
-    // The lamp beside "<F5> - &Confirma".
-    void setLamp(bool aceso);
-    bool pesagemAberta() const;
 
     // --- event handlers
     void FormShow() override;
@@ -118,12 +55,9 @@ public:
     void edtProdutoEnter();
     void edtProdutoExit();
     void btnAbrirPesagemClick();
-    // Every scale string: the station's number format, then LeituraGenerica (after the workstation's
-    // TempoEspera, by a timer: the newest string waiting is the one read).
-    void ProcessaStringBalanca(const QString& texto);
     // One scale string: the weights shown, the lamp and the confirmation armed or not, the automatic
     // confirmation. Ignored while a confirmation runs.
-    void LeituraGenerica(const QString& vString);
+    void LeituraGenerica(const QString& vString) override;
     // The product's tare with the trolley and hook tares into the tare box.
     void CalculaTara();
     void edtTaraExit();
@@ -139,8 +73,6 @@ public:
     // current row of Q_PesagemGancheira, for the reason p_idMotivo2Via). A missing or inactive layout
     // is shown and nothing prints.
     void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma, const QVariant& p_id_lote_entrada);
-    // The label of a hook (pallet); the same checks on the hook layout.
-    void ImprimeEtiquetaPallet(double id_pallet);
     // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
     void btnUltimaEtiquetaClick();
     // "F9": the pallet-label dialog, with the newest hook of the day in its box.
@@ -158,26 +90,11 @@ public:
     void btnSegundaViaGarraoClick();
 
 protected:
-    void done(int resultado) override;
     bool FormKeyDown(QKeyEvent* key) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MostraDadosEtiqueta();
-    // The labels grid restricted to the hook chosen in the hooks grid.
-    void MostraEtiquetasDoPallet();
-    // The piece-traceability box, shown while piece control applies.
-    void MostraRastreabilidade();
-    void MostraEstadoBalanca();
-    // A function whose screen or dialog is not part of this version yet.
-    void Indisponivel(const QString& funcao);
-    void editavel(QLineEdit* edit, bool sim);
-
-    void Desarma();
-    // Where the station's labels go: the printer-port list, the terminal, the line's company.
-    EtiquetasEstacao::DestinoEtiquetas DestinoDasEtiquetas();
-    // The label layouts of the production parameters, read afresh.
-    EtiquetasEstacao::ParametrosEtiquetas ParametrosDasEtiquetas();
     // The product box's product accepted for the order and the label read, after the label check:
     // the minimum piece weight, the tare and the weighing on.
     void AceitaProduto();
@@ -187,15 +104,7 @@ private:
     // The labels of a committed piece; a failure is shown and leaves the piece recorded.
     void ImprimeEtiquetasDaGravacao(const ResultadoGravacao& r);
 
-    bool fechada_ = false;
-    // A confirmation is running: a second one (a double F5, F5 during an automatic one) does nothing,
-    // and scale strings arriving meanwhile (its messages are modal) do not move the weights.
-    bool confirmando_ = false;
-    // the tare box changed while a confirmation ran with the confirmation armed
-    bool taraMudouNaConfirmacao_ = false;
     bool entradaBloqueada_ = false;
-    QTimer* tmEspera_ = nullptr;
-    QString stringPendente_;
     bool saidaPeloLeitor_ = false;
 };
 

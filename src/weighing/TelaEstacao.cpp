@@ -1,0 +1,474 @@
+#include "TelaEstacao.h"
+
+#include "DBGrid.h"
+#include "Errors.h"
+#include "MessageService.h"
+#include "NumEdit.h"
+#include "U_Mensagem.h"
+#include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraImpressora.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAbrirPesagem = QStringLiteral("F1-&Abrir Pesagem");
+const QString kEncerrarPesagem = QStringLiteral("F1-E&ncerrar Pesagem");
+}  // namespace
+
+QFont TelaEstacao::fonte(const QWidget* w, int pontos, bool negrito)
+{
+    QFont f = w->font();
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+QLabel* TelaEstacao::rotulo(const QString& texto, QWidget* pai, int pontos, bool negrito)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setFont(fonte(l, pontos, negrito));
+    return l;
+}
+
+void TelaEstacao::corDoBotao(QToolButton* botao, const QString& cor)
+{
+    // the caption colour of a tool-bar button (its style sheet keeps the rest of the bar's look)
+    static const QRegularExpression corAtual(QStringLiteral("QToolButton \\{ color: [^;]+;"));
+    botao->setStyleSheet(botao->styleSheet().replace(corAtual, QStringLiteral("QToolButton { color: %1;").arg(cor)));
+}
+
+TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QString& titulo)
+    : TF_Single_Form5(l), lancador(l), secao_(secao)
+{
+    setObjectName(secao);
+    setWindowTitle(titulo);
+    setKeyPreview(true);
+    estacao = new EstacaoPesagem(this);
+
+    // --- tool bar
+    AdicionaDivisor();
+    btnAbrirPesagem = AdicionaBotao(QStringLiteral("btnAbrirPesagem"), kAbrirPesagem, QStringLiteral("Inicia Leitura de Pesos da Balança"),
+                                    QStyle::SP_MediaPlay);
+    btnEstorno = AdicionaBotao(QStringLiteral("btnEstorno"), QStringLiteral("Ctrl+F2-&E&storno"), QStringLiteral("Estorna última Pesagem"),
+                               QStyle::SP_BrowserReload);
+    btnEtiquetaPallet = AdicionaBotao(QStringLiteral("btnEtiquetaPallet"), QStringLiteral("F9-&Etiqueta Pallet"),
+                                      QStringLiteral("Imprimir Etiqueta Pallet"), QStyle::SP_FileIcon);
+    btnUltimaEtiqueta = AdicionaBotao(QStringLiteral("btnUltimaEtiqueta"), QStringLiteral("Ctrl+F3-&Última Etiqueta"),
+                                      QStringLiteral("Imprimir Ultima Etiqueta"), QStyle::SP_FileDialogBack);
+    btnSegundaViaGarrao = AdicionaBotao(QStringLiteral("btnSegundaViaGarrao"), QStringLiteral("F10-2ª Via Etiq.&Garrão"),
+                                        QStringLiteral("F2ª Via Etiq. Garrão"), QStyle::SP_FileDialogDetailedView);
+    btnSegundaVia = AdicionaBotao(QStringLiteral("btnSegundaVia"), QStringLiteral("F11-2ª &Via Etiq.Estoque"),
+                                  QStringLiteral("2ª Via Etiq. Estoque"), QStyle::SP_FileDialogContentsView);
+    btnImpressora = AdicionaBotao(QStringLiteral("btnImpressora"), QStringLiteral("&Impressora"), QStringLiteral("Configurar Porta Impressora"),
+                                  QStyle::SP_ComputerIcon);
+    // eight captions with their keys share the bar: without glyphs every one stays whole
+    for (QToolButton* b : {B_Sair, btnAbrirPesagem, btnEstorno, btnEtiquetaPallet, btnUltimaEtiqueta, btnSegundaViaGarrao, btnSegundaVia,
+                           btnImpressora})
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    // --- address, product and traceability (each screen places them)
+    cbxEnderecamento = new QComboBox(AreaCliente);
+    cbxEnderecamento->setObjectName(QStringLiteral("cbxEnderecamento"));
+    edtProduto = new QLineEdit(AreaCliente);
+    edtProduto->setObjectName(QStringLiteral("edtProduto"));
+    edtProduto->setFont(fonte(edtProduto, 12, true));
+    // wide enough for a product code and the tare while the traceability box takes the right side
+    edtProduto->setMinimumWidth(edtProduto->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    btnProduto = new QToolButton(AreaCliente);
+    btnProduto->setObjectName(QStringLiteral("btnProduto"));
+    btnProduto->setText(QStringLiteral("..."));
+    btnProduto->setToolTip(QStringLiteral("F3-Consulta"));
+    btnProduto->setFocusPolicy(Qt::NoFocus);
+
+    grpRastreabilidade = new QGroupBox(QStringLiteral("Rastreabilidade Peças"), AreaCliente);
+    grpRastreabilidade->setObjectName(QStringLiteral("grpRastreabilidade"));
+    auto* rastreio = new QGridLayout(grpRastreabilidade);
+    const QList<QPair<QString, QLabel**>> pecas = {{QStringLiteral("Peças Totais"), &lblPecasTotais},
+                                                   {QStringLiteral("Produzidas"), &lblProduzidas},
+                                                   {QStringLiteral("Produzidas Grupo"), &lblProduzidasGrupo},
+                                                   {QStringLiteral("Restante"), &lblRestante}};
+    const QStringList camposPecas = {QStringLiteral("QUANTIDADE_PC_ENTRADA_CONV"), QStringLiteral("QUANTIDADE_PC_SAIDA_PRODUTO"),
+                                     QStringLiteral("QUANTIDADE_PC_SAIDA_GRUPO"), QStringLiteral("QUANTIDADE_PC_RESTANTE")};
+    for (int i = 0; i < pecas.size(); ++i) {
+        rastreio->addWidget(rotulo(pecas[i].first, grpRastreabilidade, 8), 0, i);
+        *pecas[i].second = rotulo(QStringLiteral("0"), grpRastreabilidade, 11);
+        (*pecas[i].second)->setObjectName(camposPecas[i]);
+        rastreio->addWidget(*pecas[i].second, 1, i);
+    }
+    lblRestante->setStyleSheet(QStringLiteral("color: maroon;"));
+    grpRastreabilidade->hide();
+
+    txtProduto = rotulo(QString(), AreaCliente, 16);
+    txtProduto->setObjectName(QStringLiteral("txtProduto"));
+    txtProduto->setAlignment(Qt::AlignCenter);
+    txtProduto->setAutoFillBackground(true);
+    txtProduto->setStyleSheet(QStringLiteral("background: white;"));
+    txtProduto->setMinimumHeight(32);
+
+    // --- the weight panel, tare, confirmation and lamp, the new-hook button
+    chkPesagemAuto = new QCheckBox(QStringLiteral("Pesagem Automática"), AreaCliente);
+    chkPesagemAuto->setObjectName(QStringLiteral("chkPesagemAuto"));
+
+    ShapePesagem = new QFrame(AreaCliente);
+    ShapePesagem->setObjectName(QStringLiteral("ShapePesagem"));
+    ShapePesagem->setStyleSheet(QStringLiteral("#ShapePesagem { background: black; } QLabel { background: black; }"));
+    ShapePesagem->setMinimumHeight(120);
+    auto* painel = new QGridLayout(ShapePesagem);
+    const auto legenda = [&](const QString& texto, const QString& nome) {
+        auto* t = rotulo(texto, ShapePesagem, 12);
+        t->setObjectName(nome);
+        t->setStyleSheet(QStringLiteral("color: white;"));
+        t->setAlignment(Qt::AlignCenter);
+        return t;
+    };
+    const auto valorPeso = [&](const QString& nome, int pontos) {
+        auto* v = rotulo(QStringLiteral("0.000"), ShapePesagem, pontos);
+        v->setObjectName(nome);
+        v->setStyleSheet(QStringLiteral("color: lime;"));
+        v->setAlignment(Qt::AlignCenter);
+        return v;
+    };
+    lblPesoBruto = legenda(QStringLiteral("Peso Bruto"), QStringLiteral("lblPesoBruto"));
+    lblTaraGancheira = legenda(QStringLiteral("Tara Gancheira"), QStringLiteral("lblTaraGancheira"));
+    lblPesoPeca = legenda(QStringLiteral("Peso Peça"), QStringLiteral("lblPesoPeca"));
+    txtPesoBruto = valorPeso(QStringLiteral("txtPesoBruto"), 22);
+    txtTara = valorPeso(QStringLiteral("txtTara"), 22);
+    txtPesoLiquido = valorPeso(QStringLiteral("txtPesoLiquido"), 34);
+    painel->addWidget(lblPesoBruto, 0, 0);
+    painel->addWidget(lblTaraGancheira, 0, 1);
+    painel->addWidget(lblPesoPeca, 0, 2);
+    painel->addWidget(txtPesoBruto, 1, 0);
+    painel->addWidget(txtTara, 1, 1);
+    painel->addWidget(txtPesoLiquido, 1, 2);
+    lblPesagemDesativada = rotulo(QString(), ShapePesagem, 22);
+    lblPesagemDesativada->setObjectName(QStringLiteral("lblPesagemDesativada"));
+    lblPesagemDesativada->setStyleSheet(QStringLiteral("color: lime;"));
+    lblPesagemDesativada->setAlignment(Qt::AlignCenter);
+    lblPesagemDesativada->hide();
+    painel->addWidget(lblPesagemDesativada, 0, 0, 2, 3);
+
+    edtTara = new TNumEdit(AreaCliente);
+    edtTara->setObjectName(QStringLiteral("edtTara"));
+    edtTara->setDecimals(3);
+    edtTara->setShowSeparator(true);
+    edtTara->setFont(fonte(edtTara, 12, true));
+    edtTara->setMinimumWidth(edtProduto->minimumWidth());
+    btnConfirma = new QPushButton(QStringLiteral("<F5> - &Confirma"), AreaCliente);
+    btnConfirma->setObjectName(QStringLiteral("btnConfirma"));
+    btnConfirma->setFont(fonte(btnConfirma, 12, true));
+    btnConfirma->setMinimumHeight(40);
+    btnConfirma->setFocusPolicy(Qt::NoFocus);
+    LedConfirma = new QLabel(AreaCliente);
+    LedConfirma->setObjectName(QStringLiteral("LedConfirma"));
+    LedConfirma->setFixedSize(24, 24);
+    btnGancheira = new QPushButton(QStringLiteral("<F6> - &Iniciar Nova Pesagem"), AreaCliente);
+    btnGancheira->setObjectName(QStringLiteral("btnGancheira"));
+    btnGancheira->setFont(fonte(btnGancheira, 12, true));
+    btnGancheira->setMinimumHeight(44);
+    btnGancheira->setFocusPolicy(Qt::NoFocus);
+
+    // --- grids: the day's pallets and their labels
+    grdPallet = new TDBGrid(AreaCliente);
+    grdPallet->setObjectName(QStringLiteral("grdPallet"));
+    TDBGridModel* pallets = grdPallet->setQuery(estacao->Q_Pallet);
+    pallets->setCampos({QStringLiteral("ID_PALLET"), QStringLiteral("qtd_pecas"), QStringLiteral("peso_liquido")});
+    pallets->setTitulo(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"));
+    pallets->setTitulo(QStringLiteral("qtd_pecas"), QStringLiteral("Peças"));
+    pallets->setTitulo(QStringLiteral("peso_liquido"), QStringLiteral("Peso Líquido"));
+    pallets->setFormato(QStringLiteral("peso_liquido"), QStringLiteral("##,###,##0.0"));
+    pallets->setRodape(QStringLiteral("qtd_pecas"), TDBGridModel::Rodape::Soma, QStringLiteral(",0"));
+    pallets->setRodape(QStringLiteral("peso_liquido"), TDBGridModel::Rodape::Soma, QStringLiteral("##,###,##0.0"));
+    grdPesagemGancheira = new TDBGrid(AreaCliente);
+    grdPesagemGancheira->setObjectName(QStringLiteral("grdPesagemGancheira"));
+    TDBGridModel* etiquetas = grdPesagemGancheira->setQuery(estacao->Q_PesagemGancheira);
+    etiquetas->setCampos({QStringLiteral("HORA"), QStringLiteral("ETIQUETA"), QStringLiteral("codigo_produto"),
+                          QStringLiteral("descricao"), QStringLiteral("PESO"), QStringLiteral("PECAS"), QStringLiteral("DATA_IMPRESSAO")});
+    etiquetas->setTitulo(QStringLiteral("HORA"), QStringLiteral("Hora"));
+    etiquetas->setTitulo(QStringLiteral("ETIQUETA"), QStringLiteral("Etiqueta"));
+    etiquetas->setTitulo(QStringLiteral("codigo_produto"), QStringLiteral("Produto"));
+    etiquetas->setTitulo(QStringLiteral("descricao"), QStringLiteral("Descrição"));
+    etiquetas->setTitulo(QStringLiteral("PESO"), QStringLiteral("Peso"));
+    etiquetas->setTitulo(QStringLiteral("PECAS"), QStringLiteral("Peças"));
+    etiquetas->setTitulo(QStringLiteral("DATA_IMPRESSAO"), QStringLiteral("Data Impressão"));
+    etiquetas->setFormato(QStringLiteral("PESO"), QStringLiteral("##,###,##0.0"));
+    for (TDBGrid* g : {grdPallet, grdPesagemGancheira})
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (auto sinal : {&Query::opened, &Query::closed})
+        connect(estacao->Q_Pallet, sinal, this, [this] { MostraEtiquetasDoPallet(); });
+    connect(estacao->Q_Pallet, &Query::currentChanged, this, [this] { MostraEtiquetasDoPallet(); });
+    MostraEtiquetasDoPallet();
+
+    // --- message bar
+    pnlMensagem = new QFrame(AreaCliente);
+    pnlMensagem->setObjectName(QStringLiteral("pnlMensagem"));
+    pnlMensagem->setStyleSheet(QStringLiteral("#pnlMensagem { background: black; } QLabel { background: black; }"));
+    auto* barra = new QHBoxLayout(pnlMensagem);
+    lblMensagem = rotulo(QStringLiteral("Mensagem de Leitura"), pnlMensagem, 14);
+    lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
+    lblMensagem->setStyleSheet(QStringLiteral("color: yellow;"));
+    lblMensagem->setAlignment(Qt::AlignCenter);
+    lblEstadoBalanca = rotulo(QString(), pnlMensagem, 9, false);
+    lblEstadoBalanca->setObjectName(QStringLiteral("lblEstadoBalanca"));
+    lblEstadoBalanca->setStyleSheet(QStringLiteral("color: white;"));
+    barra->addWidget(lblMensagem, 1);
+    barra->addWidget(lblEstadoBalanca, 0, Qt::AlignRight);
+
+    // the printer-port screen lives as long as the station; its list is the port every label goes to
+    F_PesagemGancheiraImpressora = new TF_PesagemGancheiraImpressora(this);
+    cmbPortaImpressora = F_PesagemGancheiraImpressora->cmbPortaImpressora;
+
+    connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
+    // a piece weight armed over another tare is not this pallet's piece: the next scale string arms
+    // again; a confirmation under way then records nothing (its button is no longer enabled)
+    connect(edtTara, &QLineEdit::textChanged, this, [this] {
+        if (!estacao->armada())
+            return;
+        taraMudouNaConfirmacao_ = confirmando_;
+        Desarma();
+    });
+    connect(estacao, &EstacaoPesagem::confirmacaoDesarmada, this, [this] { Desarma(); });
+    connect(estacao, &EstacaoPesagem::estadoBalancaAlterado, this, [this] { MostraEstadoBalanca(); });
+    connect(estacao, &EstacaoPesagem::stringBalanca, this, Guarded<QString>([this](const QString& s) { ProcessaStringBalanca(s); }));
+    tmEspera_ = new QTimer(this);
+    tmEspera_->setSingleShot(true);
+    connect(tmEspera_, &QTimer::timeout, this, Guarded([this] { LeituraGenerica(stringPendente_); }));
+
+    // FormCreate
+    AjustaSeparadores();
+    setLamp(false);
+}
+
+TelaEstacao::~TelaEstacao()
+{
+    // FormDestroy: the devices are closed even when the screen goes without closing
+    if (!fechada_)
+        GuardedCall([this] { estacao->FechaPortas(); });
+}
+
+void TelaEstacao::AdicionaGradesEMensagem(QVBoxLayout* corpo)
+{
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(grdPallet, 1);
+    grades->addWidget(grdPesagemGancheira, 3);
+    corpo->addLayout(grades, 1);
+    corpo->addWidget(pnlMensagem);
+}
+
+// ---------------------------------------------------------------- messages and format
+
+void TelaEstacao::AjustaSeparadores()
+{
+    // the station's own number format; the host keeps its locale
+    setLocale(EstacaoPesagem::FormatoNumeros());
+}
+
+void TelaEstacao::MostraAviso(const QString& texto, int tamanho)
+{
+    TF_Mensagem tela(this);
+    tela.Panel1->setCaption(texto);
+    QFont f = tela.Panel1->font();
+    f.setPointSize(tamanho);
+    tela.Panel1->setFont(f);
+    tela.SpeedButton1->show();
+    tela.SpeedButton2->hide();
+    tela.SpeedButton3->hide();
+    tela.Exibe();
+}
+
+void TelaEstacao::MostraAvisoLinhas(int tamanhoPainel, int tamanhoTexto, const QString& texto)
+{
+    TF_Mensagem tela(this);
+    tela.Panel1->setCaption(QString());
+    QFont f = tela.Panel1->font();
+    f.setPointSize(tamanhoPainel);
+    tela.Panel1->setFont(f);
+    tela.Panel1->hide();
+    tela.pnlMsgLinhas->show();
+    tela.lblPnlMsg->setText(QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (tamanhoTexto > 0) {
+        QFont t = tela.lblPnlMsg->font();
+        t.setPointSize(tamanhoTexto);
+        tela.lblPnlMsg->setFont(t);
+    }
+    tela.Exibe();
+}
+
+void TelaEstacao::MostraMensagem(const MensagemEstacao& m)
+{
+    switch (m.forma) {
+    case MensagemEstacao::Forma::Aviso:
+        MostraAviso(m.texto, m.tamanho);
+        break;
+    case MensagemEstacao::Forma::AvisoLinhas:
+        MostraAvisoLinhas(m.tamanho, m.tamanhoTexto, m.texto);
+        break;
+    case MensagemEstacao::Forma::Exibe:
+        ExibeMensagem(m.texto, m.tamanho, m.somErro);
+        break;
+    case MensagemEstacao::Forma::ExibeLinhas:
+        ExibeMensagemLinhas(m.texto, m.tamanho);
+        break;
+    case MensagemEstacao::Forma::Erro:
+        MessageService::error(m.texto, this);
+        break;
+    case MensagemEstacao::Forma::Atencao:
+        MessageService::warning(m.texto, this);
+        break;
+    }
+}
+
+void TelaEstacao::SomOK()
+{
+    try {
+        MessageService::playSound(QStringLiteral("Ok.wav"));
+    } catch (...) {
+        // a sound that cannot play is no reason to stop
+    }
+}
+
+void TelaEstacao::Indisponivel(const QString& funcao)
+{
+    MessageService::information(QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(funcao), this);
+}
+
+void TelaEstacao::setLamp(bool aceso)
+{
+    LedConfirma->setProperty("aceso", aceso);
+    LedConfirma->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; border-radius: 12px;")
+                                   .arg(aceso ? QStringLiteral("lime") : QStringLiteral("darkgreen")));
+}
+
+void TelaEstacao::editavel(QLineEdit* edit, bool sim)
+{
+    edit->setReadOnly(!sim);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, sim ? QApplication::palette().color(QPalette::Base) : QApplication::palette().color(QPalette::Button));
+    edit->setPalette(p);
+}
+
+bool TelaEstacao::pesagemAberta() const { return btnAbrirPesagem->text() != kAbrirPesagem; }
+
+void TelaEstacao::MostraPesagemAberta(bool aberta, const QString& cor)
+{
+    btnAbrirPesagem->setText(aberta ? kEncerrarPesagem : kAbrirPesagem);
+    corDoBotao(btnAbrirPesagem, cor);
+}
+
+void TelaEstacao::MostraEstadoBalanca()
+{
+    lblEstadoBalanca->setText(QStringLiteral("Balança: %1").arg(estacao->descricaoEstadoBalanca()));
+}
+
+void TelaEstacao::MostraRastreabilidade()
+{
+    grpRastreabilidade->setVisible(estado().utilizaControlePC);
+    Query& q = *estacao->Q_Rastreabilidade;
+    for (QLabel* l : {lblPecasTotais, lblProduzidas, lblProduzidasGrupo, lblRestante})
+        l->setText(EstacaoPesagem::FormataNumero(q.valueOf(l->objectName()).toDouble(), 2));
+}
+
+void TelaEstacao::MostraEtiquetasDoPallet()
+{
+    // the labels grid shows the pallet chosen in the pallets grid, and its first label is the current one
+    TDBGridModel* etiquetas = grdPesagemGancheira->dbModel();
+    etiquetas->setFiltro(QStringLiteral("PALLET"), estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")));
+    if (etiquetas->rowCount() > 0)
+        estacao->Q_PesagemGancheira->moveTo(etiquetas->linhaDaQuery(0));
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void TelaEstacao::LePortaImpressora()
+{
+    const QString porta = EstacaoPesagem::LePortaImpressora(secao_, cmbPortaImpressora->currentText());
+    cmbPortaImpressora->setCurrentText(porta);
+    if (porta.trimmed().isEmpty())
+        cmbPortaImpressora->setCurrentIndex(0);
+}
+
+void TelaEstacao::FechaEstacao()
+{
+    fechada_ = true;
+    estacao->FechaPortas();
+    // a printer port that cannot be kept is no reason to keep the station open
+    EstacaoPesagem::GravaPortaImpressora(secao_, cmbPortaImpressora->currentText());
+}
+
+void TelaEstacao::done(int resultado)
+{
+    GuardedCall([this] { FechaEstacao(); });
+    TF_Single_Form5::done(resultado);
+}
+
+// ---------------------------------------------------------------- weight capture
+
+void TelaEstacao::ProcessaStringBalanca(const QString& texto)
+{
+    AjustaSeparadores();
+    const int espera = estado().parametroPeriferico.TempoEspera;
+    if (espera <= 0) {
+        LeituraGenerica(texto);
+        return;
+    }
+    // the wait runs on a timer, not inside the string's handling: nothing re-enters the capture
+    stringPendente_ = texto;
+    if (!tmEspera_->isActive())
+        tmEspera_->start(espera);
+}
+
+void TelaEstacao::MostraCaptura(const EstacaoPesagem::ResultadoCaptura& r)
+{
+    txtPesoBruto->setText(QString::number(r.bruto, 'f', 3));
+    txtTara->setText(QLatin1Char('-') + QString::number(r.tara, 'f', 3));
+    txtPesoLiquido->setText(QString::number(r.peca, 'f', 3));
+    if (r.confirmacao == EstacaoPesagem::Confirmacao::Arma) {
+        LedConfirma->setEnabled(true);
+        setLamp(true);
+        btnConfirma->setEnabled(true);
+    } else if (r.confirmacao == EstacaoPesagem::Confirmacao::Desarma) {
+        Desarma();
+    }
+}
+
+void TelaEstacao::Desarma()
+{
+    setLamp(false);
+    btnConfirma->setEnabled(false);
+    estacao->Desarma();
+}
+
+// ---------------------------------------------------------------- labels
+
+EtiquetasEstacao::DestinoEtiquetas TelaEstacao::DestinoDasEtiquetas()
+{
+    EtiquetasEstacao::DestinoEtiquetas d;
+    d.portaImpressora = cmbPortaImpressora->currentText().trimmed();
+    d.nomeTerminal = estado().nome_Terminal;
+    d.codigoEmpresa = estacao->abertura().codigoEmpresa;
+    return d;
+}
+
+EtiquetasEstacao::ParametrosEtiquetas TelaEstacao::ParametrosDasEtiquetas()
+{
+    lancador->AbreParametros();
+    return EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros);
+}
+
+void TelaEstacao::ImprimeEtiquetaPallet(double id_pallet)
+{
+    if (const std::optional<MensagemEstacao> recusa =
+            EtiquetasEstacao::ImprimeEtiquetaPallet(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), id_pallet))
+        MostraMensagem(*recusa);
+}
