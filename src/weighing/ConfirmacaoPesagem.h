@@ -25,6 +25,11 @@ struct Produto {
     int diasValidade = 0;
     double pesoBruto = 0;
     bool imprimeEtiqueta = false;
+    // the smaller-cut station's product of the order also names its order item, the order's
+    // operation and its sale order (null when none)
+    qint64 idItemTabelaPcp = 0;
+    QString operacao;
+    QVariant idOrdemVenda;
 };
 std::optional<Produto> ProdutoDaOrdem(qint64 codigoProduto, qint64 idTabelaPcp, int tipoPeca, qint64 idEspecie);
 
