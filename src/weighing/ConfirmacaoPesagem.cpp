@@ -35,7 +35,7 @@ const QString kSqlTara = QStringLiteral(
 const QString kSqlOrdemAtiva = QStringLiteral(
     "SELECT 1\n"
     "  FROM zelta_pcp.historico_horas_tabela_pcp h, zelta_pcp.tabela_pcp t\n"
-    " WHERE t.id_tabela_pcp = h.id_tabela_pcp AND t.origem = 'T' AND h.situacao = 'A'\n"
+    " WHERE t.id_tabela_pcp = h.id_tabela_pcp AND t.origem = :origem AND h.situacao = 'A'\n"
     "   AND t.codigo_empresa = :codigo_empresa AND h.data_fim IS NULL AND h.id_tabela_pcp = :id_tabela_pcp");
 
 const QString kSqlAlmoxarifadoEndereco = QStringLiteral(
@@ -59,20 +59,39 @@ const QString kSqlLimites = QStringLiteral(
     "  CROSS JOIN zelta.config_zelta C\n"
     " WHERE I.id_tabela_pcp = :id_tabela_pcp AND I.sequencial_produto = :sequencial_produto");
 
-// The address and how many pallets of the day's order items are addressed to it besides this one.
+// The address and how many pallets are at it besides this one; %1 is the count (below).
 const QString kSqlEndereco = QStringLiteral(
     "SELECT E.id_camara, E.descricao, E.busca || ' - ' || E.descricao AS endereco, E.alocado, E.tipo_endereco,\n"
     "       E.codigo_almoxarifado, coalesce(E.numero_posicoes, 0) AS numero_posicoes,\n"
     "       coalesce(E.modo_armazenagem, 'C') AS modo_armazenagem, coalesce(E.permite_misturar_produtos, 1) AS permite_misturar_produtos,\n"
     "       (SELECT count(*) FROM zelta_pcp.pallet pa\n"
-    "         WHERE pa.data_alocacao IS NOT NULL AND pa.id_endereco_almoxarifado = E.id_endereco_almoxarifado\n"
-    "           AND pa.id_pallet <> :id_pallet\n"
-    "           AND EXISTS (SELECT 1 FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
-    "                        WHERE le.id_pallet = pa.id_pallet AND q.origem = 'G' AND q.data_estorno IS NULL\n"
-    "                          AND le.id_item_tabela_pcp IS NOT NULL)) AS quantidade_enderecada\n"
+    "         WHERE pa.id_endereco_almoxarifado = E.id_endereco_almoxarifado AND pa.id_pallet <> :id_pallet\n"
+    "           AND %1) AS quantidade_enderecada\n"
     "  FROM zelta_mat.endereco_almoxarifado E\n"
     "  JOIN zelta_mat.almoxarifado A ON A.codigo_almoxarifado = E.codigo_almoxarifado\n"
     " WHERE E.ativo = 1 AND E.id_endereco_almoxarifado = :id_endereco");
+
+// Hook station: allocated pallets holding an unreversed hook weighing of an order item.
+const QString kContagemGancheira = QStringLiteral(
+    "pa.data_alocacao IS NOT NULL\n"
+    "           AND EXISTS (SELECT 1 FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+    "                        WHERE le.id_pallet = pa.id_pallet AND q.origem = 'G' AND q.data_estorno IS NULL\n"
+    "                          AND le.id_item_tabela_pcp IS NOT NULL)");
+
+// Smaller-cut station: pallets waiting at the address, less those with a reversed weighing of form
+// 'Q' there that has no lot any more.
+const QString kContagemCorteMenor = QStringLiteral(
+    "pa.data_alocacao IS NULL\n"
+    "           AND NOT EXISTS (SELECT 1 FROM zelta_pcp.quarteio q\n"
+    "                            WHERE q.id_pallet = pa.id_pallet AND q.id_endereco_almoxarifado = pa.id_endereco_almoxarifado\n"
+    "                              AND q.forma_pesagem = 'Q' AND q.data_estorno IS NOT NULL AND q.id_lote_entrada IS NULL)");
+
+const QString& sqlEndereco(ContagemEndereco contagem)
+{
+    static const QString gancheira = kSqlEndereco.arg(kContagemGancheira);
+    static const QString corteMenor = kSqlEndereco.arg(kContagemCorteMenor);
+    return contagem == ContagemEndereco::CorteMenor ? corteMenor : gancheira;
+}
 
 // Products of other pallets at the address (pieces in stock, of order items), with their pallet count.
 const QString kSqlMistura = QStringLiteral(
@@ -155,10 +174,11 @@ TaraGancheira TaraGancheiraProduto(const Produto& produto, double taraCarretilha
     return t;
 }
 
-bool OrdemAtiva(qint64 codigoEmpresa, qint64 idTabelaPcp)
+bool OrdemAtiva(qint64 codigoEmpresa, qint64 idTabelaPcp, const QString& origem)
 {
     Query q;
     q.setSql(kSqlOrdemAtiva);
+    q.paramByName(QStringLiteral("origem")).setAsString(origem);
     q.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
     q.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
     q.open();
@@ -213,10 +233,10 @@ LimitesPeso LimitesPesoItem(qint64 idTabelaPcp, qint64 sequencialProduto)
     return l;
 }
 
-std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencialProduto, double idEndereco)
+std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencialProduto, double idEndereco, ContagemEndereco contagem)
 {
     Query q;
-    q.setSql(kSqlEndereco);
+    q.setSql(sqlEndereco(contagem));
     q.paramByName(QStringLiteral("id_pallet")).setAsFloat(idPallet);
     q.paramByName(QStringLiteral("id_endereco")).setAsFloat(idEndereco);
     q.open();

@@ -49,8 +49,9 @@ struct TaraGancheira {
 };
 TaraGancheira TaraGancheiraProduto(const Produto& produto, double taraCarretilhaParametros, double taraGancheiraParametros);
 
-// The order still runs (an open hour record of an active hook order of the company).
-bool OrdemAtiva(qint64 codigoEmpresa, qint64 idTabelaPcp);
+// The order still runs: an open hour record in "A" of an order of the company with this origin
+// ('T' for the hook station's orders, 'P' for the deboning lines').
+bool OrdemAtiva(qint64 codigoEmpresa, qint64 idTabelaPcp, const QString& origem = QStringLiteral("T"));
 
 // The warehouse of an active address; for a carcass slaughtered on behalf of another owner, the
 // owner's warehouse. Nothing when the address is not active.
@@ -66,10 +67,17 @@ struct LimitesPeso {
 };
 LimitesPeso LimitesPesoItem(qint64 idTabelaPcp, qint64 sequencialProduto);
 
-// Whether the hook's pallet may go to the address: it exists and is active, a single address holds
-// no other pallet and is not allocated, a collective one has a free position, and an address that
+// Which pallets count as already at an address:
+//  - Gancheira: allocated pallets with an unreversed hook weighing ('G') of an order item;
+//  - CorteMenor: pallets still waiting there (not allocated), except those whose only trace at the
+//    address is a reversed weighing of form 'Q' that lost its lot.
+enum class ContagemEndereco { Gancheira, CorteMenor };
+
+// Whether the pallet may go to the address: it exists and is active, a single address holds no
+// other pallet and is not allocated, a collective one has a free position, and an address that
 // does not mix products holds no pallet of another product. The refusal, or nothing.
-std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencialProduto, double idEndereco);
+std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencialProduto, double idEndereco,
+                                              ContagemEndereco contagem = ContagemEndereco::Gancheira);
 
 // The product against the carcass read: the family of the piece type and the sex rule of the
 // carcass's destination. The refusal, or nothing.

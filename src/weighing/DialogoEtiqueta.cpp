@@ -4,7 +4,7 @@
 #include "LeitorEtiquetas.h"
 #include "MessageService.h"
 #include "U_Mensagem.h"
-#include "U_PesagemGancheiraDetalhe.h"
+#include "TelaEstacao.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -46,7 +46,7 @@ void corDoLed(QLabel* led, bool aceso)
 }
 }  // namespace
 
-TF_DialogoEtiqueta::TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* e, const QString& secaoLeitor, const QString& sqlEtiqueta)
+TF_DialogoEtiqueta::TF_DialogoEtiqueta(TelaEstacao* e, const QString& secaoLeitor, const QString& sqlEtiqueta)
     : TFilter5(e), estacao(e)
 {
     SpeedButton2->setText(QStringLiteral("<F5> &OK"));

@@ -19,16 +19,16 @@ class QLineEdit;
 class QRadioButton;
 class QVBoxLayout;
 class TF_ImpressaoEtiquetasMensagem;
-class TF_PesagemGancheiraDetalhe;
+class TelaEstacao;
 
 class TF_DialogoEtiqueta : public TFilter5 {
     Q_OBJECT
 public:
     // sqlEtiqueta: the statement that looks the label up (Q_Etiqueta).
-    TF_DialogoEtiqueta(TF_PesagemGancheiraDetalhe* estacao, const QString& secaoLeitor, const QString& sqlEtiqueta);
+    TF_DialogoEtiqueta(TelaEstacao* estacao, const QString& secaoLeitor, const QString& sqlEtiqueta);
     ~TF_DialogoEtiqueta() override;
 
-    TF_PesagemGancheiraDetalhe* estacao;
+    TelaEstacao* estacao;
     QRadioButton* rdbLeitor;
     QRadioButton* rdbManual;
     QLabel* ledLeitor;  // red while the reader's port is closed, green while open

@@ -74,6 +74,61 @@ const QString kSqlPesagemGancheira = QStringLiteral(
                                    "  LEFT JOIN zelta_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp\n"))
     + QStringLiteral(" ORDER BY 6 DESC NULLS LAST, q.data_movimentacao DESC, q.id_quarteio DESC");
 
+// The smaller-cut station: the addresses of the production warehouse whatever their chamber, and its
+// weighings (origin 'C') of the day, line and order, with no terminal condition.
+const QString kSqlEnderecamentoCorteMenor = QStringLiteral(
+    "SELECT ea.id_endereco_almoxarifado, ea.descricao, ea.codigo_almoxarifado, ea.id_camara\n"
+    "  FROM zelta_mat.endereco_almoxarifado ea\n"
+    " WHERE ea.codigo_almoxarifado = :codigo_almoxarifado\n"
+    "   AND ea.ativo = 1\n"
+    " ORDER BY ea.busca");
+
+const QString kPesagensCorteMenorDoDia = QStringLiteral(
+    "  FROM zelta_pcp.quarteio q\n"
+    "  JOIN zelta_mat.almoxarifado a ON a.codigo_almoxarifado = q.codigo_almoxarifado AND a.codigo_empresa = :codigo_empresa\n"
+    "  LEFT JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = q.id_lote_entrada\n"
+    "  LEFT JOIN zelta_ven.produto pr ON pr.sequencial_produto = le.sequencial_produto\n"
+    "  LEFT JOIN zelta_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = le.id_item_tabela_pcp\n"
+    "  LEFT JOIN zelta_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp\n"
+    " WHERE q.origem = 'C' AND q.data_estorno IS NULL\n"
+    "   AND q.id_linha_producao = :linha_producao\n"
+    "   AND le.id_tabela_pcp = :id_tabela_pcp\n"
+    "   AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n");
+
+const QString kSqlPalletCorteMenor = QStringLiteral(
+    "SELECT coalesce(le.id_pallet, q.id_pallet) AS \"ID_PALLET\",\n"
+    "       sum(coalesce(q.peso, 0) + coalesce(q.tara, 0)) AS peso_bruto,\n"
+    "       sum(coalesce(le.quantidade, 0)) AS qtd_pecas,\n"
+    "       sum(coalesce(q.peso, 0)) AS peso_liquido\n")
+    + kPesagensCorteMenorDoDia + QStringLiteral(" GROUP BY coalesce(le.id_pallet, q.id_pallet)\n ORDER BY 1 DESC NULLS LAST");
+
+const QString kSqlPesagemGancheiraCorteMenor = QStringLiteral(
+    "SELECT to_char(q.data_movimentacao, 'HH12:MI:SS') AS \"HORA\", le.numero_caixa AS \"ETIQUETA\",\n"
+    "       coalesce(q.peso, 0) AS \"PESO\", coalesce(le.quantidade, 0) AS \"PECAS\",\n"
+    "       CAST(q.data_movimentacao AS date) AS \"DATA_IMPRESSAO\", coalesce(le.id_pallet, q.id_pallet) AS \"PALLET\",\n"
+    "       le.id_lote_entrada, pr.codigo_produto, pr.descricao,\n"
+    "       le.id_item_tabela_pcp AS \"ID_ITEM_TABELA_PCP\", coalesce(t.id_ordem_venda, i.id_ordem_venda) AS \"ID_ORDEM_VENDA\",\n"
+    "       t.operacao AS \"OPERACAO\"\n")
+    + kPesagensCorteMenorDoDia + QStringLiteral(" ORDER BY le.id_pallet DESC NULLS LAST, q.id_quarteio DESC");
+
+// Every unreversed weighing of the line, day and order (the smaller-cut station's second copies).
+const QString kSqlPesagemQuarteio = QStringLiteral(
+    "SELECT q.id_quarteio, q.sequencial_produto, q.peso, q.tara, q.data_movimentacao, q.usuario_criacao,\n"
+    "       q.peso - q.tara AS peso_liquido, q.forma_pesagem, p.codigo_produto, p.descricao AS descricao_produto,\n"
+    "       l.numero_caixa, l.quantidade AS qtd_pecas, q.id_lote_entrada, q.origem,\n"
+    "       CASE q.origem WHEN 'Q' THEN 'Quarteio' WHEN 'E' THEN 'Expedição' END AS desc_origem,\n"
+    "       CASE q.forma_pesagem WHEN 'Q' THEN 'Quarteio' WHEN 'C' THEN 'Cortes Menores' WHEN 'P' THEN 'Produção Tendal'\n"
+    "            WHEN 'G' THEN 'Gancheira' WHEN 'R' THEN 'Reprocesso' END AS desc_pesagem,\n"
+    "       e.descricao AS desc_endereco, l.id_gancheira\n"
+    "  FROM zelta_pcp.quarteio q\n"
+    "  JOIN zelta_ven.produto p ON p.sequencial_produto = q.sequencial_produto\n"
+    "  JOIN zelta_pcp.lote_entrada l ON l.id_lote_entrada = q.id_lote_entrada\n"
+    "  JOIN zelta_mat.endereco_almoxarifado e ON e.id_endereco_almoxarifado = q.id_endereco_almoxarifado\n"
+    " WHERE q.data_estorno IS NULL\n"
+    "   AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
+    "   AND q.id_linha_producao = :linha_producao\n"
+    "   AND l.id_tabela_pcp = :id_tabela_pcp\n"
+    " ORDER BY q.id_quarteio DESC");
 
 }  // namespace
 
@@ -120,6 +175,7 @@ EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
     Q_Pallet = nova("Q_Pallet", kSqlPallet);
     Q_PesagemGancheira = nova("Q_PesagemGancheira", kSqlPesagemGancheira);
     Q_Rastreabilidade = nova("Q_Rastreabilidade", EtiquetasEstacao::SqlRastreabilidade());
+    Q_PesagemQuarteio = nova("Q_PesagemQuarteio", kSqlPesagemQuarteio);
 
     connect(leitorEtiquetas, &LeitorEtiquetas::codigoLido, this, &EstacaoPesagem::codigoLido);
     connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
@@ -143,8 +199,12 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     QList<MensagemEstacao> mensagens;
     EstadoEstacao& e = estado;
     e.utilizaControlePC = false;
-    e.ProcessoEtiqueta = a.imprimeEtiqEstoqueQuartos == 1;
-    e.ProcessoEtiquetaProduto = a.imprimeEtiqEstoqueQuartos == 2;
+    // the smaller-cut station always prints its stock labels and reads its own datasets
+    e.ProcessoEtiqueta = a.corteMenor || a.imprimeEtiqEstoqueQuartos == 1;
+    e.ProcessoEtiquetaProduto = !a.corteMenor && a.imprimeEtiqEstoqueQuartos == 2;
+    Q_Enderecamento->setSql(a.corteMenor ? kSqlEnderecamentoCorteMenor : kSqlEnderecamento);
+    Q_Pallet->setSql(a.corteMenor ? kSqlPalletCorteMenor : kSqlPallet);
+    Q_PesagemGancheira->setSql(a.corteMenor ? kSqlPesagemGancheiraCorteMenor : kSqlPesagemGancheira);
     e.desmontar_automatico = a.desmontarGancheiraAutomatic;
 
     if (a.codigoAlmoxarifadoProducao.isNull()) {
@@ -295,12 +355,15 @@ void EstacaoPesagem::AbreParametroNumeroEtiqueta()
     Q_ParametroNumeroEtiqueta->open();
 }
 
-void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento)
+void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp)
 {
     for (Query* q : {Q_Pallet, Q_PesagemGancheira}) {
         q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(double(abertura_.codigoEmpresa));
         q->paramByName(QStringLiteral("linha_producao")).setAsFloat(estado.id_linha_producao);
-        q->paramByName(QStringLiteral("nome_terminal")).setAsString(estado.nome_Terminal);
+        if (abertura_.corteMenor)
+            q->paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
+        else
+            q->paramByName(QStringLiteral("nome_terminal")).setAsString(estado.nome_Terminal);
         q->paramByName(QStringLiteral("dia")).setAsDate(dataMovimento);
         q->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dataMovimento.isValid() ? dataMovimento.addDays(1) : dataMovimento);
     }
@@ -311,6 +374,9 @@ void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento)
     Q_Pallet->open();
     if (palletAtual.isValid())
         Q_Pallet->locate(QStringLiteral("ID_PALLET"), palletAtual);
+    // the smaller-cut station reads piece control from its accepted product (AtualizaControlePecas)
+    if (abertura_.corteMenor)
+        return;
 
     // piece control follows the order of the newest label
     const auto ultima = [this](const char* campo) { return Q_PesagemGancheira->valueOf(QLatin1String(campo), 0); };
@@ -338,6 +404,26 @@ std::optional<double> EstacaoPesagem::PesoConfirmavel() const
     if (!armada_ || (ligacaoBalanca_ && !ligacaoBalanca_->leituraConfiavel()))
         return std::nullopt;
     return estado.peso_peca;
+}
+
+void EstacaoPesagem::AtualizaPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp)
+{
+    Q_PesagemQuarteio->close();
+    Q_PesagemQuarteio->paramByName(QStringLiteral("linha_producao")).setAsFloat(estado.id_linha_producao);
+    Q_PesagemQuarteio->paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
+    Q_PesagemQuarteio->paramByName(QStringLiteral("dia")).setAsDate(dataMovimento);
+    Q_PesagemQuarteio->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dataMovimento.isValid() ? dataMovimento.addDays(1) : dataMovimento);
+    Q_PesagemQuarteio->open();
+}
+
+void EstacaoPesagem::AtualizaControlePecas()
+{
+    if (!Q_Produto)
+        return;
+    if (Q_Produto->operacao == QLatin1String("P"))
+        estado.utilizaControlePC = EtiquetasEstacao::UtilizaControlePC(Q_Produto->idOrdemVenda, abertura_.desativaControlePC);
+    if (estado.utilizaControlePC)
+        EtiquetasEstacao::AtualizaRastreabilidade(*Q_Rastreabilidade, Q_Produto->codigo, Q_Produto->idItemTabelaPcp);
 }
 
 void EstacaoPesagem::aoPacoteBalanca(const QString& pacote)
@@ -448,12 +534,13 @@ EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& 
     }
     if (inc <= 0)
         return r;
-    const bool etiquetaValida = Q_DadosEtiqueta.has_value() && !e.erro;
+    // the smaller-cut station reads no carcass label: its product box takes the label box's place
+    const bool etiquetaValida = (abertura_.corteMenor || Q_DadosEtiqueta.has_value()) && !e.erro;
     if (e.Nova_Pesagem && inc >= e.PesoMinimoNovaPesagem && entrada.etiquetaNaCaixa && etiquetaValida) {
         r.confirmacao = Confirmacao::Arma;
         armada_ = true;
         pesoArmado_ = e.peso_peca;
-        r.confirmaAutomatico = entrada.automatico && Q_Produto.has_value();
+        r.confirmaAutomatico = entrada.automatico && (abertura_.corteMenor || Q_Produto.has_value());
     } else {
         desarma();
     }
@@ -501,7 +588,8 @@ ResultadoGravacao EstacaoPesagem::Grava(const DadosGravacao& dados)
     // the same load is never armed again
     r.Aplica(estado);
     armada_ = false;
-    AdicionaPecaNaGancheira();
+    if (dados.pecaNaGancheira)
+        AdicionaPecaNaGancheira();
     emit pecaGravada(r);
     return r;
 }

@@ -46,6 +46,9 @@ struct AberturaEstacao {
     qint64 idParametroBalancaItem = 0;
     // The smaller-cut station opens the scale's configured port without probing the others.
     bool detectaPortaBalanca = true;
+    // The smaller-cut station: weighings of origin 'C' of the order chosen at the station, its own
+    // address list and datasets, every piece printed.
+    bool corteMenor = false;
 
     // From the launcher's datasets (their current rows; an empty dataset leaves the defaults).
     static AberturaEstacao De(Query& linha, Query& parametros, Query& parametroBalanca);
@@ -82,6 +85,8 @@ public:
     Query* Q_PesagemGancheira;
     // Piece traceability of the order item of the newest label, while piece control applies.
     Query* Q_Rastreabilidade;
+    // The smaller-cut station's weighings of the line, day and order (its second copies).
+    Query* Q_PesagemQuarteio;
     // The carcass of the label read; empty while no label is read.
     std::optional<DadosEtiqueta> Q_DadosEtiqueta;
     // The product accepted for the hook; empty while none is.
@@ -161,10 +166,16 @@ public:
     void FechaPortas();
     // Opens the label-number parameters of the line's company.
     void AbreParametroNumeroEtiqueta();
-    // Reopens the day's hooks and labels for the movement date, keeping the hook that was current;
-    // then piece control from the newest label's order (utilizaControlePC) and, while it applies,
-    // that label's piece traceability (a failure leaves Q_Rastreabilidade closed).
-    void AtualizaGrid(const QDate& dataMovimento);
+    // Reopens the day's hooks and labels for the movement date (the smaller-cut station: of the order
+    // idTabelaPcp), keeping the hook that was current; then, at the hook station, piece control from
+    // the newest label's order (utilizaControlePC) and, while it applies, that label's piece
+    // traceability (a failure leaves Q_Rastreabilidade closed).
+    void AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp = 0);
+    // The smaller-cut station: reopens Q_PesagemQuarteio; its first row is the newest weighing.
+    void AtualizaPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp);
+    // The smaller-cut station's piece control, from the accepted product's order (operation "P":
+    // the destination of its sale order) and, while it applies, its traceability.
+    void AtualizaControlePecas();
 
     bool leitorSerial() const { return estado.parametroPeriferico.TipoLeitor == QLatin1String("S"); }
     bool leitorTeclado() const { return estado.parametroPeriferico.TipoLeitor == QLatin1String("L"); }

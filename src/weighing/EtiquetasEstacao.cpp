@@ -24,6 +24,22 @@ const QString kSqlUltimaEtiqueta = QStringLiteral(
     "                     AND q.data_movimentacao >= :dia AND q.data_movimentacao < :dia_seguinte\n"
     "                     AND q.id_linha_producao = :id_linha_producao))");
 
+// The smaller-cut station's: the user's highest label number of the order, over all days and lines.
+const QString kSqlUltimaEtiquetaDaOrdem = QStringLiteral(
+    "SELECT l.id_lote_entrada, coalesce(l.numero_caixa, '0') AS ultima_etiqueta, l.id_idioma, l.data_etiqueta,\n"
+    "       localtimestamp(0) AS agora\n"
+    "  FROM zelta_pcp.lote_entrada l\n"
+    " WHERE l.id_lote_entrada = (\n"
+    "   SELECT u.id_lote_entrada\n"
+    "     FROM zelta_pcp.lote_entrada u\n"
+    "    WHERE u.producao = 1\n"
+    "      AND u.id_tabela_pcp = :id_tabela_pcp\n"
+    "      AND u.usuario_criacao = :username\n"
+    "      AND EXISTS (SELECT 1 FROM zelta_pcp.quarteio q\n"
+    "                   WHERE q.id_lote_entrada = u.id_lote_entrada AND q.origem = 'C' AND q.data_estorno IS NULL)\n"
+    "    ORDER BY coalesce(u.numero_caixa, '0') DESC, u.id_lote_entrada DESC\n"
+    "    LIMIT 1)");
+
 const QString kSqlPermiteSegundaVia = QStringLiteral(
     "SELECT permite_impressao_2_via FROM zelta_rh.funcionario WHERE username = :usuario");
 
@@ -146,16 +162,9 @@ QList<MensagemEstacao> ImprimeGravacao(const ResultadoGravacao& g, const Paramet
     return recusas;
 }
 
-std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
-                                                  double idLinhaProducao, const QString& conexao)
+namespace {
+std::optional<UltimaEtiqueta> LeUltimaEtiqueta(Query& q)
 {
-    Query q(conexao);
-    q.setSql(kSqlUltimaEtiqueta);
-    q.paramByName(QStringLiteral("username")).setAsString(usuario);
-    q.paramByName(QStringLiteral("imprime_etiqueta")).setAsInteger(soProdutosQueImprimem ? 1 : 0);
-    q.paramByName(QStringLiteral("dia")).setAsDate(dia);
-    q.paramByName(QStringLiteral("dia_seguinte")).setAsDate(dia.addDays(1));
-    q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(idLinhaProducao);
     q.open();
     if (q.isEmpty())
         return std::nullopt;
@@ -166,6 +175,52 @@ std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool s
     u.dataEtiqueta = q.fieldByName(QStringLiteral("data_etiqueta")).asDateTime();
     u.agora = q.fieldByName(QStringLiteral("agora")).asDateTime();
     return u;
+}
+
+// The last label printed again when it is not older than the limit (see ImprimeUltimaEtiqueta).
+std::optional<MensagemEstacao> ImprimeSeRecente(const std::optional<UltimaEtiqueta>& u, const ParametrosEtiquetas& parametros,
+                                                const DestinoEtiquetas& destino, const QDateTime& agora,
+                                                const std::function<void()>& limpaBuffersBalanca, bool* limpaLeitura)
+{
+    if (limpaLeitura)
+        *limpaLeitura = false;
+    if (!u)
+        return MensagemEstacao::aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
+    const qint64 idade = u->dataEtiqueta.secsTo(agora.isValid() ? agora : u->agora);
+    if (idade > parametros.limiteTempoEstorno)
+        return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
+    try {
+        return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada), {}, limpaBuffersBalanca);
+    } catch (const std::exception&) {
+        if (limpaLeitura)
+            *limpaLeitura = true;
+        return MensagemEstacao::aviso(QStringLiteral("Erro ao Imprimir a Última Etiqueta : ") + u->numeroCaixa
+                                          + QStringLiteral(". Tente Novamente!"),
+                                      20);
+    }
+}
+}  // namespace
+
+std::optional<UltimaEtiqueta> BuscaUltimaEtiqueta(const QString& usuario, bool soProdutosQueImprimem, const QDate& dia,
+                                                  double idLinhaProducao, const QString& conexao)
+{
+    Query q(conexao);
+    q.setSql(kSqlUltimaEtiqueta);
+    q.paramByName(QStringLiteral("username")).setAsString(usuario);
+    q.paramByName(QStringLiteral("imprime_etiqueta")).setAsInteger(soProdutosQueImprimem ? 1 : 0);
+    q.paramByName(QStringLiteral("dia")).setAsDate(dia);
+    q.paramByName(QStringLiteral("dia_seguinte")).setAsDate(dia.addDays(1));
+    q.paramByName(QStringLiteral("id_linha_producao")).setAsFloat(idLinhaProducao);
+    return LeUltimaEtiqueta(q);
+}
+
+std::optional<UltimaEtiqueta> BuscaUltimaEtiquetaDaOrdem(const QString& usuario, qint64 idTabelaPcp, const QString& conexao)
+{
+    Query q(conexao);
+    q.setSql(kSqlUltimaEtiquetaDaOrdem);
+    q.paramByName(QStringLiteral("username")).setAsString(usuario);
+    q.paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
+    return LeUltimaEtiqueta(q);
 }
 
 bool PermiteEstorno(Query& direitos) { return !direitos.valueOf(QStringLiteral("tipo_permissao_estorno")).toString().isEmpty(); }
@@ -190,23 +245,17 @@ std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& 
                                                      double idLinhaProducao, const QDateTime& agora, const QString& conexao,
                                                      const std::function<void()>& limpaBuffersBalanca, bool* limpaLeitura)
 {
-    if (limpaLeitura)
-        *limpaLeitura = false;
-    const std::optional<UltimaEtiqueta> u = BuscaUltimaEtiqueta(usuario, soProdutosQueImprimem, dia, idLinhaProducao, conexao);
-    if (!u)
-        return MensagemEstacao::aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
-    const qint64 idade = u->dataEtiqueta.secsTo(agora.isValid() ? agora : u->agora);
-    if (idade > parametros.limiteTempoEstorno)
-        return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
-    try {
-        return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada), {}, limpaBuffersBalanca);
-    } catch (const std::exception&) {
-        if (limpaLeitura)
-            *limpaLeitura = true;
-        return MensagemEstacao::aviso(QStringLiteral("Erro ao Imprimir a Última Etiqueta : ") + u->numeroCaixa
-                                          + QStringLiteral(". Tente Novamente!"),
-                                      20);
-    }
+    return ImprimeSeRecente(BuscaUltimaEtiqueta(usuario, soProdutosQueImprimem, dia, idLinhaProducao, conexao), parametros, destino, agora,
+                            limpaBuffersBalanca, limpaLeitura);
+}
+
+std::optional<MensagemEstacao> ImprimeUltimaEtiquetaDaOrdem(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
+                                                            const QString& usuario, qint64 idTabelaPcp, const QDateTime& agora,
+                                                            const QString& conexao, const std::function<void()>& limpaBuffersBalanca,
+                                                            bool* limpaLeitura)
+{
+    return ImprimeSeRecente(BuscaUltimaEtiquetaDaOrdem(usuario, idTabelaPcp, conexao), parametros, destino, agora, limpaBuffersBalanca,
+                            limpaLeitura);
 }
 
 QString SqlRastreabilidade()

@@ -113,6 +113,13 @@ std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& 
                                                      const QString& conexao = QString(kDataBase),
                                                      const std::function<void()>& limpaBuffersBalanca = {},
                                                      bool* limpaLeitura = nullptr);
+// The smaller-cut station's last label: the user's highest label number of the order, over all days
+// and lines; printed again as ImprimeUltimaEtiqueta does.
+std::optional<MensagemEstacao> ImprimeUltimaEtiquetaDaOrdem(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,
+                                                            const QString& usuario, qint64 idTabelaPcp, const QDateTime& agora = {},
+                                                            const QString& conexao = QString(kDataBase),
+                                                            const std::function<void()>& limpaBuffersBalanca = {},
+                                                            bool* limpaLeitura = nullptr);
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta);
 inline constexpr auto kEtiquetaInexistente = "Etiqueta Inexistente !";
 

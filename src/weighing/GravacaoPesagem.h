@@ -30,6 +30,9 @@ struct DadosGravacao {
     // The weighing's date-time; invalid: the server clock at the recording (hook station). The
     // smaller-cut station passes its movement day with the workstation's time of day.
     QDateTime dataMovimentacao;
+    // The piece stays on the scale as part of the hook (its gross weight is the next piece's base);
+    // false for the smaller-cut station's loose pieces, each taken off on its own.
+    bool pecaNaGancheira = true;
     // Shelf life counts from the slaughter date; without one, from this day (the hook station: the day
     // it was shown, data_servidor, used when this is invalid; the smaller cut: its movement day).
     QDate dataBaseValidade;

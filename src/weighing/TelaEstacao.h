@@ -95,6 +95,13 @@ public:
     virtual void LeituraGenerica(const QString& vString) = 0;
     // The label of a pallet; a missing or inactive layout is shown and nothing prints.
     void ImprimeEtiquetaPallet(double id_pallet);
+    // The stock label of a lot handed to the label generator (p_setar2Via 1: a second copy of the
+    // current row of EtiquetasDoDia(), for the reason p_idMotivo2Via). A missing or inactive layout
+    // is shown and nothing prints.
+    virtual void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
+                                   const QVariant& p_id_lote_entrada) = 0;
+    // The station's labels a second copy is positioned on (by id_lote_entrada) before printing.
+    virtual Query* EtiquetasDoDia() = 0;
 
 protected:
     // secao: the screen's name, also its section of the printer-port file.

@@ -7,6 +7,7 @@
 #include "NumEdit.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
 #include "U_PesagemGancheiraDetalheEtiqueta.h"
 #include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
@@ -1183,7 +1184,7 @@ void LigaEstacaoPesagem()
 {
     TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira* lancador, const QString& tipoProcesso) {
         if (tipoProcesso != QLatin1String("T")) {
-            MessageService::information(QStringLiteral("A tela de pesagem de cortes menores ainda não está disponível nesta versão."), lancador);
+            AbreEstacaoCorteMenor(lancador);
             return;
         }
         TF_PesagemGancheiraDetalhe estacao(lancador);

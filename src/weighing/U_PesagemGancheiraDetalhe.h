@@ -72,7 +72,9 @@ public:
     // The stock label of a lot handed to the label generator (p_setar2Via 1: a second copy of the
     // current row of Q_PesagemGancheira, for the reason p_idMotivo2Via). A missing or inactive layout
     // is shown and nothing prints.
-    void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma, const QVariant& p_id_lote_entrada);
+    void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
+                           const QVariant& p_id_lote_entrada) override;
+    Query* EtiquetasDoDia() override { return estacao->Q_PesagemGancheira; }
     // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
     void btnUltimaEtiquetaClick();
     // "F9": the pallet-label dialog, with the newest hook of the day in its box.

@@ -7,7 +7,7 @@
 #include "FuncoesBanco.h"
 #include "LeitorEtiquetas.h"
 #include "LeituraEtiquetaCarcaca.h"
-#include "U_PesagemGancheiraDetalhe.h"
+#include "TelaEstacao.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,7 +43,7 @@ QString peso(const Field& f) { return EstacaoPesagem::FormataNumero(f.asFloat(),
 
 }  // namespace
 
-TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TF_PesagemGancheiraDetalhe* e)
+TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TelaEstacao* e)
     : TF_DialogoEtiqueta(e, QStringLiteral("ComPort3"), kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiqueta"));
@@ -276,7 +276,7 @@ void TF_PesagemGancheiraDetalheEtiqueta::SpeedButton2Click()
     const QVariant idLote = Q_Etiqueta->fieldByName(QStringLiteral("id_lote_entrada")).value();
     const QVariant idIdioma = Q_Etiqueta->fieldByName(QStringLiteral("id_idioma")).value();
     // only a label among the station's labels of the day, which becomes their current row
-    Query& etiquetas = *estacao->estacao->Q_PesagemGancheira;
+    Query& etiquetas = *estacao->EtiquetasDoDia();
     if (etiquetas.isActive() && etiquetas.locate(QStringLiteral("id_lote_entrada"), idLote)) {
         try {
             estacao->Imprime_Etiquetas(motivo.toDouble(), 1, idIdioma, idLote);

@@ -11,7 +11,7 @@ class PortaSerial;
 class TF_PesagemGancheiraDetalheEtiqueta : public TF_DialogoEtiqueta {
     Q_OBJECT
 public:
-    explicit TF_PesagemGancheiraDetalheEtiqueta(TF_PesagemGancheiraDetalhe* estacao);
+    explicit TF_PesagemGancheiraDetalheEtiqueta(TelaEstacao* estacao);
 
     QRadioButton* AdrockRadioButton1;  // "Leitor"
     QRadioButton* AdrockRadioButton2;  // "Manual"

@@ -5,7 +5,7 @@
 #include "EstacaoPesagem.h"
 #include "LeitorEtiquetas.h"
 #include "MessageService.h"
-#include "U_PesagemGancheiraDetalhe.h"
+#include "TelaEstacao.h"
 
 #include <QKeyEvent>
 #include <QBoxLayout>
@@ -42,7 +42,7 @@ std::optional<qint64> numeroPallet(const QString& texto)
 
 }  // namespace
 
-TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPallet(TF_PesagemGancheiraDetalhe* e)
+TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPallet(TelaEstacao* e)
     : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"), kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiquetaPallet"));

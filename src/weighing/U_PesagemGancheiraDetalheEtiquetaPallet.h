@@ -10,7 +10,7 @@ class PortaSerial;
 class TF_PesagemGancheiraDetalheEtiquetaPallet : public TF_DialogoEtiqueta {
     Q_OBJECT
 public:
-    explicit TF_PesagemGancheiraDetalheEtiquetaPallet(TF_PesagemGancheiraDetalhe* estacao);
+    explicit TF_PesagemGancheiraDetalheEtiquetaPallet(TelaEstacao* estacao);
 
     QRadioButton* rdbEntradaLeitor;
     QRadioButton* rdbEntradaManual;

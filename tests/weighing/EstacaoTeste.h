@@ -113,6 +113,16 @@ public:
     // limit of 50 % a new piece is 5 kg or more), the operator's session and the launcher on its order.
     void prepara()
     {
+        preparaPosto();
+        db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
+        db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
+        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
+        AbreLancadorDoOperador(db, host, lancador);
+        QCOMPARE(lancador->id_tabela_pcp, 7002);
+    }
+    // The workstation with its typed reader and the TCP scale played by the test.
+    void preparaPosto()
+    {
         NomeiaPosto(terminal, pasta);
         QVERIFY(OuvirPortaBaixa(servidor));
         // a typed reader (a serial one framed by STX and ETX when a test asks) and a TCP scale: 6 weight digits from position 2, 3 decimals, "E" at 8 when stable
@@ -125,11 +135,6 @@ public:
         db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
                  "VALUES (9912, 9911, 1, 'I', '127.0.0.1', $1)",
                  {int(servidor.serverPort())});
-        db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
-        db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
-        db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
-        AbreLancadorDoOperador(db, host, lancador);
-        QCOMPARE(lancador->id_tabela_pcp, 7002);
     }
     void encerra()
     {
