@@ -51,7 +51,7 @@ demo-reset:
 test: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -LE faults
 
-# the recording under faults: sessions killed mid-recording, four stations at once, the long random operator (about ten minutes)
+# the recording under faults: sessions killed mid-recording, four stations at once (two hook, two smaller-cut), the long random operator (about ten minutes)
 faults: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -L faults
 

@@ -236,7 +236,8 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
             QVERIFY(db.adminValue("SELECT count(*) FROM zelta_pcp.quarteio WHERE id_quarteio = $1", {id}).toLongLong() == 1);
     }
 
-    // R2: four stations on one order and line, 2,500 pieces each, each on its own session.
+    // R2: four stations, 2,500 pieces each, each on its own session: two hook stations on line 1's
+    // order and two smaller-cut stations on line 2's (weighings of origin 'C', loose pieces: a pallet each).
     void quatroEstacoesAoMesmoTempo()
     {
         constexpr int kEstacoes = 4, kPecas = 2500;
@@ -251,10 +252,22 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
                     Connection c(nome);
                     c.openCopyOf(kDataBase);
                     EstadoEstacao e = GancheiraLinha1(QStringLiteral("FALHA_R2_%1").arg(n));
+                    const bool corteMenor = n > 2;
+                    DadosGravacao dados = DadosOrdemLinha1();
+                    if (corteMenor) {
+                        e.id_linha_producao = 2;
+                        e.id_endereco_almox = 102;
+                        e.codigo_almox = 10;
+                        dados.origem = DadosGravacao::Origem::CorteMenor;
+                        dados.sequencialProduto = 2012;
+                        dados.idTabelaPcp = 7101;
+                        dados.dataMovimentacao = QDateTime::currentDateTime();
+                        dados.dataBaseValidade = QDate::currentDate();
+                    }
                     for (int i = 0; i < kPecas; ++i) {
                         e.peso_peca = 20 + (i % 40);
-                        GravacaoPesagem::Grava(e, DadosOrdemLinha1(), nome).Aplica(e);
-                        if (i % 5 == 4)
+                        GravacaoPesagem::Grava(e, dados, nome).Aplica(e);
+                        if (corteMenor || i % 5 == 4)
                             NovaGancheira(e);
                     }
                 } catch (const std::exception& erro) {
@@ -272,7 +285,12 @@ CREATE CONSTRAINT TRIGGER morre_commit AFTER INSERT ON zelta_pcp.quarteio DEFERR
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.quarteio" + r2).toLongLong(), qint64(kEstacoes * kPecas));
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.lote_entrada" + r2).toLongLong(), qint64(kEstacoes * kPecas));
         QCOMPARE(db.adminValue("SELECT count(DISTINCT numero_caixa) FROM zelta_pcp.lote_entrada" + r2).toLongLong(), qint64(kEstacoes * kPecas));
-        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet" + r2).toLongLong(), qint64(kEstacoes * kPecas / 5));
+        // two hook stations with five pieces a hook, two smaller-cut stations with a pallet a piece
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet" + r2).toLongLong(), qint64(2 * kPecas / 5 + 2 * kPecas));
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.quarteio" + r2 + " AND origem = 'C' AND id_tabela_pcp IS NULL").toLongLong(),
+                 qint64(2 * kPecas));
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.pallet" + r2 + " AND situacao = 'E' AND id_camara IS NULL").toLongLong(),
+                 qint64(2 * kPecas));
         QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada l USING (id_lote_entrada)"
                                " WHERE q.nome_terminal LIKE 'FALHA\\_R2\\_%' AND l.peso = q.peso AND l.id_pallet = q.id_pallet")
                      .toLongLong(),
