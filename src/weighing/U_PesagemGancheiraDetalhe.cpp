@@ -593,8 +593,14 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
 void TF_PesagemGancheiraDetalhe::LeituraGenerica(const QString& vString)
 {
     EstadoEstacao& e = estado();
-    if (!e.Pesando || confirmando_)
+    if (confirmando_)
         return;
+    if (!e.Pesando) {
+        // a weighing stopped follows no weight: what was armed is no longer known to be on the scale
+        if (estacao->armada())
+            Desarma();
+        return;
+    }
     try {
         EstacaoPesagem::EntradaCaptura in;
         in.taraCaixa = edtTara->Value();

@@ -116,7 +116,11 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
     connect(chkGancheira, &QCheckBox::clicked, this, Guarded([this] { chkGancheiraClick(); }));
     connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     // typing in the product box stops the weighing until a product is accepted on leaving it
-    connect(edtProduto, &QLineEdit::textEdited, this, [this] { estado().Pesando = false; });
+    connect(edtProduto, &QLineEdit::textEdited, this, [this] {
+        estado().Pesando = false;
+        if (estacao->armada())
+            Desarma();
+    });
 }
 
 qint64 TF_PesagemGancheiraDetalheCorteMenor::ordemDaCaixa() const
@@ -402,8 +406,14 @@ void TF_PesagemGancheiraDetalheCorteMenor::Recusa()
 void TF_PesagemGancheiraDetalheCorteMenor::LeituraGenerica(const QString& vString)
 {
     EstadoEstacao& e = estado();
-    if (!e.Pesando || confirmando_)
+    if (confirmando_)
         return;
+    if (!e.Pesando) {
+        // a weighing stopped follows no weight: what was armed is no longer known to be on the scale
+        if (estacao->armada())
+            Desarma();
+        return;
+    }
     try {
         EstacaoPesagem::EntradaCaptura in;
         in.taraCaixa = edtTara->Value();

@@ -1,4 +1,5 @@
-// A tired operator on a busy line, drawn at random from a seed: pieces hung and taken off, the hook
+// A tired operator on a busy line, at the hook station and at the smaller-cut station, drawn at random
+// from a seed: pieces hung and taken off, the hook
 // swinging, damaged frames, the scale link dropping or going silent, labels read (new, already used,
 // or a stray product code), products typed, other windows taking the focus, F5 and F6 pressed, the
 // automatic weighing switched. After every step the station is held to what the plant relies on:
@@ -12,6 +13,8 @@
 #include "EstacaoTeste.h"
 #include "LigacaoBalanca.h"
 #include "MessageService.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
+#include "U_PesagemGancheiraImpressora.h"
 
 #include <QRandomGenerator>
 
@@ -19,6 +22,9 @@ namespace {
 const QString kTerminal = QStringLiteral("ALEATORIO01");
 constexpr double kGancheiraVazia = 1.5;  // the empty hook and its trolley: the tare the operator types
 constexpr double kPecaMinima = 5.0;      // half of the product's 10 kg gross (the demo's limit of 50 %)
+// the smaller-cut station: the rib of order 7101 in its box of 0.320, its smallest piece half of 6.320
+constexpr double kCaixaVazia = 0.32;
+constexpr double kPecaMinimaCorteMenor = 3.16;
 constexpr int kCarcacas = 4000;          // two labels each (sides 1 and 2)
 }  // namespace
 
@@ -46,6 +52,14 @@ private:
         bool confiavel = false;
     };
 
+    // The station driven: the hook station (EstacaoTeste's) or the smaller-cut station.
+    TelaEstacao* tela = nullptr;
+    std::unique_ptr<TF_PesagemGancheiraDetalheCorteMenor> corteMenor;
+    bool ehCorteMenor() const { return corteMenor != nullptr; }
+    double vazio() const { return ehCorteMenor() ? kCaixaVazia : kGancheiraVazia; }
+    QString produtoCerto() const { return ehCorteMenor() ? QStringLiteral("20012") : kProduto; }
+    bool gancheiraLigada() const { return !ehCorteMenor() || corteMenor->chkGancheira->isChecked(); }
+
     Mundo mundo;
     QList<Gravacao> gravacoes;
     QSet<qint64> continuadas;  // hooks taken up again by F6: their reference is the load within 0.1 kg
@@ -58,6 +72,13 @@ private:
 
     QStringList historico;  // the last steps, for the failure's message
 
+    // A key as the operator presses it: to the control that has the focus.
+    void teclaNa(Qt::Key key)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && foco->window() == tela ? foco : static_cast<QWidget*>(tela), key);
+    }
+
     QString onde() const
     {
         return QStringLiteral("semente %1, passo %2 (the last steps follow)").arg(semente).arg(passo);
@@ -69,19 +90,19 @@ private:
                          .arg(o)
                          .arg(mundo.bruto, 0, 'f', 2)
                          .arg(mundo.pendentes.size())
-                         .arg(qint64(estacao->estado().id_pallet))
-                         .arg(estacao->estado().pesoGancheiraOLD, 0, 'f', 2)
+                         .arg(qint64(tela->estado().id_pallet))
+                         .arg(tela->estado().pesoGancheiraOLD, 0, 'f', 2)
                          .arg(armada());
     }
-    bool armada() const { return estacao->btnConfirma->isEnabled() || estacao->LedConfirma->property("aceso").toBool(); }
-    LigacaoBalanca* ligacao() const { return estacao->estacao->ligacaoBalanca(); }
+    bool armada() const { return tela->btnConfirma->isEnabled() || tela->LedConfirma->property("aceso").toBool(); }
+    LigacaoBalanca* ligacao() const { return tela->estacao->ligacaoBalanca(); }
 
     // A frame sent as the scale sends it; returns once the station has handled it.
     void envia(const QByteArray& quadro, bool estavelELegivel)
     {
         if (!mundo.ligada)
             return;
-        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
+        QSignalSpy lidas(tela->estacao, &EstacaoPesagem::stringBalanca);
         // set before: the automatic weighing records while the station handles this frame
         mundo.lidoEstavel = estavelELegivel;
         balanca->write(quadro);
@@ -118,7 +139,7 @@ private:
     {
         const bool apagada = !armada();
         const int antes = gravacoes.size();
-        f5();
+        teclaNa(Qt::Key_F5);
         if (apagada)
             QVERIFY2(gravacoes.size() == antes, qPrintable(onde() + QStringLiteral(": F5 recorded with the lamp off")));
     }
@@ -135,7 +156,7 @@ private:
             QVERIFY2(g.lidoEstavel && g.confiavel, contexto.constData());
             const double peso = db.adminValue("SELECT peso FROM zelta_pcp.quarteio WHERE id_quarteio = $1", {g.idQuarteio}).toDouble();
             QVERIFY2(qAbs(peso - g.mostrado) < 0.0005, (contexto + " recorded " + QByteArray::number(peso) + " shown " + QByteArray::number(g.mostrado)).constData());
-            QVERIFY2(peso >= kPecaMinima - 0.0005, contexto.constData());
+            QVERIFY2(peso >= (ehCorteMenor() ? kPecaMinimaCorteMenor : kPecaMinima) - 0.0005, contexto.constData());
             const double gancheira = db.adminValue("SELECT sum(peso) + (array_agg(tara ORDER BY id_quarteio))[1] FROM zelta_pcp.quarteio "
                                                    "WHERE id_pallet = $1 AND data_estorno IS NULL",
                                                    {g.idPallet})
@@ -155,32 +176,39 @@ private:
         QWidget outra;
         outra.show();
         QApplication::setActiveWindow(&outra);
-        QTRY_VERIFY(!estacao->isActiveWindow());
-        QApplication::setActiveWindow(estacao.get());
-        QTRY_VERIFY(estacao->isActiveWindow());
+        QTRY_VERIFY(!tela->isActiveWindow());
+        QApplication::setActiveWindow(tela);
+        QTRY_VERIFY(tela->isActiveWindow());
     }
     void penduraPeca(QRandomGenerator& rng)
     {
         if (mundo.bruto >= 400)
             return;
+        // loose pieces: the recorded one goes away with its box, and an empty box takes its place
+        if (!gancheiraLigada() && mundo.pendentes.isEmpty() && mundo.bruto > vazio()) {
+            mundo.bruto = vazio();
+            envia(frame(mundo.bruto), true);
+        }
         const double peca = 2 + rng.bounded(2800) / 100.0;
         mundo.bruto += peca;
         mundo.pendentes << peca;
     }
     // The product typed (sometimes another window takes the focus meanwhile) and left, then the empty
     // hook's tare typed over what the product set.
-    void produtoETara(QRandomGenerator& rng, const QString& codigo = kProduto)
+    void produtoETara(QRandomGenerator& rng, QString codigo = {})
     {
-        estacao->edtProduto->setFocus();
-        estacao->edtProduto->selectAll();
-        QTest::keyClicks(estacao->edtProduto, codigo);
+        if (codigo.isEmpty())
+            codigo = produtoCerto();
+        tela->edtProduto->setFocus();
+        tela->edtProduto->selectAll();
+        QTest::keyClicks(tela->edtProduto, codigo);
         if (rng.bounded(3) == 0)
             outraJanela();
-        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
-        if (estacao->edtTara->isEnabled()) {
-            estacao->edtTara->setFocus();
-            estacao->edtTara->setValue(kGancheiraVazia);
-            QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
+        QTest::keyClick(tela->edtProduto, Qt::Key_Tab);
+        if (tela->edtTara->isEnabled()) {
+            tela->edtTara->setFocus();
+            tela->edtTara->setValue(vazio());
+            QTest::keyClick(tela->edtTara, Qt::Key_Tab);
         }
     }
 
@@ -194,25 +222,33 @@ private:
         if (acao < 25) {
             // the usual round: a label, the product of a new hook, a piece hung, F5 once it settles
             // (or later: the lamp stays lit for whatever comes next)
-            etiqueta(novaEtiqueta());
-            if (!estacao->edtProduto->isReadOnly() && !estacao->estacao->Q_Produto)
+            if (!ehCorteMenor())
+                etiqueta(novaEtiqueta());
+            if (!tela->edtProduto->isReadOnly() && !tela->estacao->Q_Produto)
                 produtoETara(rng);
             penduraPeca(rng);
             mostraBalanca(rng);
             if (rng.bounded(5) < 3)
                 f5Vigiado();
             anota(QStringLiteral("peça completa"));
-        } else if (acao < 33) {
+        } else if (acao < 33 && !ehCorteMenor()) {
             etiqueta(novaEtiqueta());
             anota(QStringLiteral("etiqueta nova"));
-        } else if (acao < 35) {
+        } else if (acao < 33) {
+            // the smaller-cut station's "Gancheira" switched: a new pallet, the scale emptied
+            corteMenor->chkGancheira->click();
+            mundo.bruto = vazio();
+            mundo.pendentes.clear();
+            mostraBalanca(rng);
+            anota(QStringLiteral("gancheira %1").arg(corteMenor->chkGancheira->isChecked()));
+        } else if (acao < 35 && !ehCorteMenor()) {
             etiqueta(etiquetasUsadas.isEmpty() ? novaEtiqueta() : etiquetasUsadas[int(rng.bounded(etiquetasUsadas.size()))]);
             anota(QStringLiteral("etiqueta repetida"));
         } else if (acao < 36) {
-            emit estacao->estacao->codigoLido(rng.bounded(2) ? QStringLiteral("P000010009") : QStringLiteral("P00001X003"));
+            emit tela->estacao->codigoLido(rng.bounded(2) ? QStringLiteral("P000010009") : QStringLiteral("P00001X003"));
             anota(QStringLiteral("código de produto lido"));
         } else if (acao < 40) {
-            if (!estacao->edtProduto->isReadOnly())
+            if (!tela->edtProduto->isReadOnly())
                 produtoETara(rng, rng.bounded(10) ? kProduto : QStringLiteral("99999"));
             anota(QStringLiteral("produto e tara"));
         } else if (acao < 48) {
@@ -245,24 +281,25 @@ private:
             f5Vigiado();
             anota(QStringLiteral("F5"));
         } else if (acao < 86) {
-            const qint64 antes = qint64(estacao->estado().id_pallet);
+            const qint64 antes = qint64(tela->estado().id_pallet);
             const int resposta = int(rng.bounded(2));
             mensagens.answers = {resposta};
-            tecla(Qt::Key_F6);
-            const qint64 depois = qint64(estacao->estado().id_pallet);
+            teclaNa(Qt::Key_F6);
+            const qint64 depois = qint64(tela->estado().id_pallet);
             const bool continuada = db.adminValue("SELECT count(*) FROM zelta_pcp.pallet WHERE id_pallet = $1", {depois}).toLongLong() > 0;
             if (depois != antes && continuada)
                 continuadas.insert(depois);
             // once the station shows a new hook, most times the full one goes away and an empty one is hung
-            if (depois != antes && !continuada && rng.bounded(3)) {
-                mundo.bruto = kGancheiraVazia;
+            // (always at the smaller-cut station, whose new pallet keeps the reference of the hook there)
+            if (depois != antes && !continuada && (ehCorteMenor() || rng.bounded(3))) {
+                mundo.bruto = vazio();
                 mundo.pendentes.clear();
                 mostraBalanca(rng);
             }
-            anota(QStringLiteral("F6 (%1), gancheira trocada: %2").arg(resposta ? "Não" : "Sim").arg(mundo.bruto == kGancheiraVazia));
+            anota(QStringLiteral("F6 (%1), gancheira trocada: %2").arg(resposta ? "Não" : "Sim").arg(mundo.bruto == vazio()));
         } else if (acao < 87) {
-            estacao->chkPesagemAuto->setChecked(!estacao->chkPesagemAuto->isChecked());
-            anota(QStringLiteral("automática %1").arg(estacao->chkPesagemAuto->isChecked()));
+            tela->chkPesagemAuto->setChecked(!tela->chkPesagemAuto->isChecked());
+            anota(QStringLiteral("automática %1").arg(tela->chkPesagemAuto->isChecked()));
         } else {
             mostraBalanca(rng);
             anota(QStringLiteral("balança"));
@@ -286,8 +323,51 @@ private slots:
     void cleanupTestCase() { encerra(); }
     void cleanup() { fecha(); }
 
+    // The hook station.
     void operadorAleatorio()
     {
+        abre();
+        tela = estacao.get();
+        rodada();
+    }
+
+    // The smaller-cut station on the deboning line, its product 20012 of order 7101, "Gancheira" on
+    // and off as the operator switches it.
+    void operadorAleatorioCorteMenor()
+    {
+        lancador->cmbLinha->setCurrentIndex(lancador->cmbLinha->findText(QStringLiteral("LINHA 2 - DESOSSA"), Qt::MatchContains));
+        emit lancador->cmbLinha->activated(lancador->cmbLinha->currentIndex());
+        lancador->btnPesagemClick();
+        QCOMPARE(lancador->id_tabela_pcp, 7101);
+        auto* confirma = new QTimer(this);
+        connect(confirma, &QTimer::timeout, this, [confirma] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TF_PesagemGancheiraImpressora*>(w); d && d->isVisible()) {
+                    d->accept();
+                    confirma->deleteLater();
+                }
+        });
+        confirma->start(20);
+        corteMenor = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador.get());
+        tela = corteMenor.get();
+        tela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tela));
+        QTRY_VERIFY(servidor.hasPendingConnections());
+        balanca.reset(servidor.nextPendingConnection());
+        teclaNa(Qt::Key_F1);
+        rodada();
+        corteMenor.reset();
+    }
+
+private:
+    void rodada()
+    {
+        mundo = Mundo{};
+        mundo.bruto = vazio();
+        gravacoes.clear();
+        continuadas.clear();
+        historico.clear();
+        avancoRelogio = 0;
         const QByteArray pedida = qgetenv("PESAGEM_SEMENTE");
         if (pedida == "aleatoria")
             semente = QRandomGenerator::global()->generate();
@@ -298,17 +378,16 @@ private slots:
         QRandomGenerator rng(semente);
 
         MessageRecorder mensagens;
-        abre();
         relogioReal.start();
         ligacao()->setRelogio([this] { return relogioReal.elapsed() + avancoRelogio; });
         ligacao()->setIntervaloReconexao(50);
-        connect(estacao->estacao, &EstacaoPesagem::pecaGravada, this, [this](const ResultadoGravacao& r) {
-            historico << QStringLiteral("   recorded %1 on pallet %2").arg(estacao->estado().peso_peca).arg(r.idPallet);
+        connect(tela->estacao, &EstacaoPesagem::pecaGravada, this, [this](const ResultadoGravacao& r) {
+            historico << QStringLiteral("   recorded %1 on pallet %2").arg(tela->estado().peso_peca).arg(r.idPallet);
             // what hung unrecorded is the hook's now: the operator only takes off pieces not recorded
             mundo.pendentes.clear();
             gravacoes << Gravacao{r.idQuarteio,
                                   qint64(r.idPallet),
-                                  EstacaoPesagem::FormatoNumeros().toDouble(estacao->txtPesoLiquido->text()),
+                                  EstacaoPesagem::FormatoNumeros().toDouble(tela->txtPesoLiquido->text()),
                                   mundo.bruto,
                                   mundo.ligada && mundo.lidoEstavel,
                                   ligacao()->leituraConfiavel()};
@@ -324,7 +403,7 @@ private slots:
             if (proximaCarcaca >= 2 * kCarcacas - 2)
                 break;
         }
-        qInfo("%lld pieces recorded on %lld hooks in %d steps", qint64(gravacoes.size()),
+        qInfo("%lld pieces recorded on %lld pallets in %d steps", qint64(gravacoes.size()),
               db.adminValue("SELECT count(DISTINCT id_pallet) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal}).toLongLong(),
               passo - 1);
         QVERIFY2(gravacoes.size() >= passos / 10, qPrintable(onde()));  // the sequence did weigh
