@@ -152,6 +152,34 @@ private slots:
         SaveScreen(tela.get(), gancheira ? QStringLiteral("corte_menor") : QStringLiteral("corte_menor_soltas"));
     }
 
+    // A code read goes to no box (it only moves the focus), and typing in the product box stops the
+    // weighing at once: the lit lamp goes out; leaving the box with the accepted product resumes it.
+    void entradasQueNaoPesam()
+    {
+        MessageRecorder mensagens;
+        abreCorteMenor();
+        digita(tela->edtProduto, QStringLiteral("20012"));
+        const double tara = tela->edtTara->Value();
+        pesaNa(tara + 5.0);
+        QVERIFY(armada());
+        emit tela->estacao->codigoLido(QStringLiteral("R000000100000112"));
+        QCOMPARE(tela->edtProduto->text(), QString("20012"));
+        QCOMPARE(tela->edtOrdemProducao->text(), QString("7101"));
+        tela->edtProduto->setFocus();
+        QTest::keyClick(tela->edtProduto, Qt::Key_End);
+        QTest::keyClick(tela->edtProduto, Qt::Key_Backspace);
+        QVERIFY(!armada());
+        QVERIFY(!tela->estado().Pesando);
+        teclaNa(Qt::Key_F5);
+        QVERIFY(gravadas().isEmpty());
+        QTest::keyClicks(tela->edtProduto, QStringLiteral("2"));
+        QTest::keyClick(tela->edtProduto, Qt::Key_Tab);
+        QVERIFY(tela->estado().Pesando);
+        pesaNa(tara + 5.0);
+        QVERIFY(armada());
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
+    }
+
     // The order box: an order of another line is told and adopted (the confirmation then refuses it);
     // an order that is not running is told and not adopted; the box left unchanged does nothing.
     void ordemNaCaixa()
