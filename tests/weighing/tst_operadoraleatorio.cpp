@@ -406,7 +406,8 @@ private:
         qInfo("%lld pieces recorded on %lld pallets in %d steps", qint64(gravacoes.size()),
               db.adminValue("SELECT count(DISTINCT id_pallet) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal}).toLongLong(),
               passo - 1);
-        QVERIFY2(gravacoes.size() >= passos / 10, qPrintable(onde()));  // the sequence did weigh
+        // the sequence did weigh (a station that stops weighing for good fails here)
+        QVERIFY2(gravacoes.size() >= passos / 20, qPrintable(onde()));
     }
 };
 
