@@ -449,6 +449,66 @@ void TelaEstacao::Desarma()
     estacao->Desarma();
 }
 
+// ---------------------------------------------------------------- confirmation
+
+void TelaEstacao::Recusa()
+{
+    estado().erro = true;
+    estado().Pesando = false;
+}
+
+double TelaEstacao::ConfereParametrosEEndereco()
+{
+    EstadoEstacao& e = estado();
+    const auto recusa = [this] { Recusa(); };
+    Query& parametros = *lancador->Q_Parametros;
+    const auto parametro = [&parametros](const char* campo) {
+        return parametros.isActive() && !parametros.isEmpty() ? parametros.fieldByName(QLatin1String(campo)).value() : QVariant();
+    };
+    double idCamara = 0;
+    if (!e.erro) {
+        if (parametro("tipo_mov_quarteio_entrada").isNull()) {
+            MostraAviso(QStringLiteral("Informe o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            recusa();
+        } else {
+            e.tipo_movimento_entrada = parametro("tipo_mov_quarteio_entrada").toDouble();
+            e.especie_movimento = parametro("especie_mov_entrada").toString();
+        }
+    }
+    if (!e.erro) {
+        if (parametro("tipo_mov_quarteio_saida").isNull()) {
+            MostraAviso(QStringLiteral("Informe o Tipo de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            recusa();
+        } else {
+            e.tipo_movimento_saida = parametro("tipo_mov_quarteio_saida").toDouble();
+        }
+    }
+    if (!e.erro) {
+        const QVariant layout = parametro("layout_gancheira");
+        if (layout.isNull()) {
+            MostraAviso(QStringLiteral("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            recusa();
+        } else if (parametro("ativo_gancheira").toInt() == 0) {
+            MostraAviso(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout.toLongLong()), 12);
+            recusa();
+        } else {
+            e.id_layout = layout.toDouble();
+        }
+    }
+    if (!e.erro) {
+        if (cbxEnderecamento->count() == 0) {
+            MostraAviso(QStringLiteral("É necessário informar o Endereço do Almoxarifado!!"), 12);
+            recusa();
+        } else {
+            e.id_endereco_almox = cbxEnderecamento->currentData().toDouble();
+            Query* enderecos = estacao->Q_Enderecamento;
+            if (enderecos->isActive() && enderecos->locate(QStringLiteral("id_endereco_almoxarifado"), e.id_endereco_almox))
+                idCamara = enderecos->fieldByName(QStringLiteral("id_camara")).asFloat();
+        }
+    }
+    return idCamara;
+}
+
 // ---------------------------------------------------------------- labels
 
 EtiquetasEstacao::DestinoEtiquetas TelaEstacao::DestinoDasEtiquetas()

@@ -130,6 +130,12 @@ protected:
     EtiquetasEstacao::DestinoEtiquetas DestinoDasEtiquetas();
     // The label layouts of the production parameters, read afresh.
     EtiquetasEstacao::ParametrosEtiquetas ParametrosDasEtiquetas();
+    // A refusal of the confirmation: erro set, the weighing stopped.
+    void Recusa();
+    // The confirmation's checks of the entry and exit movement types, the label layout and the
+    // address list, each refused with its message (the state takes what passed); the chamber of
+    // the address chosen, 0 when none.
+    double ConfereParametrosEEndereco();
     // The caption of "F1" for an open or a closed weighing, in its colour.
     void MostraPesagemAberta(bool aberta, const QString& cor);
 

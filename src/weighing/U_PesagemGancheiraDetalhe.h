@@ -102,7 +102,6 @@ private:
     void AceitaProduto();
     // The code is the product accepted for the hook.
     bool produtoAceito(const QString& codigo) const;
-    void Recusa();
     // The labels of a committed piece; a failure is shown and leaves the piece recorded.
     void ImprimeEtiquetasDaGravacao(const ResultadoGravacao& r);
 

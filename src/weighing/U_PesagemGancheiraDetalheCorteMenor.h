@@ -78,7 +78,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Recusa();
     void abreParaPesagem(bool aberta);
     bool produtoAceito(const QString& codigo) const;
     void MostraAguardando();
