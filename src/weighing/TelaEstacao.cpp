@@ -1,12 +1,17 @@
 #include "TelaEstacao.h"
 
+#include "ConfirmacaoPesagem.h"
 #include "DBGrid.h"
 #include "Errors.h"
 #include "MessageService.h"
 #include "NumEdit.h"
 #include "U_Mensagem.h"
+#include "GravacaoPesagem.h"
 #include "U_PesagemGancheira.h"
+#include "U_PesagemGancheiraDetalheEtiqueta.h"
+#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
+#include "U_VerificaSenha.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +235,17 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     F_PesagemGancheiraImpressora = new TF_PesagemGancheiraImpressora(this);
     cmbPortaImpressora = F_PesagemGancheiraImpressora->cmbPortaImpressora;
 
+    // the buttons and the reader, to each station's handlers
+    connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
+    connect(btnEstorno, &QAbstractButton::clicked, this, Guarded([this] { btnEstornoClick(); }));
+    connect(btnEtiquetaPallet, &QAbstractButton::clicked, this, Guarded([this] { btnEtiquetaPalletClick(); }));
+    connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
+    connect(btnSegundaViaGarrao, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaGarraoClick(); }));
+    connect(btnSegundaVia, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaClick(); }));
+    connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
+    connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
+    connect(btnProduto, &QAbstractButton::clicked, this, Guarded([this] { btnProdutoClick(); }));
+    connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     connect(btnImpressora, &QAbstractButton::clicked, this, Guarded([this] { F_PesagemGancheiraImpressora->exec(); }));
     // a piece weight armed over another tare is not this pallet's piece: the next scale string arms
     // again; a confirmation under way then records nothing (its button is no longer enabled)
@@ -390,6 +407,74 @@ void TelaEstacao::MostraEtiquetasDoPallet()
 
 // ---------------------------------------------------------------- opening and closing
 
+void TelaEstacao::ConfiguraEstacao(const AberturaEstacao& abertura)
+{
+    const QList<MensagemEstacao> mensagens = estacao->Configura(abertura);
+    cbxEnderecamento->clear();
+    if (estacao->Q_Enderecamento->isActive()) {
+        Query* q = estacao->Q_Enderecamento;
+        for (q->first(); !q->eof(); q->next())
+            cbxEnderecamento->addItem(q->fieldByName(QStringLiteral("descricao")).asString(),
+                                      q->fieldByName(QStringLiteral("id_endereco_almoxarifado")).asFloat());
+    }
+    cbxEnderecamento->setCurrentIndex(cbxEnderecamento->findData(estado().id_endereco_almox));
+    for (const MensagemEstacao& m : mensagens)
+        MostraMensagem(m);
+}
+
+void TelaEstacao::PainelInicial()
+{
+    EstadoEstacao& e = estado();
+    pnlMensagem->show();
+    lblMensagem->clear();
+    setLamp(false);
+    LedConfirma->setEnabled(false);
+    e.Estorno = false;
+    e.PesoMinimoNovaPesagem = 0;
+    e.Nova_Pesagem = true;
+    txtProduto->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{btnConfirma, chkPesagemAuto, edtTara})
+        w->setEnabled(false);
+    MostraPesagemAberta(false, QLatin1String(Estilo::kMarinho));
+}
+
+void TelaEstacao::AbreBalancaDoPosto()
+{
+    const EstadoEstacao& e = estado();
+    // TerminalSemPortaSerial means no serial scale port; a TCP scale is opened all the same
+    if (e.parametroPeriferico.TerminalSemPortaSerial == 0 || e.parametroPeriferico.balancaComunicacao == QLatin1String("I"))
+        estacao->AbreBalanca();
+    MostraEstadoBalanca();
+}
+
+void TelaEstacao::FormClose() { FechaEstacao(); }
+
+void TelaEstacao::AlternaPesagem()
+{
+    EstadoEstacao& e = estado();
+    chkPesagemAuto->setEnabled(true);
+    edtTara->setEnabled(true);
+    e.Pesando = false;
+    if (!pesagemAberta()) {
+        MostraPesagemAberta(true, QStringLiteral("red"));
+        e.Nova_Pesagem = true;
+        lblPesagemDesativada->hide();
+        lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
+        lblTaraGancheira->setText(QStringLiteral("Tara Gancheira"));
+        lblPesoPeca->setText(QStringLiteral("Peso Peça"));
+        const QString zero = EstacaoPesagem::FormataNumero(0, 3);
+        for (QLabel* v : {txtPesoBruto, txtTara, txtPesoLiquido})
+            v->setText(zero);
+    } else {
+        MostraPesagemAberta(false, QStringLiteral("green"));
+        e.Nova_Pesagem = false;
+        lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
+        lblPesagemDesativada->show();
+        for (QLabel* v : {lblPesoBruto, lblTaraGancheira, lblPesoPeca, txtPesoBruto, txtTara, txtPesoLiquido})
+            v->clear();
+    }
+}
+
 void TelaEstacao::LePortaImpressora()
 {
     const QString porta = EstacaoPesagem::LePortaImpressora(secao_, cmbPortaImpressora->currentText());
@@ -413,6 +498,62 @@ void TelaEstacao::done(int resultado)
 }
 
 // ---------------------------------------------------------------- weight capture
+
+void TelaEstacao::LeituraGenerica(const QString& vString)
+{
+    EstadoEstacao& e = estado();
+    if (confirmando_)
+        return;
+    if (!e.Pesando) {
+        // a weighing stopped follows no weight: what was armed is no longer known to be on the scale
+        if (estacao->armada())
+            Desarma();
+        return;
+    }
+    try {
+        EstacaoPesagem::EntradaCaptura in;
+        in.taraCaixa = edtTara->Value();
+        in.etiquetaNaCaixa = PecaIdentificada();
+        in.automatico = chkPesagemAuto->isChecked();
+        const EstacaoPesagem::ResultadoCaptura r = estacao->LeituraGenerica(vString, in);
+        if (!r.processada)
+            return;
+        MostraCaptura(r);
+        if (r.modoEstorno)
+            lblMensagem->setText(QStringLiteral("Modo de Estorno, retire a peça da Balança...."));
+        else
+            MostraAguardandoCaptura();
+        if (r.confirmaAutomatico)
+            btnConfirmaClick();
+    } catch (const std::exception& erro) {
+        e.Estorno = false;
+        const auto* app = dynamic_cast<const AppError*>(&erro);
+        MessageService::error(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + (app ? app->message() : QString::fromUtf8(erro.what())),
+                              this);
+    }
+}
+
+void TelaEstacao::CalculaTara()
+{
+    if (!estacao->Q_Produto)
+        return;
+    Query& p = *lancador->Q_Parametros;
+    if (!p.isActive())
+        lancador->AbreParametros();
+    const bool comParametros = p.isActive() && !p.isEmpty();
+    const EstacaoPesagem::ResultadoTara r =
+        estacao->CalculaTara(estacao->Q_Produto->codigo, comParametros ? p.fieldByName(QStringLiteral("tara_carretilha")).asFloat() : 0,
+                             comParametros ? p.fieldByName(QStringLiteral("tara_gancheira")).asFloat() : 0);
+    if (r.aviso) {
+        MessageService::warning(*r.aviso, this);
+        return;
+    }
+    edtTara->setValue(*r.caixa);
+}
+
+void TelaEstacao::edtTaraExit() { estado().valor_tara = edtTara->Value(); }
+
+void TelaEstacao::edtProdutoEnter() { estado().produto_entrada = edtProduto->text().trimmed(); }
 
 void TelaEstacao::ProcessaStringBalanca(const QString& texto)
 {
@@ -455,6 +596,93 @@ void TelaEstacao::Recusa()
 {
     estado().erro = true;
     estado().Pesando = false;
+}
+
+std::optional<double> TelaEstacao::PesoParaConfirmar()
+{
+    // a reading the scale link no longer vouches for (silent, lost, back without a new frame)
+    // records nothing
+    const std::optional<double> peso = estacao->PesoConfirmavel();
+    if (!peso) {
+        Desarma();
+        MostraAviso(QStringLiteral("Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente."), 18);
+    }
+    return peso;
+}
+
+void TelaEstacao::ConfereTara()
+{
+    if (edtTara->Value() < 0) {
+        MostraAviso(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
+        Recusa();
+    }
+}
+
+void TelaEstacao::ConfereOrdem(const QString& ordem, const std::function<bool()>& ativa, QLineEdit* caixaSemOrdem)
+{
+    if (!ordem.isEmpty()) {
+        if (!ativa()) {
+            MostraAviso(QStringLiteral("Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!").arg(ordem), 12);
+            edtProduto->setFocus();
+            txtProduto->clear();
+            Recusa();
+        }
+        return;
+    }
+    MostraAviso(QStringLiteral("Não existe Ordem de Produção de Tendal ativa!"), 12);
+    caixaSemOrdem->clear();
+    caixaSemOrdem->setFocus();
+    Recusa();
+}
+
+void TelaEstacao::ConfereLinhaEProduto()
+{
+    const Query& linha = *lancador->Q_Linha;
+    if (!linha.isActive() || linha.isEmpty() || lancador->Q_Linha->fieldByName(QStringLiteral("codigo_fabrica")).asString().trimmed().isEmpty()) {
+        MostraAviso(QStringLiteral("É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!"), 14);
+        Recusa();
+    }
+    if (edtProduto->text().trimmed().isEmpty()) {
+        MostraAviso(QStringLiteral("É necessário informar o Produto!"), 24);
+        edtProduto->setFocus();
+        txtProduto->clear();
+        Recusa();
+    }
+}
+
+void TelaEstacao::ConfereAlmoxarifadoEPeso(double idRegistroAbate)
+{
+    EstadoEstacao& e = estado();
+    if (!e.erro) {
+        const std::optional<double> almox = ConfirmacaoPesagem::AlmoxarifadoDoEndereco(e.id_endereco_almox, idRegistroAbate);
+        if (!almox) {
+            MostraAviso(QStringLiteral("Endereço do Almoxarifado Inválido!!"), 12);
+            Recusa();
+        } else {
+            e.codigo_almox = *almox;
+        }
+    }
+    if (!e.erro && !lancador->F_ValidaEnderecamentoBloqueado(e.id_endereco_almox))
+        e.erro = true;
+    if (!e.erro && e.peso_peca <= 0) {
+        ExibeMensagem(QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
+        Recusa();
+    }
+}
+
+void TelaEstacao::ImprimeAposGravacao(const std::function<void()>& imprime)
+{
+    // the labels print on workers of their own once the piece is committed: a printer that is off,
+    // or a failure handing them over, says so and the piece stays recorded
+    try {
+        imprime();
+    } catch (const SilentAbort&) {
+        throw;
+    } catch (const std::exception& falha) {
+        ExibeMensagem(QStringLiteral("A pesagem foi gravada, mas a etiqueta não foi impressa: ")
+                          + GravacaoPesagem::MensagemFalha(falha, QString(kDataBase)),
+                      12, true);
+    }
 }
 
 double TelaEstacao::ConfereParametrosEEndereco()
@@ -524,6 +752,170 @@ EtiquetasEstacao::ParametrosEtiquetas TelaEstacao::ParametrosDasEtiquetas()
 {
     lancador->AbreParametros();
     return EtiquetasEstacao::ParametrosEtiquetas::De(*lancador->Q_Parametros);
+}
+
+void TelaEstacao::Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma, const QVariant& p_id_lote_entrada)
+{
+    std::optional<EtiquetasEstacao::SegundaVia> segundaVia;
+    if (p_setar2Via == 1)
+        segundaVia = EtiquetasEstacao::SegundaVia{EtiquetasDoDia()->fieldByName(ColunaEtiqueta()).asString(), p_idMotivo2Via};
+    const EtiquetasEstacao::PedidoEtiqueta pedido = EtiquetasEstacao::EtiquetaEstoque(
+        ParametrosDasEtiquetas(), DestinoDasEtiquetas(), p_id_idioma, p_id_lote_entrada, segundaVia, [this] { estacao->LimpaBuffersBalanca(); });
+    if (pedido.recusa) {
+        MostraMensagem(*pedido.recusa);
+        return;
+    }
+    EtiquetasEstacao::Imprime(pedido);
+}
+
+// A dialog that reads labels with its own reader: the station's is closed meanwhile and opened again
+// however the dialog ends.
+template <class Dialogo>
+static void ComLeitorDoDialogo(EstacaoPesagem* estacao, const std::function<void(Dialogo&)>& usa, TelaEstacao* pai)
+{
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    try {
+        Dialogo dialogo(pai);
+        usa(dialogo);
+        dialogo.exec();
+    } catch (...) {
+        estacao->AbreLeitor();
+        throw;
+    }
+    estacao->AbreLeitor();
+}
+
+void TelaEstacao::btnEtiquetaPalletClick()
+{
+    ComLeitorDoDialogo<TF_PesagemGancheiraDetalheEtiquetaPallet>(
+        estacao,
+        [this](TF_PesagemGancheiraDetalheEtiquetaPallet& d) {
+            const QVariant pallet = PalletDaEtiqueta();
+            if (pallet.isValid() && !pallet.isNull())
+                d.edtEtiqueta->setText(QString::number(pallet.toLongLong()));
+        },
+        this);
+}
+
+void TelaEstacao::btnSegundaViaClick()
+{
+    if (!btnSegundaVia->isVisible())
+        return;
+    ComLeitorDoDialogo<TF_PesagemGancheiraDetalheEtiqueta>(
+        estacao, [this](TF_PesagemGancheiraDetalheEtiqueta& d) { d.Edit1->setText(EtiquetaDaSegundaVia()); }, this);
+}
+
+void TelaEstacao::btnSegundaViaGarraoClick()
+{
+    TF_VerificaSenha senha(this);
+    senha.exec();
+    if (!senha.Conectou)
+        return;
+    if (!EtiquetasEstacao::PermiteSegundaVia(senha.Usuario->text().trimmed())) {
+        ExibeMensagem(QStringLiteral("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de "
+                                     "funcionário!"),
+                      27, true);
+        return;
+    }
+    Indisponivel(QStringLiteral("2ª Via Etiq. Garrão"));
+}
+
+void TelaEstacao::btnEstornoClick()
+{
+    if (!btnEstorno->isEnabled())
+        return;
+    EstadoEstacao& e = estado();
+    lancador->AbreDireitosUsuarioEstorno();
+    if (!EtiquetasEstacao::PermiteEstorno(*lancador->Q_DireitosUsuarioEstorno)) {
+        MessageService::warning(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de "
+                                               "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
+                                this);
+        return;
+    }
+    e.Pesando = false;
+    if (estacao->leitorSerial())
+        estacao->FechaLeitor();
+    // the reversal dialog's place: it tells whether a reversal was confirmed
+    const bool confirmaEstorno = false;
+    Indisponivel(QStringLiteral("Estorno"));
+    // after the dialog, whatever it did: the reader and the weighing back, the day's grids
+    estacao->AbreLeitor();
+    if (confirmaEstorno)
+        e.Estorno = true;
+    if (pesagemAberta() && RetomaPesagemAposEstorno())
+        e.Pesando = true;
+    if (estacao->ComPortBalanca->ativo())
+        estacao->ComPortBalanca->limparBuffers();
+    AtualizaGradesDoDia();
+}
+
+// ---------------------------------------------------------------- keys and focus
+
+bool TelaEstacao::FormKeyDown(QKeyEvent* key)
+{
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    // The key is not taken: it still reaches the control that had the focus, and a Ctrl
+    // combination first does what the plain key does.
+    GuardedCall([&] {
+        switch (key->key()) {
+        case Qt::Key_F1:
+            btnAbrirPesagem->click();
+            break;
+        case Qt::Key_F4:
+            cbxEnderecamento->setFocus();
+            break;
+        case Qt::Key_F5:
+            if (btnConfirma->isEnabled())
+                btnConfirma->click();
+            break;
+        case Qt::Key_F6:
+            btnGancheira->click();
+            break;
+        case Qt::Key_F8:
+            edtTara->setFocus();
+            break;
+        case Qt::Key_F10:
+            btnSegundaViaGarrao->click();
+            break;
+        case Qt::Key_F11:
+            btnSegundaVia->click();
+            break;
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+        case Qt::Key_F7:
+        case Qt::Key_F9:
+            TeclaDaEstacao(key->key(), ctrl);
+            break;
+        default:
+            break;
+        }
+    });
+    return TF_Single_Form5::FormKeyDown(key);
+}
+
+bool TelaEstacao::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window given back its focus (a message box closed, another window left) or a popup is no
+    // entry or exit; nor is a focus-out a box is told of while it holds the focus again (its exit
+    // gave the focus back to it).
+    const bool foco = event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn;
+    const Qt::FocusReason motivo = foco ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    const bool daJanela = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+    if (event->type() == QEvent::FocusOut && !daJanela && QApplication::focusWidget() != watched) {
+        if (watched == edtProduto)
+            GuardedCall([this] { edtProdutoExit(); });
+        else if (watched == edtTara)
+            GuardedCall([this] { edtTaraExit(); });
+        else
+            GuardedCall([&] { SaidaDe(watched); });
+    } else if (event->type() == QEvent::FocusIn && !daJanela) {
+        if (watched == edtProduto)
+            GuardedCall([this] { edtProdutoEnter(); });
+        else
+            GuardedCall([&] { EntradaEm(watched); });
+    }
+    return TF_Single_Form5::eventFilter(watched, event);
 }
 
 void TelaEstacao::ImprimeEtiquetaPallet(double id_pallet)

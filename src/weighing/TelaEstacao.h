@@ -10,6 +10,9 @@
 #include "EstacaoPesagem.h"
 #include "EtiquetasEstacao.h"
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -91,17 +94,45 @@ public:
     // Every scale string: the station's number format, then LeituraGenerica (after the workstation's
     // TempoEspera, by a timer: the newest string waiting is the one read).
     void ProcessaStringBalanca(const QString& texto);
-    // One scale string, as each station reads it.
-    virtual void LeituraGenerica(const QString& vString) = 0;
+    // One scale string: the weights shown, the lamp and the confirmation armed or not, the automatic
+    // confirmation. Ignored while a confirmation runs; a weighing stopped disarms.
+    void LeituraGenerica(const QString& vString);
+    // The checks of a confirmation, then the recording of the stable piece weight now shown (while the
+    // confirmation is armed and the scale's reading current).
+    virtual void btnConfirmaClick() = 0;
     // The label of a pallet; a missing or inactive layout is shown and nothing prints.
     void ImprimeEtiquetaPallet(double id_pallet);
     // The stock label of a lot handed to the label generator (p_setar2Via 1: a second copy of the
     // current row of EtiquetasDoDia(), for the reason p_idMotivo2Via). A missing or inactive layout
     // is shown and nothing prints.
-    virtual void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
-                                   const QVariant& p_id_lote_entrada) = 0;
+    void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma, const QVariant& p_id_lote_entrada);
     // The station's labels a second copy is positioned on (by id_lote_entrada) before printing.
     virtual Query* EtiquetasDoDia() = 0;
+
+    // --- handlers each station has its own of
+    virtual void btnAbrirPesagemClick() = 0;
+    virtual void btnGancheiraClick() = 0;
+    virtual void btnProdutoClick() = 0;
+    virtual void btnUltimaEtiquetaClick() = 0;
+    // A code from the workstation's reader.
+    virtual void ComDataPacketLeitorPacket(const QString& texto) = 0;
+
+    // --- handlers both stations share
+    void FormClose();
+    void edtProdutoEnter();
+    virtual void edtProdutoExit() = 0;
+    // The product's tare with the trolley and hook tares into the tare box.
+    void CalculaTara();
+    void edtTaraExit();
+    // "F9": the pallet-label dialog, with PalletDaEtiqueta() in its box (also while its button is
+    // disabled).
+    void btnEtiquetaPalletClick();
+    // "F11": the second-copy dialog, with EtiquetaDaSegundaVia() in its box.
+    void btnSegundaViaClick();
+    // "F10": the shank-label second copy, for a user whose login is checked and who may print it.
+    void btnSegundaViaGarraoClick();
+    // "Ctrl+F2": the reversal of a weighing, for a user with a reversal right.
+    void btnEstornoClick();
 
 protected:
     // secao: the screen's name, also its section of the printer-port file.
@@ -130,8 +161,57 @@ protected:
     EtiquetasEstacao::DestinoEtiquetas DestinoDasEtiquetas();
     // The label layouts of the production parameters, read afresh.
     EtiquetasEstacao::ParametrosEtiquetas ParametrosDasEtiquetas();
+    // --- what each station tells the shared handlers
+    // The piece is named (the carcass label read, the product accepted): a stable rise arms it.
+    virtual bool PecaIdentificada() const = 0;
+    // After a scale string was shown outside reversal mode.
+    virtual void MostraAguardandoCaptura() {}
+    // The column of EtiquetasDoDia() holding the label number.
+    virtual QString ColunaEtiqueta() const = 0;
+    // The label offered by "F11" and the pallet offered by "F9".
+    virtual QString EtiquetaDaSegundaVia() = 0;
+    virtual QVariant PalletDaEtiqueta() = 0;
+    // The day's pallets and labels read again.
+    virtual void AtualizaGradesDoDia() = 0;
+    // After the reversal dialog an open weighing goes on only when this holds.
+    virtual bool RetomaPesagemAposEstorno() const { return true; }
+    // The keys of the tool bar and panel are the same at both stations; each handles the others
+    // (F2, F3, F7, F9) itself.
+    virtual void TeclaDaEstacao(int tecla, bool ctrl) = 0;
+    // A box of the station's own left or entered (the product and tare boxes are handled here).
+    virtual void SaidaDe(QObject* caixa) = 0;
+    virtual void EntradaEm(QObject* caixa) { Q_UNUSED(caixa); }
+    bool FormKeyDown(QKeyEvent* key) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // --- opening
+    // The station set up from the launcher's line and parameters, the address list filled and each
+    // missing configuration told.
+    void ConfiguraEstacao(const AberturaEstacao& abertura);
+    // The panel as at opening: no message, the lamp off, the weighing closed and its controls locked.
+    void PainelInicial();
+    // The scale opened unless the workstation has no serial port for it (a TCP scale opens all the same).
+    void AbreBalancaDoPosto();
+    // "F1": the weighing opened or closed on the panel (the caller has cleared its entry box).
+    void AlternaPesagem();
+
+    // --- confirmation
     // A refusal of the confirmation: erro set, the weighing stopped.
     void Recusa();
+    // The stable piece weight now shown while the scale link vouches for it; otherwise the
+    // confirmation is disarmed, told, and nothing is returned.
+    std::optional<double> PesoParaConfirmar();
+    // The confirmation's checks each station makes alike, each told with its message:
+    // the tare box (taken as the piece's tare),
+    void ConfereTara();
+    // the order (empty: none; ativa asked only for one), the box cleared when there is none,
+    void ConfereOrdem(const QString& ordem, const std::function<bool()>& ativa, QLineEdit* caixaSemOrdem);
+    // the line's factory code and the product box,
+    void ConfereLinhaEProduto();
+    // the address's warehouse (the carcass's owner's when idRegistroAbate is set), its lock, the weight.
+    void ConfereAlmoxarifadoEPeso(double idRegistroAbate);
+    // The labels of a committed piece printed by imprime; a failure is shown and leaves it recorded.
+    void ImprimeAposGravacao(const std::function<void()>& imprime);
     // The confirmation's checks of the entry and exit movement types, the label layout and the
     // address list, each refused with its message (the state takes what passed); the chamber of
     // the address chosen, 0 when none.

@@ -8,10 +8,7 @@
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalheCorteMenor.h"
-#include "U_PesagemGancheiraDetalheEtiqueta.h"
-#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
-#include "U_VerificaSenha.h"
 #include "EtiquetasEstacao.h"
 #include "Errors.h"
 
@@ -177,18 +174,8 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
     // The screen's key preview lets it see every event of its controls, their focus changes too
     // (a filter on the boxes themselves would see each change a second time).
 
-    connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
-    connect(btnEstorno, &QAbstractButton::clicked, this, Guarded([this] { btnEstornoClick(); }));
-    connect(btnEtiquetaPallet, &QAbstractButton::clicked, this, Guarded([this] { btnEtiquetaPalletClick(); }));
-    connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
-    connect(btnSegundaViaGarrao, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaGarraoClick(); }));
-    connect(btnSegundaVia, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaClick(); }));
-    connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
-    connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
-    connect(btnProduto, &QAbstractButton::clicked, this, Guarded([this] { btnProdutoClick(); }));
     connect(cbxEnderecamento, &QComboBox::activated, this, Guarded<int>([this](int) { cbxEnderecamentoCloseUp(); }));
     connect(chkManual, &QCheckBox::clicked, this, Guarded([this] { chkManualClick(); }));
-    connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     connect(tmMensagem, &QTimer::timeout, this, Guarded([this] { tmMensagemTimer(); }));
 }
 
@@ -202,17 +189,7 @@ void TF_PesagemGancheiraDetalhe::FormShow()
     lblContador->setText(QStringLiteral("0"));
 
     // steps over the line and the parameters; each missing configuration is told, the station opens
-    const QList<MensagemEstacao> mensagens = estacao->Configura(abertura);
-    cbxEnderecamento->clear();
-    if (estacao->Q_Enderecamento->isActive()) {
-        Query* q = estacao->Q_Enderecamento;
-        for (q->first(); !q->eof(); q->next())
-            cbxEnderecamento->addItem(q->fieldByName(QStringLiteral("descricao")).asString(),
-                                      q->fieldByName(QStringLiteral("id_endereco_almoxarifado")).asFloat());
-    }
-    cbxEnderecamento->setCurrentIndex(cbxEnderecamento->findData(e.id_endereco_almox));
-    for (const MensagemEstacao& m : mensagens)
-        MostraMensagem(m);
+    ConfiguraEstacao(abertura);
 
     LimpaLeitura(false);
     txtOrdemProducao->setText(QString::number(lancador->id_tabela_pcp));
@@ -226,27 +203,12 @@ void TF_PesagemGancheiraDetalhe::FormShow()
     btnEtiquetaPallet->setVisible(true);
     btnImpressora->setVisible(imprimeEstoque || btnEtiquetaPallet->isVisible());
 
-    pnlMensagem->show();
-    lblMensagem->clear();
-    setLamp(false);
-    LedConfirma->setEnabled(false);
-    e.Estorno = false;
-    e.PesoMinimoNovaPesagem = 0;
-    e.Nova_Pesagem = true;
-    txtProduto->clear();
-    btnConfirma->setEnabled(false);
-    chkPesagemAuto->setEnabled(false);
-    edtTara->setEnabled(false);
-    MostraPesagemAberta(false, QLatin1String(Estilo::kMarinho));
+    PainelInicial();
     editavel(edtManualID, false);
     edtManualID->setFocus();
     e.etiqueta_lida = false;
     e.Pesando = false;
-
-    // TerminalSemPortaSerial means no serial scale port; a TCP scale is opened all the same
-    if (e.parametroPeriferico.TerminalSemPortaSerial == 0 || e.parametroPeriferico.balancaComunicacao == QLatin1String("I"))
-        estacao->AbreBalanca();
-    MostraEstadoBalanca();
+    AbreBalancaDoPosto();
 
     chkManual->setEnabled(estacao->leitorTeclado());
     chkManual->setChecked(estacao->leitorTeclado());
@@ -258,8 +220,6 @@ void TF_PesagemGancheiraDetalhe::FormShow()
     estacao->AbreParametroNumeroEtiqueta();
     AtualizaGrid();
 }
-
-void TF_PesagemGancheiraDetalhe::FormClose() { FechaEstacao(); }
 
 void TF_PesagemGancheiraDetalhe::AtualizaGrid()
 {
@@ -482,8 +442,6 @@ void TF_PesagemGancheiraDetalhe::cbxEnderecamentoCloseUp()
         edtProduto->setFocus();
 }
 
-void TF_PesagemGancheiraDetalhe::edtProdutoEnter() { estado().produto_entrada = edtProduto->text().trimmed(); }
-
 void TF_PesagemGancheiraDetalhe::edtProdutoExit()
 {
     EstadoEstacao& e = estado();
@@ -555,88 +513,15 @@ void TF_PesagemGancheiraDetalhe::btnAbrirPesagemClick()
 {
     if (!btnAbrirPesagem->isEnabled())
         return;
-    EstadoEstacao& e = estado();
-    chkPesagemAuto->setEnabled(true);
-    edtTara->setEnabled(true);
     edtManualID->clear();
     edtManualID->setFocus();
-    const QString zero = EstacaoPesagem::FormataNumero(0, 3);
-    if (!pesagemAberta()) {
-        MostraPesagemAberta(true, QStringLiteral("red"));
-        e.Nova_Pesagem = true;
-        e.Pesando = false;
-        lblPesagemDesativada->hide();
-        lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-        lblTaraGancheira->setText(QStringLiteral("Tara Gancheira"));
-        lblPesoPeca->setText(QStringLiteral("Peso Peça"));
-        for (QLabel* v : {txtPesoBruto, txtTara, txtPesoLiquido})
-            v->setText(zero);
-    } else {
-        MostraPesagemAberta(false, QStringLiteral("green"));
-        e.Nova_Pesagem = false;
-        e.Pesando = false;
-        lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
-        lblPesagemDesativada->show();
-        for (QLabel* v : {lblPesoBruto, lblTaraGancheira, lblPesoPeca, txtPesoBruto, txtTara, txtPesoLiquido})
-            v->clear();
-    }
+    AlternaPesagem();
     chkManualClick();
 }
 
 // ---------------------------------------------------------------- weight capture
 
-void TF_PesagemGancheiraDetalhe::LeituraGenerica(const QString& vString)
-{
-    EstadoEstacao& e = estado();
-    if (confirmando_)
-        return;
-    if (!e.Pesando) {
-        // a weighing stopped follows no weight: what was armed is no longer known to be on the scale
-        if (estacao->armada())
-            Desarma();
-        return;
-    }
-    try {
-        EstacaoPesagem::EntradaCaptura in;
-        in.taraCaixa = edtTara->Value();
-        in.etiquetaNaCaixa = !edtManualID->text().trimmed().isEmpty();
-        in.automatico = chkPesagemAuto->isChecked();
-        const EstacaoPesagem::ResultadoCaptura r = estacao->LeituraGenerica(vString, in);
-        if (!r.processada)
-            return;
-        MostraCaptura(r);
-        if (r.modoEstorno)
-            lblMensagem->setText(QStringLiteral("Modo de Estorno, retire a peça da Balança...."));
-        if (r.confirmaAutomatico)
-            btnConfirmaClick();
-    } catch (const std::exception& erro) {
-        e.Estorno = false;
-        const auto* app = dynamic_cast<const AppError*>(&erro);
-        MessageService::error(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:")
-                                  + (app ? app->message() : QString::fromUtf8(erro.what())),
-                              this);
-    }
-}
-
-void TF_PesagemGancheiraDetalhe::CalculaTara()
-{
-    if (!estacao->Q_Produto)
-        return;
-    Query& p = *lancador->Q_Parametros;
-    if (!p.isActive())
-        lancador->AbreParametros();
-    const bool comParametros = p.isActive() && !p.isEmpty();
-    const EstacaoPesagem::ResultadoTara r =
-        estacao->CalculaTara(estacao->Q_Produto->codigo, comParametros ? p.fieldByName(QStringLiteral("tara_carretilha")).asFloat() : 0,
-                             comParametros ? p.fieldByName(QStringLiteral("tara_gancheira")).asFloat() : 0);
-    if (r.aviso) {
-        MessageService::warning(*r.aviso, this);
-        return;
-    }
-    edtTara->setValue(*r.caixa);
-}
-
-void TF_PesagemGancheiraDetalhe::edtTaraExit() { estado().valor_tara = edtTara->Value(); }
+bool TF_PesagemGancheiraDetalhe::PecaIdentificada() const { return !edtManualID->text().trimmed().isEmpty(); }
 
 void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
 {
@@ -684,22 +569,18 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
     e.pesoGancheiraOLD = edtTara->Value() + pesoNaBalanca;
 }
 
-void TF_PesagemGancheiraDetalhe::Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
-                                                   const QVariant& p_id_lote_entrada)
+QString TF_PesagemGancheiraDetalhe::EtiquetaDaSegundaVia()
 {
-    const EtiquetasEstacao::ParametrosEtiquetas parametros = ParametrosDasEtiquetas();
-    std::optional<EtiquetasEstacao::SegundaVia> segundaVia;
-    if (p_setar2Via == 1) {
-        Query& etiquetas = *estacao->Q_PesagemGancheira;
-        segundaVia = EtiquetasEstacao::SegundaVia{etiquetas.fieldByName(QStringLiteral("ETIQUETA")).asString(), p_idMotivo2Via};
-    }
-    const EtiquetasEstacao::PedidoEtiqueta pedido = EtiquetasEstacao::EtiquetaEstoque(
-        parametros, DestinoDasEtiquetas(), p_id_idioma, p_id_lote_entrada, segundaVia, [this] { estacao->LimpaBuffersBalanca(); });
-    if (pedido.recusa) {
-        MostraMensagem(*pedido.recusa);
-        return;
-    }
-    EtiquetasEstacao::Imprime(pedido);
+    // the newest label of the day is the one a damaged label most likely is (the grid may show an
+    // older hook)
+    return estacao->Q_PesagemGancheira->valueOf(QStringLiteral("ETIQUETA"), 0).toString();
+}
+
+QVariant TF_PesagemGancheiraDetalhe::PalletDaEtiqueta()
+{
+    // the day's newest hook
+    AtualizaGrid();
+    return estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET"), 0);
 }
 
 void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
@@ -718,89 +599,6 @@ void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
         MostraMensagem(*recusa);
     if (limpaLeitura)
         LimpaLeitura(true);
-}
-
-void TF_PesagemGancheiraDetalhe::btnSegundaViaGarraoClick()
-{
-    TF_VerificaSenha senha(this);
-    senha.exec();
-    if (!senha.Conectou)
-        return;
-    if (!EtiquetasEstacao::PermiteSegundaVia(senha.Usuario->text().trimmed())) {
-        ExibeMensagem(QStringLiteral("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de "
-                                     "funcionário!"),
-                      27, true);
-        return;
-    }
-    Indisponivel(QStringLiteral("2ª Via Etiq. Garrão"));
-}
-
-void TF_PesagemGancheiraDetalhe::btnEstornoClick()
-{
-    if (!btnEstorno->isEnabled())
-        return;
-    EstadoEstacao& e = estado();
-    lancador->AbreDireitosUsuarioEstorno();
-    if (!EtiquetasEstacao::PermiteEstorno(*lancador->Q_DireitosUsuarioEstorno)) {
-        MessageService::warning(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de "
-                                               "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
-                                this);
-        return;
-    }
-    e.Pesando = false;
-    if (estacao->leitorSerial())
-        estacao->FechaLeitor();
-    // the reversal dialog's place: it tells whether a reversal was confirmed
-    const bool confirmaEstorno = false;
-    Indisponivel(QStringLiteral("Estorno"));
-    // after the dialog, whatever it did: the reader and the weighing back, the day's grids
-    estacao->AbreLeitor();
-    if (confirmaEstorno)
-        e.Estorno = true;
-    if (pesagemAberta())
-        e.Pesando = true;
-    if (estacao->ComPortBalanca->ativo())
-        estacao->ComPortBalanca->limparBuffers();
-    AtualizaGrid();
-}
-
-void TF_PesagemGancheiraDetalhe::btnEtiquetaPalletClick()
-{
-    // the dialog reads with its own reader; the station's is opened again however it ends
-    if (estacao->leitorSerial())
-        estacao->FechaLeitor();
-    try {
-        TF_PesagemGancheiraDetalheEtiquetaPallet dialogo(this);
-        AtualizaGrid();
-        // the day's newest hook
-        const QVariant ultimo = estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET"), 0);
-        if (ultimo.isValid())
-            dialogo.edtEtiqueta->setText(QString::number(ultimo.toLongLong()));
-        dialogo.exec();
-    } catch (...) {
-        estacao->AbreLeitor();
-        throw;
-    }
-    estacao->AbreLeitor();
-}
-
-void TF_PesagemGancheiraDetalhe::btnSegundaViaClick()
-{
-    if (!btnSegundaVia->isVisible())
-        return;
-    if (estacao->leitorSerial())
-        estacao->FechaLeitor();
-    try {
-        TF_PesagemGancheiraDetalheEtiqueta dialogo(this);
-        // the newest label of the day is the one a damaged label most likely is (the grid may show
-        // an older hook)
-        dialogo.Edit1->setText(estacao->Q_PesagemGancheira->valueOf(QStringLiteral("ETIQUETA"), 0).toString());
-        dialogo.exec();
-    } catch (...) {
-        estacao->AbreLeitor();
-        throw;
-    }
-    estacao->AbreLeitor();
 }
 
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)
@@ -838,14 +636,10 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         ~Fim() { f = false; }
     } fim{confirmando_};
     EstadoEstacao& e = estado();
-    // what is recorded is the stable piece weight now shown; a reading the scale link no longer
-    // vouches for (silent, lost, back without a new frame) records nothing
-    const std::optional<double> pesoNaBalanca = estacao->PesoConfirmavel();
-    if (!pesoNaBalanca) {
-        Desarma();
-        MostraAviso(QStringLiteral("Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente."), 18);
+    // what is recorded is the stable piece weight now shown
+    const std::optional<double> pesoNaBalanca = PesoParaConfirmar();
+    if (!pesoNaBalanca)
         return;
-    }
     e.peso_peca = *pesoNaBalanca;
     taraMudouNaConfirmacao_ = false;
     const auto recusa = [this] { Recusa(); };
@@ -856,10 +650,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
 
     // the first checks each show their own message, refused or not
     e.erro_codigo_barras = false;
-    if (edtTara->Value() < 0) {
-        MostraAviso(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
-        recusa();
-    }
+    ConfereTara();
     if (cbxEnderecamento->currentText().isEmpty()) {
         MostraAviso(QStringLiteral("Atenção! Informe o Endereçamento"), 16);
         e.erro = true;
@@ -869,30 +660,10 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         recusa();
     }
     e.valor_tara = edtTara->Value();
-    if (lancador->id_tabela_pcp != 0) {
-        if (!ConfirmacaoPesagem::OrdemAtiva(estacao->abertura().codigoEmpresa, lancador->id_tabela_pcp)) {
-            MostraAviso(QStringLiteral("Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!").arg(lancador->id_tabela_pcp), 12);
-            edtProduto->setFocus();
-            txtProduto->clear();
-            recusa();
-        }
-    } else {
-        MostraAviso(QStringLiteral("Não existe Ordem de Produção de Tendal ativa!"), 12);
-        edtManualID->clear();
-        edtManualID->setFocus();
-        recusa();
-    }
-    const Query& linha = *lancador->Q_Linha;
-    if (!linha.isActive() || linha.isEmpty() || lancador->Q_Linha->fieldByName(QStringLiteral("codigo_fabrica")).asString().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!"), 14);
-        recusa();
-    }
-    if (edtProduto->text().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É necessário informar o Produto!"), 24);
-        edtProduto->setFocus();
-        txtProduto->clear();
-        recusa();
-    }
+    const qint64 ordem = lancador->id_tabela_pcp;
+    ConfereOrdem(ordem != 0 ? QString::number(ordem) : QString(),
+                 [&] { return ConfirmacaoPesagem::OrdemAtiva(estacao->abertura().codigoEmpresa, ordem); }, edtManualID);
+    ConfereLinhaEProduto();
 
     // the rest only while nothing was refused
     if (!e.erro && edtManualID->text().trimmed().isEmpty()) {
@@ -902,22 +673,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
     }
     // the movement types, the layout and the address, each refused with its message
     const double idCamara = e.erro ? 0 : ConfereParametrosEEndereco();
-    if (!e.erro) {
-        const std::optional<double> almox = ConfirmacaoPesagem::AlmoxarifadoDoEndereco(
-            e.id_endereco_almox, estacao->Q_DadosEtiqueta ? estacao->Q_DadosEtiqueta->ID_REGISTRO_ABATE : 0);
-        if (!almox) {
-            MostraAviso(QStringLiteral("Endereço do Almoxarifado Inválido!!"), 12);
-            recusa();
-        } else {
-            e.codigo_almox = *almox;
-        }
-    }
-    if (!e.erro && !lancador->F_ValidaEnderecamentoBloqueado(e.id_endereco_almox))
-        e.erro = true;
-    if (!e.erro && e.peso_peca <= 0) {
-        ExibeMensagem(QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
-        recusa();
-    }
+    ConfereAlmoxarifadoEPeso(estacao->Q_DadosEtiqueta ? estacao->Q_DadosEtiqueta->ID_REGISTRO_ABATE : 0);
     if (!e.erro) {
         LerEtiqueta();
         if (!e.erro)
@@ -1000,19 +756,11 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
 
 void TF_PesagemGancheiraDetalhe::ImprimeEtiquetasDaGravacao(const ResultadoGravacao& r)
 {
-    // the labels print on workers of their own once the piece is committed: a printer that is off,
-    // or a failure handing them over, says so and the piece stays recorded
-    try {
+    ImprimeAposGravacao([&] {
         for (const MensagemEstacao& m : EtiquetasEstacao::ImprimeGravacao(r, ParametrosDasEtiquetas(), DestinoDasEtiquetas(),
                                                                           [this] { estacao->LimpaBuffersBalanca(); }))
             MostraMensagem(m);
-    } catch (const SilentAbort&) {
-        throw;
-    } catch (const std::exception& falha) {
-        ExibeMensagem(QStringLiteral("A pesagem foi gravada, mas a etiqueta não foi impressa: ")
-                          + GravacaoPesagem::MensagemFalha(falha, QString(kDataBase)),
-                      12, true);
-    }
+    });
 }
 
 void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
@@ -1061,83 +809,39 @@ void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
 
 // ---------------------------------------------------------------- keys and focus
 
-bool TF_PesagemGancheiraDetalhe::FormKeyDown(QKeyEvent* key)
+void TF_PesagemGancheiraDetalhe::TeclaDaEstacao(int tecla, bool ctrl)
 {
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    // The key is not taken: it still reaches the control that had the focus, and a Ctrl
-    // combination first does what the plain key does.
-    GuardedCall([&] {
-        switch (key->key()) {
-        case Qt::Key_F1:
-            btnAbrirPesagem->click();
-            break;
-        case Qt::Key_F2:
-            chkManual->setFocus();
-            if (ctrl)
-                btnEstorno->click();
-            break;
-        case Qt::Key_F3: {
-            // F3 inside the product box also opens its lookup, once the form has done its part
-            const bool noProduto = edtProduto->hasFocus();
-            edtProduto->setFocus();
-            if (ctrl)
-                btnUltimaEtiqueta->click();
-            else if (noProduto)
-                btnProduto->click();
-            break;
-        }
-        case Qt::Key_F4:
-            cbxEnderecamento->setFocus();
-            break;
-        case Qt::Key_F5:
-            if (btnConfirma->isEnabled())
-                btnConfirma->click();
-            break;
-        case Qt::Key_F6:
-            btnGancheira->click();
-            break;
-        case Qt::Key_F7:
-            edtManualID->setFocus();
-            break;
-        case Qt::Key_F8:
-            edtTara->setFocus();
-            break;
-        case Qt::Key_F9:
-            btnEtiquetaPallet->click();
-            break;
-        case Qt::Key_F10:
-            btnSegundaViaGarrao->click();
-            break;
-        case Qt::Key_F11:
-            btnSegundaVia->click();
-            break;
-        default:
-            break;
-        }
-    });
-    return TF_Single_Form5::FormKeyDown(key);
+    switch (tecla) {
+    case Qt::Key_F2:
+        chkManual->setFocus();
+        if (ctrl)
+            btnEstorno->click();
+        break;
+    case Qt::Key_F3: {
+        // F3 inside the product box also opens its lookup, once the form has done its part
+        const bool noProduto = edtProduto->hasFocus();
+        edtProduto->setFocus();
+        if (ctrl)
+            btnUltimaEtiqueta->click();
+        else if (noProduto)
+            btnProduto->click();
+        break;
+    }
+    case Qt::Key_F7:
+        edtManualID->setFocus();
+        break;
+    case Qt::Key_F9:
+        btnEtiquetaPallet->click();
+        break;
+    default:
+        break;
+    }
 }
 
-bool TF_PesagemGancheiraDetalhe::eventFilter(QObject* watched, QEvent* event)
+void TF_PesagemGancheiraDetalhe::SaidaDe(QObject* caixa)
 {
-    const auto motivo = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
-    // A box whose exit gave the focus back to it (a refused label) may be told of the original
-    // move afterwards, while it holds the focus: that is no exit.
-    if (event->type() == QEvent::FocusOut && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason
-        && QApplication::focusWidget() != watched) {
-        if (watched == edtManualID && !saidaPeloLeitor_)
-            GuardedCall([this] { edtManualIDExit(); });
-        else if (watched == edtProduto)
-            GuardedCall([this] { edtProdutoExit(); });
-        else if (watched == edtTara)
-            GuardedCall([this] { edtTaraExit(); });
-    } else if (event->type() == QEvent::FocusIn && watched == edtProduto
-               && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
-               && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        // the window given back its focus (a message box closed, another window left) is no entry
-        GuardedCall([this] { edtProdutoEnter(); });
-    }
-    return TF_Single_Form5::eventFilter(watched, event);
+    if (caixa == edtManualID && !saidaPeloLeitor_)
+        edtManualIDExit();
 }
 
 // ---------------------------------------------------------------- the launcher's "&Pesagem"

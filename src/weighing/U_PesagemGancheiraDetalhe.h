@@ -48,52 +48,35 @@ public:
 
     // --- event handlers
     void FormShow() override;
-    void FormClose();
-    void ComDataPacketLeitorPacket(const QString& texto);
+    void ComDataPacketLeitorPacket(const QString& texto) override;
     void chkManualClick();
     void edtManualIDExit();
-    void edtProdutoEnter();
-    void edtProdutoExit();
-    void btnAbrirPesagemClick();
-    // One scale string: the weights shown, the lamp and the confirmation armed or not, the automatic
-    // confirmation. Ignored while a confirmation runs.
-    void LeituraGenerica(const QString& vString) override;
-    // The product's tare with the trolley and hook tares into the tare box.
-    void CalculaTara();
-    void edtTaraExit();
-    // The checks of a confirmation, then the recording of the stable piece weight now shown (while the
-    // confirmation is armed and the scale's reading current).
-    void btnConfirmaClick();
+    void edtProdutoExit() override;
+    void btnConfirmaClick() override;
+    void btnAbrirPesagemClick() override;
     void ValidaProdutoCarcaca();
     // Unlocks (a new hook) or locks (a recorded piece) the address, product and tare.
     void HabilitaEntradaPesagem(bool habilita);
     // "<F6>": a new hook, or the last one again when its whole load still hangs on the scale.
-    void btnGancheiraClick();
-    // The stock label of a lot handed to the label generator (p_setar2Via 1: a second copy of the
-    // current row of Q_PesagemGancheira, for the reason p_idMotivo2Via). A missing or inactive layout
-    // is shown and nothing prints.
-    void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
-                           const QVariant& p_id_lote_entrada) override;
+    void btnGancheiraClick() override;
     Query* EtiquetasDoDia() override { return estacao->Q_PesagemGancheira; }
+    QString ColunaEtiqueta() const override { return QStringLiteral("ETIQUETA"); }
     // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
-    void btnUltimaEtiquetaClick();
-    // "F9": the pallet-label dialog, with the newest hook of the day in its box.
-    void btnEtiquetaPalletClick();
-    // "F11": the second-copy dialog, with the newest label of the day in its box.
-    void btnSegundaViaClick();
+    void btnUltimaEtiquetaClick() override;
     void tmMensagemTimer();
     // The product lookup of the order (the lookup button, F3 in the product box); needs a label read.
-    void btnProdutoClick();
+    void btnProdutoClick() override;
     // An address chosen: on to the product box.
     void cbxEnderecamentoCloseUp();
-    // "Ctrl+F2": the reversal of a weighing, for a user with a reversal right.
-    void btnEstornoClick();
-    // "F10": the shank-label second copy, for a user whose login is checked and who may print it.
-    void btnSegundaViaGarraoClick();
 
 protected:
-    bool FormKeyDown(QKeyEvent* key) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool PecaIdentificada() const override;
+    // "F11" offers the newest label of the day, "F9" the newest hook.
+    QString EtiquetaDaSegundaVia() override;
+    QVariant PalletDaEtiqueta() override;
+    void AtualizaGradesDoDia() override { AtualizaGrid(); }
+    void TeclaDaEstacao(int tecla, bool ctrl) override;
+    void SaidaDe(QObject* caixa) override;
 
 private:
     void MostraDadosEtiqueta();

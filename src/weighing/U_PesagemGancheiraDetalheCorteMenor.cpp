@@ -9,10 +9,7 @@
 #include "NumEdit.h"
 #include "U_Mensagem.h"
 #include "U_PesagemGancheira.h"
-#include "U_PesagemGancheiraDetalheEtiqueta.h"
-#include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
-#include "U_VerificaSenha.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -103,18 +100,8 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
     setTabOrder(cbxEnderecamento, edtProduto);
     setTabOrder(edtProduto, edtTara);
 
-    connect(btnAbrirPesagem, &QToolButton::clicked, this, Guarded([this] { btnAbrirPesagemClick(); }));
-    connect(btnEstorno, &QAbstractButton::clicked, this, Guarded([this] { btnEstornoClick(); }));
-    connect(btnEtiquetaPallet, &QAbstractButton::clicked, this, Guarded([this] { btnEtiquetaPalletClick(); }));
-    connect(btnUltimaEtiqueta, &QAbstractButton::clicked, this, Guarded([this] { btnUltimaEtiquetaClick(); }));
-    connect(btnSegundaViaGarrao, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaGarraoClick(); }));
-    connect(btnSegundaVia, &QAbstractButton::clicked, this, Guarded([this] { btnSegundaViaClick(); }));
-    connect(btnGancheira, &QAbstractButton::clicked, this, Guarded([this] { btnGancheiraClick(); }));
-    connect(btnConfirma, &QPushButton::clicked, this, Guarded([this] { btnConfirmaClick(); }));
-    connect(btnProduto, &QAbstractButton::clicked, this, Guarded([this] { btnProdutoClick(); }));
     connect(btnOrdemProducao, &QAbstractButton::clicked, this, Guarded([this] { btnOrdemProducaoClick(); }));
     connect(chkGancheira, &QCheckBox::clicked, this, Guarded([this] { chkGancheiraClick(); }));
-    connect(estacao, &EstacaoPesagem::codigoLido, this, Guarded<QString>([this](const QString& c) { ComDataPacketLeitorPacket(c); }));
     // typing in the product box stops the weighing until a product is accepted on leaving it
     connect(edtProduto, &QLineEdit::textEdited, this, [this] {
         estado().Pesando = false;
@@ -138,17 +125,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::FormShow()
     AberturaEstacao abertura = AberturaEstacao::De(*lancador->Q_Linha, *lancador->Q_Parametros, *lancador->Q_Parametro_Balanca);
     abertura.corteMenor = true;
     abertura.detectaPortaBalanca = false;
-    const QList<MensagemEstacao> mensagens = estacao->Configura(abertura);
-    cbxEnderecamento->clear();
-    if (estacao->Q_Enderecamento->isActive()) {
-        Query* q = estacao->Q_Enderecamento;
-        for (q->first(); !q->eof(); q->next())
-            cbxEnderecamento->addItem(q->fieldByName(QStringLiteral("descricao")).asString(),
-                                      q->fieldByName(QStringLiteral("id_endereco_almoxarifado")).asFloat());
-    }
-    cbxEnderecamento->setCurrentIndex(cbxEnderecamento->findData(e.id_endereco_almox));
-    for (const MensagemEstacao& m : mensagens)
-        MostraMensagem(m);
+    ConfiguraEstacao(abertura);
     dia_movimento = lancador->dataMovimento();
     edtOrdemProducao->setText(QString::number(lancador->id_tabela_pcp));
     LimpaLeitura();
@@ -157,24 +134,12 @@ void TF_PesagemGancheiraDetalheCorteMenor::FormShow()
     for (QToolButton* b : {btnUltimaEtiqueta, btnSegundaVia, btnImpressora})
         b->setVisible(lancador->ativa);
 
-    pnlMensagem->show();
-    lblMensagem->clear();
-    setLamp(false);
-    LedConfirma->setEnabled(false);
-    e.Estorno = false;
-    e.PesoMinimoNovaPesagem = 0;
-    e.Nova_Pesagem = true;
-    txtProduto->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{btnConfirma, btnGancheira, chkPesagemAuto, edtTara})
-        w->setEnabled(false);
-    MostraPesagemAberta(false, QLatin1String(Estilo::kMarinho));
+    PainelInicial();
+    btnGancheira->setEnabled(false);
     abreParaPesagem(false);
     edtProduto->setFocus();
     e.Pesando = false;
-
-    if (e.parametroPeriferico.TerminalSemPortaSerial == 0 || e.parametroPeriferico.balancaComunicacao == QLatin1String("I"))
-        estacao->AbreBalanca();
-    MostraEstadoBalanca();
+    AbreBalancaDoPosto();
     estacao->AbreLeitor();
     LePortaImpressora();
     estacao->AbreParametroNumeroEtiqueta();
@@ -184,8 +149,6 @@ void TF_PesagemGancheiraDetalheCorteMenor::FormShow()
     if (btnImpressora->isVisible())
         F_PesagemGancheiraImpressora->exec();
 }
-
-void TF_PesagemGancheiraDetalheCorteMenor::FormClose() { FechaEstacao(); }
 
 // The product and order boxes, their lookups: open to the operator only in an open weighing.
 void TF_PesagemGancheiraDetalheCorteMenor::abreParaPesagem(bool aberta)
@@ -200,33 +163,14 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnAbrirPesagemClick()
 {
     if (!btnAbrirPesagem->isEnabled())
         return;
-    EstadoEstacao& e = estado();
-    chkPesagemAuto->setEnabled(true);
-    edtTara->setEnabled(true);
     edtProduto->clear();
     edtProduto->setFocus();
-    const QString zero = EstacaoPesagem::FormataNumero(0, 3);
-    if (pesagemAberta()) {
-        MostraPesagemAberta(false, QStringLiteral("green"));
-        e.Nova_Pesagem = false;
-        e.Pesando = false;
-        lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
-        lblPesagemDesativada->show();
-        for (QLabel* v : {lblPesoBruto, lblTaraGancheira, lblPesoPeca, txtPesoBruto, txtTara, txtPesoLiquido})
-            v->clear();
+    AlternaPesagem();
+    if (!pesagemAberta()) {
         abreParaPesagem(false);
         btnGancheira->setEnabled(false);
         return;
     }
-    MostraPesagemAberta(true, QStringLiteral("red"));
-    e.Nova_Pesagem = true;
-    e.Pesando = false;
-    lblPesagemDesativada->hide();
-    lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-    lblTaraGancheira->setText(QStringLiteral("Tara Gancheira"));
-    lblPesoPeca->setText(QStringLiteral("Peso Peça"));
-    for (QLabel* v : {txtPesoBruto, txtTara, txtPesoLiquido})
-        v->setText(zero);
     btnGancheiraClick();
     abreParaPesagem(true);
     if (chkGancheira->isChecked()) {
@@ -287,8 +231,6 @@ void TF_PesagemGancheiraDetalheCorteMenor::cbxEnderecamentoExit()
 }
 
 // ---------------------------------------------------------------- product
-
-void TF_PesagemGancheiraDetalheCorteMenor::edtProdutoEnter() { estado().produto_entrada = edtProduto->text().trimmed(); }
 
 bool TF_PesagemGancheiraDetalheCorteMenor::produtoAceito(const QString& codigo) const
 {
@@ -375,60 +317,17 @@ void TF_PesagemGancheiraDetalheCorteMenor::AtualizaControlePecas()
     MostraRastreabilidade();
 }
 
-void TF_PesagemGancheiraDetalheCorteMenor::CalculaTara()
-{
-    if (!estacao->Q_Produto)
-        return;
-    Query& p = *lancador->Q_Parametros;
-    if (!p.isActive())
-        lancador->AbreParametros();
-    const bool comParametros = p.isActive() && !p.isEmpty();
-    const EstacaoPesagem::ResultadoTara r =
-        estacao->CalculaTara(estacao->Q_Produto->codigo, comParametros ? p.fieldByName(QStringLiteral("tara_carretilha")).asFloat() : 0,
-                             comParametros ? p.fieldByName(QStringLiteral("tara_gancheira")).asFloat() : 0);
-    if (r.aviso) {
-        MessageService::warning(*r.aviso, this);
-        return;
-    }
-    edtTara->setValue(*r.caixa);
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::edtTaraExit() { estado().valor_tara = edtTara->Value(); }
 
 
 // ---------------------------------------------------------------- weight capture and reader
 
-void TF_PesagemGancheiraDetalheCorteMenor::LeituraGenerica(const QString& vString)
+bool TF_PesagemGancheiraDetalheCorteMenor::PecaIdentificada() const
 {
-    EstadoEstacao& e = estado();
-    if (confirmando_)
-        return;
-    if (!e.Pesando) {
-        // a weighing stopped follows no weight: what was armed is no longer known to be on the scale
-        if (estacao->armada())
-            Desarma();
-        return;
-    }
-    try {
-        EstacaoPesagem::EntradaCaptura in;
-        in.taraCaixa = edtTara->Value();
-        // the product box takes the place of the label box: a product accepted arms the piece
-        in.etiquetaNaCaixa = !edtProduto->text().trimmed().isEmpty() && estacao->Q_Produto.has_value();
-        in.automatico = chkPesagemAuto->isChecked();
-        const EstacaoPesagem::ResultadoCaptura r = estacao->LeituraGenerica(vString, in);
-        if (!r.processada)
-            return;
-        MostraCaptura(r);
-        lblMensagem->setText(r.modoEstorno ? QStringLiteral("Modo de Estorno, retire a peça da Balança....") : QStringLiteral("Aguardando Pesagem"));
-        if (r.confirmaAutomatico)
-            btnConfirmaClick();
-    } catch (const std::exception& erro) {
-        e.Estorno = false;
-        const auto* app = dynamic_cast<const AppError*>(&erro);
-        MessageService::error(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + (app ? app->message() : QString::fromUtf8(erro.what())),
-                              this);
-    }
+    // the product box takes the place of the label box: a product accepted arms the piece
+    return !edtProduto->text().trimmed().isEmpty() && estacao->Q_Produto.has_value();
 }
+
+void TF_PesagemGancheiraDetalheCorteMenor::MostraAguardandoCaptura() { lblMensagem->setText(QStringLiteral("Aguardando Pesagem")); }
 
 void TF_PesagemGancheiraDetalheCorteMenor::ComDataPacketLeitorPacket(const QString& texto)
 {
@@ -524,21 +423,14 @@ void TF_PesagemGancheiraDetalheCorteMenor::edtOrdemProducaoExit()
 
 // ---------------------------------------------------------------- labels and re-prints
 
-void TF_PesagemGancheiraDetalheCorteMenor::Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
-                                                            const QVariant& p_id_lote_entrada)
+QString TF_PesagemGancheiraDetalheCorteMenor::EtiquetaDaSegundaVia()
 {
-    std::optional<EtiquetasEstacao::SegundaVia> segundaVia;
-    if (p_setar2Via == 1)
-        segundaVia = EtiquetasEstacao::SegundaVia{estacao->Q_PesagemQuarteio->fieldByName(QStringLiteral("NUMERO_CAIXA")).asString(),
-                                                  p_idMotivo2Via};
-    const EtiquetasEstacao::PedidoEtiqueta pedido = EtiquetasEstacao::EtiquetaEstoque(
-        ParametrosDasEtiquetas(), DestinoDasEtiquetas(), p_id_idioma, p_id_lote_entrada, segundaVia, [this] { estacao->LimpaBuffersBalanca(); });
-    if (pedido.recusa) {
-        MostraMensagem(*pedido.recusa);
-        return;
-    }
-    EtiquetasEstacao::Imprime(pedido);
+    return estacao->Q_PesagemQuarteio->valueOf(QStringLiteral("NUMERO_CAIXA")).toString();
 }
+
+bool TF_PesagemGancheiraDetalheCorteMenor::RetomaPesagemAposEstorno() const { return !edtProduto->text().trimmed().isEmpty(); }
+
+QVariant TF_PesagemGancheiraDetalheCorteMenor::PalletDaEtiqueta() { return estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")); }
 
 void TF_PesagemGancheiraDetalheCorteMenor::btnUltimaEtiquetaClick()
 {
@@ -556,81 +448,6 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnUltimaEtiquetaClick()
         MostraMensagem(*recusa);
     if (limpaLeitura)
         LimpaLeitura();
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::btnSegundaViaClick()
-{
-    if (!btnSegundaVia->isVisible())
-        return;
-    if (estacao->leitorSerial())
-        estacao->FechaLeitor();
-    try {
-        TF_PesagemGancheiraDetalheEtiqueta dialogo(this);
-        dialogo.Edit1->setText(estacao->Q_PesagemQuarteio->valueOf(QStringLiteral("NUMERO_CAIXA")).toString());
-        dialogo.exec();
-    } catch (...) {
-        estacao->AbreLeitor();
-        throw;
-    }
-    estacao->AbreLeitor();
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::btnEtiquetaPalletClick()
-{
-    // F9 opens the dialog also while its button is disabled ("Gancheira" off)
-    if (estacao->leitorSerial())
-        estacao->FechaLeitor();
-    try {
-        TF_PesagemGancheiraDetalheEtiquetaPallet dialogo(this);
-        const QVariant escolhido = estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET"));
-        if (escolhido.isValid())
-            dialogo.edtEtiqueta->setText(QString::number(escolhido.toLongLong()));
-        dialogo.exec();
-    } catch (...) {
-        estacao->AbreLeitor();
-        throw;
-    }
-    estacao->AbreLeitor();
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::btnSegundaViaGarraoClick()
-{
-    TF_VerificaSenha senha(this);
-    senha.exec();
-    if (!senha.Conectou)
-        return;
-    if (!EtiquetasEstacao::PermiteSegundaVia(senha.Usuario->text().trimmed())) {
-        ExibeMensagem(QStringLiteral("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de "
-                                     "funcionário!"),
-                      27, true);
-        return;
-    }
-    Indisponivel(QStringLiteral("2ª Via Etiq. Garrão"));
-}
-
-void TF_PesagemGancheiraDetalheCorteMenor::btnEstornoClick()
-{
-    if (!btnEstorno->isEnabled())
-        return;
-    EstadoEstacao& e = estado();
-    lancador->AbreDireitosUsuarioEstorno();
-    if (!EtiquetasEstacao::PermiteEstorno(*lancador->Q_DireitosUsuarioEstorno)) {
-        MessageService::warning(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de "
-                                               "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
-                                this);
-        return;
-    }
-    e.Pesando = false;
-    if (estacao->leitorSerial())
-        estacao->FechaLeitor();
-    // the reversal dialog's place
-    Indisponivel(QStringLiteral("Estorno"));
-    estacao->AbreLeitor();
-    if (pesagemAberta() && !edtProduto->text().trimmed().isEmpty())
-        e.Pesando = true;
-    if (estacao->ComPortBalanca->ativo())
-        estacao->ComPortBalanca->limparBuffers();
-    AtualizaGradePallets();
 }
 
 // ---------------------------------------------------------------- confirmation
@@ -669,71 +486,24 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
             e.pesandoNovoPallet = false;
         }
     } fim{confirmando_, e};
-    // what is recorded is the stable piece weight now shown, while the scale link still vouches for it
-    const std::optional<double> pesoNaBalanca = estacao->PesoConfirmavel();
-    if (!pesoNaBalanca) {
-        Desarma();
-        MostraAviso(QStringLiteral("Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente."), 18);
+    // what is recorded is the stable piece weight now shown
+    const std::optional<double> pesoNaBalanca = PesoParaConfirmar();
+    if (!pesoNaBalanca)
         return;
-    }
     e.peso_peca = *pesoNaBalanca;
     taraMudouNaConfirmacao_ = false;
-    const auto recusa = [this] { Recusa(); };
-    Query& parametros = *lancador->Q_Parametros;
-    const auto parametro = [&parametros](const char* campo) {
-        return parametros.isActive() && !parametros.isEmpty() ? parametros.fieldByName(QLatin1String(campo)).value() : QVariant();
-    };
 
     e.erro = false;
     e.erro_codigo_barras = false;
-    if (edtTara->Value() < 0) {
-        MostraAviso(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
-        recusa();
-    }
+    ConfereTara();
     e.valor_tara = edtTara->Value();
-    const QString ordem = edtOrdemProducao->text().trimmed();
-    if (!ordem.isEmpty()) {
-        if (!ConfirmacaoCorteMenor::OrdemAtiva(estacao->abertura().codigoEmpresa, ordemDaCaixa())) {
-            MostraAviso(QStringLiteral("Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!").arg(ordem), 12);
-            edtProduto->setFocus();
-            txtProduto->clear();
-            recusa();
-        }
-    } else {
-        MostraAviso(QStringLiteral("Não existe Ordem de Produção de Tendal ativa!"), 12);
-        edtProduto->clear();
-        edtProduto->setFocus();
-        recusa();
-    }
-    const Query& linha = *lancador->Q_Linha;
-    if (!linha.isActive() || linha.isEmpty() || lancador->Q_Linha->fieldByName(QStringLiteral("codigo_fabrica")).asString().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!"), 14);
-        recusa();
-    }
-    if (edtProduto->text().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É necessário informar o Produto!"), 24);
-        edtProduto->setFocus();
-        txtProduto->clear();
-        recusa();
-    }
+    ConfereOrdem(edtOrdemProducao->text().trimmed(),
+                 [this] { return ConfirmacaoCorteMenor::OrdemAtiva(estacao->abertura().codigoEmpresa, ordemDaCaixa()); }, edtProduto);
+    ConfereLinhaEProduto();
     // the movement types, the layout and the address, each refused with its message
     const double idCamara = e.erro ? 0 : ConfereParametrosEEndereco();
-    if (!e.erro) {
-        // the address's own warehouse: no carcass, so no owner's warehouse in its place
-        const std::optional<double> almox = ConfirmacaoPesagem::AlmoxarifadoDoEndereco(e.id_endereco_almox, 0);
-        if (!almox) {
-            MostraAviso(QStringLiteral("Endereço do Almoxarifado Inválido!!"), 12);
-            recusa();
-        } else {
-            e.codigo_almox = *almox;
-        }
-    }
-    if (!e.erro && !lancador->F_ValidaEnderecamentoBloqueado(e.id_endereco_almox))
-        e.erro = true;
-    if (!e.erro && e.peso_peca <= 0) {
-        ExibeMensagem(QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
-        recusa();
-    }
+    // the address's own warehouse: no carcass, so no owner's warehouse in its place
+    ConfereAlmoxarifadoEPeso(0);
     ValidaRastreabilidade();
     if (!e.erro) {
         const QString codigo = edtProduto->text().trimmed();
@@ -743,7 +513,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
         }
         if (!estacao->Q_Produto) {
             ExibeMensagem(QStringLiteral("Produto não Encontrado!!"), 26, true);
-            recusa();
+            Recusa();
         }
     }
     const qint64 sequencial = estacao->Q_Produto ? estacao->Q_Produto->sequencial : 0;
@@ -784,15 +554,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
             e.erro = true;
             return;
         }
-        try {
-            Imprime_Etiquetas(0, 0, QVariant(gravada->idIdioma), QVariant(gravada->idLoteEntrada));
-        } catch (const SilentAbort&) {
-            throw;
-        } catch (const std::exception& falha) {
-            ExibeMensagem(QStringLiteral("A pesagem foi gravada, mas a etiqueta não foi impressa: ")
-                              + GravacaoPesagem::MensagemFalha(falha, QString(kDataBase)),
-                          12, true);
-        }
+        ImprimeAposGravacao([&] { Imprime_Etiquetas(0, 0, QVariant(gravada->idIdioma), QVariant(gravada->idLoteEntrada)); });
     }
 
     // refused or not, the next piece needs a new rise; a recorded piece (part of the pallet in the
@@ -814,83 +576,49 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
 
 // ---------------------------------------------------------------- keys and focus
 
-bool TF_PesagemGancheiraDetalheCorteMenor::FormKeyDown(QKeyEvent* key)
+void TF_PesagemGancheiraDetalheCorteMenor::TeclaDaEstacao(int tecla, bool ctrl)
 {
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    GuardedCall([&] {
-        switch (key->key()) {
-        case Qt::Key_F1:
-            btnAbrirPesagem->click();
-            break;
-        case Qt::Key_F2:
-            if (ctrl)
-                btnEstorno->click();
-            edtOrdemProducao->setFocus();
-            break;
-        case Qt::Key_F3: {
-            const bool noProduto = edtProduto->hasFocus();
-            const bool naOrdem = edtOrdemProducao->hasFocus();
-            if (ctrl) {
-                btnUltimaEtiqueta->click();
-            } else if (noProduto) {
-                btnProduto->click();
-            } else if (naOrdem) {
-                btnOrdemProducao->click();
-            } else {
-                edtProduto->setFocus();
-            }
-            break;
-        }
-        case Qt::Key_F4:
-            cbxEnderecamento->setFocus();
-            break;
-        case Qt::Key_F5:
-            if (btnConfirma->isEnabled())
-                btnConfirma->click();
-            break;
-        case Qt::Key_F6:
-            btnGancheira->click();
-            break;
-        case Qt::Key_F8:
-            edtTara->setFocus();
-            break;
-        case Qt::Key_F9:
-            btnEtiquetaPalletClick();
-            break;
-        case Qt::Key_F10:
-            btnSegundaViaGarrao->click();
-            break;
-        case Qt::Key_F11:
-            btnSegundaVia->click();
-            break;
-        default:
-            break;
-        }
-    });
-    return TF_Single_Form5::FormKeyDown(key);
+    switch (tecla) {
+    case Qt::Key_F2:
+        if (ctrl)
+            btnEstorno->click();
+        edtOrdemProducao->setFocus();
+        break;
+    case Qt::Key_F3: {
+        const bool noProduto = edtProduto->hasFocus();
+        const bool naOrdem = edtOrdemProducao->hasFocus();
+        if (ctrl)
+            btnUltimaEtiqueta->click();
+        else if (noProduto)
+            btnProduto->click();
+        else if (naOrdem)
+            btnOrdemProducao->click();
+        else
+            edtProduto->setFocus();
+        break;
+    }
+    case Qt::Key_F9:
+        // also while its button is disabled ("Gancheira" off)
+        btnEtiquetaPalletClick();
+        break;
+    default:
+        // F7 does nothing here: there is no label box
+        break;
+    }
 }
 
-bool TF_PesagemGancheiraDetalheCorteMenor::eventFilter(QObject* watched, QEvent* event)
+void TF_PesagemGancheiraDetalheCorteMenor::SaidaDe(QObject* caixa)
 {
-    const auto motivo = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
-    const bool daJanela = (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)
-        && (motivo() == Qt::ActiveWindowFocusReason || motivo() == Qt::PopupFocusReason);
-    if (event->type() == QEvent::FocusOut && !daJanela && QApplication::focusWidget() != watched) {
-        if (watched == edtProduto)
-            GuardedCall([this] { edtProdutoExit(); });
-        else if (watched == edtOrdemProducao)
-            GuardedCall([this] { edtOrdemProducaoExit(); });
-        else if (watched == edtTara)
-            GuardedCall([this] { edtTaraExit(); });
-        else if (watched == cbxEnderecamento)
-            GuardedCall([this] { cbxEnderecamentoExit(); });
-    } else if (event->type() == QEvent::FocusIn && !daJanela) {
-        if (watched == edtProduto)
-            GuardedCall([this] { edtProdutoEnter(); });
-        else if (watched == edtOrdemProducao)
-            GuardedCall([this] { edtOrdemProducaoEnter(); });
-    }
-    return TF_Single_Form5::eventFilter(watched, event);
+    if (caixa == edtOrdemProducao)
+        edtOrdemProducaoExit();
+    else if (caixa == cbxEnderecamento)
+        cbxEnderecamentoExit();
+}
+
+void TF_PesagemGancheiraDetalheCorteMenor::EntradaEm(QObject* caixa)
+{
+    if (caixa == edtOrdemProducao)
+        edtOrdemProducaoEnter();
 }
 
 // ---------------------------------------------------------------- the launcher's "&Pesagem"

@@ -31,35 +31,25 @@ public:
 
     // --- event handlers
     void FormShow() override;
-    void FormClose();
-    void btnAbrirPesagemClick();
+    void btnAbrirPesagemClick() override;
     void chkGancheiraClick();
     // A new pallet for the next piece; the entry unlocked (product and tare carry over).
     void IniciaNovoPallet();
-    void btnGancheiraClick();
+    void btnGancheiraClick() override;
     void HabilitaEntradaPesagem(bool habilita);
     void cbxEnderecamentoExit();
-    void edtProdutoEnter();
-    void edtProdutoExit();
-    void btnProdutoClick();
+    void edtProdutoExit() override;
+    void btnProdutoClick() override;
     void AtualizaControlePecas();
-    void LeituraGenerica(const QString& vString) override;
-    void CalculaTara();
-    void edtTaraExit();
-    void ComDataPacketLeitorPacket(const QString& texto);
+    void ComDataPacketLeitorPacket(const QString& texto) override;
     // Reopens the order's weighings of the day (second copies).
     void Atualiza_Grids();
     // Reopens the pallets and labels grids, keeping the pallet chosen; piece control again.
     void AtualizaGradePallets();
     void LimpaLeitura();
-    void Imprime_Etiquetas(double p_idMotivo2Via, double p_setar2Via, const QVariant& p_id_idioma,
-                           const QVariant& p_id_lote_entrada) override;
     Query* EtiquetasDoDia() override { return estacao->Q_PesagemQuarteio; }
-    void btnUltimaEtiquetaClick();
-    void btnSegundaViaClick();
-    void btnEtiquetaPalletClick();
-    void btnSegundaViaGarraoClick();
-    void btnEstornoClick();
+    QString ColunaEtiqueta() const override { return QStringLiteral("NUMERO_CAIXA"); }
+    void btnUltimaEtiquetaClick() override;
 
     // --- the order box
     void edtOrdemProducaoEnter();
@@ -67,15 +57,26 @@ public:
     void btnOrdemProducaoClick();
 
     // --- confirmation
-    void btnConfirmaClick();
+    void btnConfirmaClick() override;
     void ValidaRastreabilidade();
 
     // The order in the box; 0 when it holds no whole number.
     qint64 ordemDaCaixa() const;
 
+
 protected:
-    bool FormKeyDown(QKeyEvent* key) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool PecaIdentificada() const override;
+    // "Aguardando Pesagem" after every scale string
+    void MostraAguardandoCaptura() override;
+    // "F11" and "F9" offer the grids' current rows.
+    QString EtiquetaDaSegundaVia() override;
+    QVariant PalletDaEtiqueta() override;
+    void AtualizaGradesDoDia() override { AtualizaGradePallets(); }
+    // the weighing goes on after the reversal dialog only with a product in its box
+    bool RetomaPesagemAposEstorno() const override;
+    void TeclaDaEstacao(int tecla, bool ctrl) override;
+    void SaidaDe(QObject* caixa) override;
+    void EntradaEm(QObject* caixa) override;
 
 private:
     void abreParaPesagem(bool aberta);
