@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,9 @@ void F5AteCommitCorteMenor(benchmark::State& state)
     auto estacao = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador);
     estacao->show();
     QApplication::processEvents();
+    // its stock labels go to a file beside the scratch printer-port file, not to "PRN" where it runs
+    const QString portas = Settings::instance().value(QStringLiteral("station/printer_port_file"));
+    estacao->cmbPortaImpressora->setCurrentText(QFileInfo(portas).absolutePath() + QStringLiteral("/etiquetas.prn"));
     estacao->btnAbrirPesagem->click();
     estacao->chkGancheira->click();
     estacao->edtProduto->setText(QStringLiteral("20012"));

@@ -2,10 +2,11 @@
 // floor: a hook station on line 1 (order 7002: a carcass label, the product, F6 for each hook, F5
 // for each piece) and a smaller-cut station on line 2 (order 7101, "Gancheira" off: every piece its
 // own pallet). The test runs itself again as each workstation (PESAGEM_POSTO names the role); each
-// has its own terminal name, database session, TCP scale played by itself and printer-port file,
-// drives its screen through the keys, and reports every piece the station says it recorded. The
-// parent then holds the database to the reports: each piece once with its weight and lot, no label
-// number twice, each hook's pieces on its pallet and a pallet for every loose piece, nothing else.
+// has its own terminal name, database session, TCP scale played by itself, printer-port file and
+// label file, drives its screen through the keys, and reports every piece the station says it
+// recorded. The parent then holds the database to the reports: each piece once with its weight and
+// lot, no label number twice, each hook's pieces on its pallet and a pallet for every loose piece,
+// nothing else.
 // PESAGEM_PECAS sets the pieces a workstation weighs (150 by default).
 #include "EstacaoTeste.h"
 #include "MessageService.h"
@@ -65,6 +66,7 @@ private slots:
     {
         MessageRecorder mensagens;
         abre(false);
+        estacao->cmbPortaImpressora->setCurrentText(pasta.filePath(QStringLiteral("etiquetas.prn")));
         tecla(Qt::Key_F1);
         QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
         int gravadas = 0;
@@ -172,6 +174,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(tela.get()));
         QTRY_VERIFY(servidor.hasPendingConnections());
         balanca.reset(servidor.nextPendingConnection());
+        tela->cmbPortaImpressora->setCurrentText(pasta.filePath(QStringLiteral("etiquetas.prn")));
         teclaNa(Qt::Key_F1);
         QCOMPARE(tela->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
         tela->chkGancheira->click();
