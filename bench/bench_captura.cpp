@@ -1,17 +1,26 @@
 // The hook station's weighing on a copy of the demo plant: a scale string from its last byte (into
 // the scale framer) until the weight panel shows it (no TempoEspera), and a confirmation from F5
-// until the piece is recorded and committed (its checks, the label read again and the recording).
-// bench_gravacao measures the recording alone beside its floor; SoAtualizacoes the grids and the
-// launcher's summary a confirmation refreshes.
+// until the piece is recorded, committed and shown in the hooks grid (its checks, the label read
+// again, the recording and the grids). Beside it the smaller-cut station's F5 on the deboning line,
+// "Gancheira" off (a pallet a piece): its checks, the recording and its grids. bench_gravacao
+// measures the recording alone beside its floor; SoAtualizacoes the grids and the launcher's summary
+// a hook station's confirmation refreshes.
 #include "DataAccess.h"
 #include "NumEdit.h"
 #include "LancadorBench.h"
+#include "Settings.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -55,7 +64,11 @@ void F5AteCommit(benchmark::State& state)
 {
     auto estacao = abreEstacao();
     int gravadas = 0;
-    QObject::connect(estacao->estacao, &EstacaoPesagem::pecaGravada, [&] { ++gravadas; });
+    double pallet = 0;
+    QObject::connect(estacao->estacao, &EstacaoPesagem::pecaGravada, [&](const ResultadoGravacao& r) {
+        ++gravadas;
+        pallet = r.idPallet;
+    });
     for (auto _ : state) {
         state.PauseTiming();
         // a new hook, the label and product read, a tare of 1.5 and the scale at 21.5 kg: armed
@@ -82,11 +95,74 @@ void F5AteCommit(benchmark::State& state)
         const int antes = gravadas;
         state.ResumeTiming();
         estacao->btnConfirmaClick();
-        if (gravadas != antes + 1) {
-            state.SkipWithError("not recorded");
+        state.PauseTiming();
+        if (gravadas != antes + 1 || !estacao->estacao->Q_Pallet->locate(QStringLiteral("ID_PALLET"), pallet)) {
+            state.SkipWithError("not recorded or not shown");
             break;
         }
+        state.ResumeTiming();
     }
+}
+
+// The smaller-cut station on line 2, the rib of order 7101 and "Gancheira" off: each piece, put on
+// the scale in its box once the last one was taken away, from F5 until it is committed and shown in
+// the pallets and labels grids of the order's day.
+void F5AteCommitCorteMenor(benchmark::State& state)
+{
+    const auto linha = [](const QString& nome) {
+        lancador->cmbLinha->setCurrentIndex(lancador->cmbLinha->findText(nome, Qt::MatchContains));
+        emit lancador->cmbLinha->activated(lancador->cmbLinha->currentIndex());
+    };
+    const QString linhaAntes = lancador->cmbLinha->currentText();
+    linha(QStringLiteral("LINHA 2 - DESOSSA"));
+    lancador->btnPesagemClick();
+    // the printer-port screen it shows at once, confirmed from its own loop
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->accept();
+    });
+    auto estacao = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador);
+    estacao->show();
+    QApplication::processEvents();
+    // its stock labels go to a file beside the scratch printer-port file, not to "PRN" where it runs
+    const QString portas = Settings::instance().value(QStringLiteral("station/printer_port_file"));
+    estacao->cmbPortaImpressora->setCurrentText(QFileInfo(portas).absolutePath() + QStringLiteral("/etiquetas.prn"));
+    estacao->btnAbrirPesagem->click();
+    estacao->chkGancheira->click();
+    estacao->edtProduto->setText(QStringLiteral("20012"));
+    estacao->edtProdutoExit();
+    const int caixa = qRound(estacao->edtTara->Value() * 1000);
+    int gravadas = 0;
+    ResultadoGravacao gravada;
+    QObject::connect(estacao->estacao, &EstacaoPesagem::pecaGravada, [&](const ResultadoGravacao& r) {
+        ++gravadas;
+        gravada = r;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* tabela : {"zelta_pcp.quarteio", "zelta_pcp.lote_entrada", "zelta_pcp.pallet"})
+            banco->admin(QStringLiteral("DELETE FROM %1 WHERE nome_terminal = 'BENCH02'").arg(QLatin1String(tabela)));
+        // the empty box, then the piece of 5 kg in it: armed
+        estacao->LeituraGenerica(frame(caixa));
+        estacao->LeituraGenerica(frame(caixa + 5000));
+        if (!estacao->btnConfirma->isEnabled()) {
+            state.SkipWithError("not armed");
+            break;
+        }
+        const int antes = gravadas;
+        state.ResumeTiming();
+        estacao->btnConfirmaClick();
+        state.PauseTiming();
+        if (gravadas != antes + 1 || estacao->estacao->Q_PesagemQuarteio->valueOf(QStringLiteral("ID_QUARTEIO")).toLongLong() != gravada.idQuarteio
+            || !estacao->estacao->Q_Pallet->locate(QStringLiteral("ID_PALLET"), gravada.idPallet)) {
+            state.SkipWithError("not recorded or not shown");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    estacao.reset();
+    linha(linhaAntes);
+    lancador->btnPesagemClick();
 }
 // What a confirmation refreshes after the recording: the station's grids and the launcher's summary.
 void SoAtualizacoes(benchmark::State& state)
@@ -105,6 +181,9 @@ int main(int argc, char** argv)
         argc, argv, "BENCH02",
         [](TestDatabase& db) {
             banco = &db;
+            // the printer port the smaller-cut station's screen confirms is kept in a scratch folder
+            static QTemporaryDir pasta;
+            Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
             // a keyboard workstation without a scale: strings are handed to the scale framer
             db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
                      "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, sleep) "
@@ -117,6 +196,7 @@ int main(int argc, char** argv)
             lancador = &l;
             benchmark::RegisterBenchmark("StringAtePainel", StringAtePainel)->Unit(benchmark::kMicrosecond)->UseRealTime();
             benchmark::RegisterBenchmark("F5AteCommit", F5AteCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark("F5AteCommitCorteMenor", F5AteCommitCorteMenor)->Unit(benchmark::kMillisecond)->UseRealTime();
             benchmark::RegisterBenchmark("SoAtualizacoes", SoAtualizacoes)->Unit(benchmark::kMillisecond)->UseRealTime();
         });
 }

@@ -60,10 +60,14 @@ void clusterAdmin(const QString& sql, bool mustSucceed)
 
 TestDatabase::TestDatabase()
 {
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
-    name_ = QStringLiteral("t_%1_%2").arg(exe).arg(QCoreApplication::applicationPid());
-    clusterAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), true);
-    clusterAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, setting("admin/template", "pesagem_template")), true);
+    name_ = qEnvironmentVariable("PESAGEM_TEST_DATABASE");
+    owner_ = name_.isEmpty();
+    if (owner_) {
+        const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).baseName().toLower().replace(QLatin1Char('-'), QLatin1Char('_'));
+        name_ = QStringLiteral("t_%1_%2").arg(exe).arg(QCoreApplication::applicationPid());
+        clusterAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), true);
+        clusterAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name_, setting("admin/template", "pesagem_template")), true);
+    }
     Settings::instance().set(QStringLiteral("database/name"), name_);
 }
 
@@ -73,7 +77,8 @@ TestDatabase::~TestDatabase()
         QSqlDatabase::database(c, false).close();
         QSqlDatabase::removeDatabase(c);
     }
-    clusterAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), false);
+    if (owner_)
+        clusterAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_), false);
 }
 
 QSqlDatabase TestDatabase::host(const QString& connectionName, const QString& user, const QString& password, int company)

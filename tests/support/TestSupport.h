@@ -10,7 +10,9 @@
 
 class QWidget;
 
-// A copy of the template database for this test executable, dropped when the object goes.
+// A copy of the template database for this test executable, dropped when the object goes. A test
+// that runs itself again as other processes hands its copy to them in PESAGEM_TEST_DATABASE: a
+// process started so works on that copy and leaves it to the process that made it.
 class TestDatabase {
 public:
     TestDatabase();
@@ -33,6 +35,7 @@ public:
 private:
     QSqlDatabase adminConnection();
     QString name_;
+    bool owner_ = true;
     QStringList connections_;
 };
 
