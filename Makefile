@@ -3,7 +3,7 @@
 #   make test   builds with sanitizers and runs every test against the private database
 # Also: make db (start the private database), make demo-reset (the demo plant back to its first
 # state), make check (pesagem-host --check), make bench,
-# make faults (the recording under database faults, four stations at once, the long random operator).
+# make faults (the recording under database faults, four stations at once, two workstations at their screens, the long random operator).
 SHELL := /bin/bash
 ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 BUILD := $(ROOT)/build
@@ -51,7 +51,7 @@ demo-reset:
 test: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -LE faults
 
-# the recording under faults: sessions killed mid-recording, four stations at once (two hook, two smaller-cut), the long random operator (about ten minutes)
+# the recording under faults: sessions killed mid-recording, four stations at once (two hook, two smaller-cut), two workstations at their screens, the long random operator (about ten minutes)
 faults: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -L faults
 
