@@ -831,6 +831,8 @@ bool TF_PesagemGancheiraDetalheCorteMenor::FormKeyDown(QKeyEvent* key)
             const bool noProduto = edtProduto->hasFocus();
             const bool naOrdem = edtOrdemProducao->hasFocus();
             if (ctrl) {
+                // F3's own focus first, as with every key combined with Ctrl
+                edtProduto->setFocus();
                 btnUltimaEtiqueta->click();
             } else if (noProduto) {
                 btnProduto->click();
