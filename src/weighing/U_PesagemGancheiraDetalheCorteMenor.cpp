@@ -587,14 +587,17 @@ void TF_PesagemGancheiraDetalheCorteMenor::TeclaDaEstacao(int tecla, bool ctrl)
     case Qt::Key_F3: {
         const bool noProduto = edtProduto->hasFocus();
         const bool naOrdem = edtOrdemProducao->hasFocus();
-        if (ctrl)
-            btnUltimaEtiqueta->click();
-        else if (noProduto)
-            btnProduto->click();
-        else if (naOrdem)
-            btnOrdemProducao->click();
-        else
+        if (ctrl) {
+            // F3's own focus first, as with every key combined with Ctrl
             edtProduto->setFocus();
+            btnUltimaEtiqueta->click();
+        } else if (noProduto) {
+            btnProduto->click();
+        } else if (naOrdem) {
+            btnOrdemProducao->click();
+        } else {
+            edtProduto->setFocus();
+        }
         break;
     }
     case Qt::Key_F9:

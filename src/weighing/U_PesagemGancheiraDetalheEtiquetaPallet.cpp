@@ -6,6 +6,7 @@
 #include "LeitorEtiquetas.h"
 #include "MessageService.h"
 #include "TelaEstacao.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
 
 #include <QKeyEvent>
 #include <QBoxLayout>
@@ -89,6 +90,8 @@ TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPall
 void TF_PesagemGancheiraDetalheEtiquetaPallet::FormShow()
 {
     parametroPeriferico = estacao->estado().parametroPeriferico;
+    // the pallet's weighings are those of the station that opened the dialog
+    origem = qobject_cast<TF_PesagemGancheiraDetalheCorteMenor*>(estacao) ? QStringLiteral("C") : QStringLiteral("G");
     const bool comLeitor = parametroPeriferico.TipoLeitor != QLatin1String("L");
     rdbEntradaLeitor->setEnabled(comLeitor);
     QRadioButton* forma = comLeitor ? rdbEntradaLeitor : rdbEntradaManual;

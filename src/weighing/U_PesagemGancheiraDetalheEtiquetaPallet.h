@@ -23,7 +23,7 @@ public:
     PortaSerial* ComPortLeitor;
     EnquadradorPacotes* ComDataPacketLeitor;
 
-    // "G": the weighings of the hook station.
+    // The origin of the pallet's weighings: "G" at the hook station, "C" at the smaller-cut station.
     QString origem = QStringLiteral("G");
     QString CodBarra;
 

@@ -10,6 +10,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_PesagemGancheiraImpressora.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -64,6 +65,67 @@ inline void AbreLancadorDoOperador(TestDatabase& db, QSqlDatabase& host, std::un
     AbreLancador(lancador);
 }
 
+// The launcher on the demo plant's deboning line ("LINHA 2 - DESOSSA"), "&Pesagem" chosen there: its
+// running order 7101 (the station itself is opened by each test).
+inline void LancadorNaDesossa(TF_PesagemGancheira& lancador)
+{
+    lancador.cmbLinha->setCurrentIndex(lancador.cmbLinha->findText(QStringLiteral("LINHA 2 - DESOSSA"), Qt::MatchContains));
+    emit lancador.cmbLinha->activated(lancador.cmbLinha->currentIndex());
+    TF_PesagemGancheira::telas().estacao = [](TF_PesagemGancheira*, const QString&) {};
+    lancador.btnPesagemClick();
+    QCOMPARE(lancador.id_tabela_pcp, 7101);
+}
+
+// A station's screen shown as the operator opens it: the printer-port screen it may show at once is
+// accepted with the port it offers. Returns how many printer-port screens were shown.
+inline int MostraEstacao(QWidget& tela)
+{
+    int mostradas = 0;
+    QTimer aceita;
+    QObject::connect(&aceita, &QTimer::timeout, &aceita, [&mostradas] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TF_PesagemGancheiraImpressora*>(w); d && d->isVisible()) {
+                d->accept();
+                ++mostradas;
+            }
+    });
+    aceita.start(20);
+    tela.show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(&tela)); }();
+    return mostradas;
+}
+
+// A key as the operator presses it on a window: to the control that has the focus there.
+inline void TeclaNa(QWidget& janela, Qt::Key key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco && foco->window() == &janela ? foco : &janela, key, modificadores);
+}
+
+// A text typed over what the box holds, then the box left with Tab.
+inline void Digita(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->selectAll();
+    QTest::keyClicks(caixa, texto);
+    QTest::keyClick(caixa, Qt::Key_Tab);
+}
+
+// A scale string as the test workstations' scale sends it: the weight in grams over 6 digits from
+// position 2, the stability mark at position 8.
+inline QByteArray QuadroBalanca(double peso, bool estavel = true)
+{
+    return "\x02" + QByteArray::number(qRound(peso * 1000)).rightJustified(6, '0') + (estavel ? "E" : "M") + "\r";
+}
+
+// The scale on `balanca` shows a weight; returns when the station has handled the string.
+inline void PesaNa(TelaEstacao& tela, QTcpSocket& balanca, double bruto, bool estavel = true)
+{
+    QSignalSpy lidas(tela.estacao, &EstacaoPesagem::stringBalanca);
+    balanca.write(QuadroBalanca(bruto, estavel));
+    QTRY_COMPARE(lidas.count(), 1);
+}
+
 // A key pressed on the station, on the control that has the focus; the label dialog of that class it
 // opens is handed to the action while it is shown (Cancel closes it afterwards when the action left
 // it open). False when no such dialog opened.
@@ -84,8 +146,7 @@ bool ComDialogo(QWidget& estacao, Qt::Key tecla, const std::function<void(Dialog
         if (d->isVisible())
             d->SpeedButton1->click();
     });
-    QWidget* foco = QApplication::focusWidget();
-    QTest::keyClick(foco && foco->window() == &estacao ? foco : &estacao, tecla);
+    TeclaNa(estacao, tecla);
     return aberto;
 }
 
@@ -102,12 +163,7 @@ public:
     std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
     std::unique_ptr<QTcpSocket> balanca;
 
-    // A scale string as the workstation's scale sends it: the weight in grams over 6 digits from
-    // position 2, the stability mark at position 8.
-    static QByteArray frame(double peso, bool estavel = true)
-    {
-        return "\x02" + QByteArray::number(qRound(peso * 1000)).rightJustified(6, '0') + (estavel ? "E" : "M") + "\r";
-    }
+    static QByteArray frame(double peso, bool estavel = true) { return QuadroBalanca(peso, estavel); }
 
     // The workstation, the pointed brisket as a raw material weighing 10 kg gross (with the demo's
     // limit of 50 % a new piece is 5 kg or more), the operator's session and the launcher on its order.
@@ -185,21 +241,9 @@ public:
         QCOMPARE(estacao->lblContador->text(), QStringLiteral("0"));
     }
     // A label typed over the label box's text, which is then left.
-    void etiqueta(const QString& texto)
-    {
-        estacao->edtManualID->setFocus();
-        estacao->edtManualID->selectAll();
-        QTest::keyClicks(estacao->edtManualID, texto);
-        QTest::keyClick(estacao->edtManualID, Qt::Key_Tab);
-    }
+    void etiqueta(const QString& texto) { Digita(estacao->edtManualID, texto); }
     // A product code typed into the product box, which is then left.
-    void produto(const QString& codigo)
-    {
-        estacao->edtProduto->setFocus();
-        estacao->edtProduto->selectAll();
-        QTest::keyClicks(estacao->edtProduto, codigo);
-        QTest::keyClick(estacao->edtProduto, Qt::Key_Tab);
-    }
+    void produto(const QString& codigo) { Digita(estacao->edtProduto, codigo); }
     // The first piece of a hook: label, product and a tare of 1.5 typed.
     void primeiraPeca(const QString& rotulo = kEtiqueta1)
     {
@@ -214,17 +258,11 @@ public:
     // The scale shows a weight; returns when the station has shown it.
     void pesa(double bruto, bool estavel = true)
     {
-        QSignalSpy lidas(estacao->estacao, &EstacaoPesagem::stringBalanca);
-        balanca->write(frame(bruto, estavel));
-        QTRY_COMPARE(lidas.count(), 1);
+        PesaNa(*estacao, *balanca, bruto, estavel);
         QCOMPARE(estacao->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
     }
     // A key as the operator presses it: to the control that has the focus.
-    void tecla(Qt::Key key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key, modificadores);
-    }
+    void tecla(Qt::Key key, Qt::KeyboardModifiers modificadores = Qt::NoModifier) { TeclaNa(*estacao, key, modificadores); }
     void f5() { tecla(Qt::Key_F5); }
 
     // The weight and tare of each weighing the workstation recorded, in order.

@@ -50,17 +50,7 @@ class TestGancheiraCompleta : public QObject {
     std::unique_ptr<TF_PesagemGancheira> lancador;
     std::unique_ptr<TF_PesagemGancheiraDetalhe> estacao;
 
-    void tecla(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && foco->window() == estacao.get() ? foco : static_cast<QWidget*>(estacao.get()), key, mod);
-    }
-    void digita(QLineEdit* caixa, const QString& texto)
-    {
-        caixa->setFocus();
-        QTest::keyClicks(caixa, texto);
-        QTest::keyClick(caixa, Qt::Key_Tab);
-    }
+    void tecla(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) { TeclaNa(*estacao, key, mod); }
     // A command to the scale simulator, as the demo's operator sends it.
     void naBalanca(const QByteArray& comando) { QCOMPARE(balanca->comando(comando), QStringLiteral("ok")); }
     // The next documents the printer keeps, once every label worker has ended.
@@ -166,10 +156,10 @@ private slots:
                 // the label's carcass data are shown once its checks have passed
                 QTRY_VERIFY2(estacao->estacao->Q_DadosEtiqueta.has_value(), qPrintable(mensagens.texts().join('|')));
             } else {
-                digita(estacao->edtManualID, kEtiquetas[i]);
+                Digita(estacao->edtManualID, kEtiquetas[i]);
             }
             if (i == 0) {
-                digita(estacao->edtProduto, kProduto);
+                Digita(estacao->edtProduto, kProduto);
                 QCOMPARE(estacao->txtProduto->text(), QStringLiteral("PONTA DE AGULHA BOVINA"));
                 QCOMPARE(estacao->edtTara->Value(), kGancheiraVazia);
             }

@@ -14,7 +14,6 @@
 #include "LigacaoBalanca.h"
 #include "MessageService.h"
 #include "U_PesagemGancheiraDetalheCorteMenor.h"
-#include "U_PesagemGancheiraImpressora.h"
 
 #include <QRandomGenerator>
 
@@ -73,11 +72,7 @@ private:
     QStringList historico;  // the last steps, for the failure's message
 
     // A key as the operator presses it: to the control that has the focus.
-    void teclaNa(Qt::Key key)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && foco->window() == tela ? foco : static_cast<QWidget*>(tela), key);
-    }
+    void teclaNa(Qt::Key key) { TeclaNa(*tela, key); }
 
     QString onde() const
     {
@@ -335,23 +330,10 @@ private slots:
     // and off as the operator switches it.
     void operadorAleatorioCorteMenor()
     {
-        lancador->cmbLinha->setCurrentIndex(lancador->cmbLinha->findText(QStringLiteral("LINHA 2 - DESOSSA"), Qt::MatchContains));
-        emit lancador->cmbLinha->activated(lancador->cmbLinha->currentIndex());
-        lancador->btnPesagemClick();
-        QCOMPARE(lancador->id_tabela_pcp, 7101);
-        auto* confirma = new QTimer(this);
-        connect(confirma, &QTimer::timeout, this, [confirma] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<TF_PesagemGancheiraImpressora*>(w); d && d->isVisible()) {
-                    d->accept();
-                    confirma->deleteLater();
-                }
-        });
-        confirma->start(20);
+        LancadorNaDesossa(*lancador);
         corteMenor = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador.get());
         tela = corteMenor.get();
-        tela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tela));
+        QCOMPARE(MostraEstacao(*tela), 1);
         QTRY_VERIFY(servidor.hasPendingConnections());
         balanca.reset(servidor.nextPendingConnection());
         teclaNa(Qt::Key_F1);
