@@ -40,6 +40,7 @@ private:
         QList<double> pendentes;         // pieces hung and not yet recorded, in the order hung
         bool ligada = true;              // the scale's TCP link is up
         bool lidoEstavel = false;        // the station's last frame: stable, readable and of `bruto`
+        qint64 palletPendurado = 0;      // the pallet whose recorded pieces hang on the scale (0: none)
     };
     // One recording as the station reported it, with the world at that moment.
     struct Gravacao {
@@ -182,6 +183,7 @@ private:
         // loose pieces: the recorded one goes away with its box, and an empty box takes its place
         if (!gancheiraLigada() && mundo.pendentes.isEmpty() && mundo.bruto > vazio()) {
             mundo.bruto = vazio();
+            mundo.palletPendurado = 0;
             envia(frame(mundo.bruto), true);
         }
         const double peca = 2 + rng.bounded(2800) / 100.0;
@@ -234,6 +236,7 @@ private:
             corteMenor->chkGancheira->click();
             mundo.bruto = vazio();
             mundo.pendentes.clear();
+            mundo.palletPendurado = 0;
             mostraBalanca(rng);
             anota(QStringLiteral("gancheira %1").arg(corteMenor->chkGancheira->isChecked()));
         } else if (acao < 35 && !ehCorteMenor()) {
@@ -277,7 +280,11 @@ private:
             anota(QStringLiteral("F5"));
         } else if (acao < 86) {
             const qint64 antes = qint64(tela->estado().id_pallet);
-            const int resposta = int(rng.bounded(2));
+            // "continue with the last pallet weighed?": the operator says yes only when the hook on the
+            // scale is that pallet's with nothing unrecorded on it (the station cannot tell another hook
+            // of the same weight, nor can anyone after the answer)
+            const bool ultimoNaBalanca = !gravacoes.isEmpty() && mundo.palletPendurado == gravacoes.last().idPallet && mundo.pendentes.isEmpty();
+            const int resposta = ultimoNaBalanca ? 0 : 1;
             mensagens.answers = {resposta};
             teclaNa(Qt::Key_F6);
             const qint64 depois = qint64(tela->estado().id_pallet);
@@ -289,6 +296,7 @@ private:
             if (depois != antes && !continuada && (ehCorteMenor() || rng.bounded(3))) {
                 mundo.bruto = vazio();
                 mundo.pendentes.clear();
+                mundo.palletPendurado = 0;
                 mostraBalanca(rng);
             }
             anota(QStringLiteral("F6 (%1), gancheira trocada: %2").arg(resposta ? "Não" : "Sim").arg(mundo.bruto == vazio()));
@@ -367,6 +375,7 @@ private:
             historico << QStringLiteral("   recorded %1 on pallet %2").arg(tela->estado().peso_peca).arg(r.idPallet);
             // what hung unrecorded is the hook's now: the operator only takes off pieces not recorded
             mundo.pendentes.clear();
+            mundo.palletPendurado = qint64(r.idPallet);
             gravacoes << Gravacao{r.idQuarteio,
                                   qint64(r.idPallet),
                                   EstacaoPesagem::FormatoNumeros().toDouble(tela->txtPesoLiquido->text()),
@@ -385,9 +394,9 @@ private:
             if (proximaCarcaca >= 2 * kCarcacas - 2)
                 break;
         }
-        qInfo("%lld pieces recorded on %lld pallets in %d steps", qint64(gravacoes.size()),
+        qInfo("%lld pieces recorded on %lld pallets (%lld continued by F6) in %d steps", qint64(gravacoes.size()),
               db.adminValue("SELECT count(DISTINCT id_pallet) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal}).toLongLong(),
-              passo - 1);
+              qint64(continuadas.size()), passo - 1);
         // the sequence did weigh (a station that stops weighing for good fails here)
         QVERIFY2(gravacoes.size() >= passos / 20, qPrintable(onde()));
     }
