@@ -95,6 +95,9 @@ private:
 
 void PortaCaminho::envia(const QByteArray& dados)
 {
+    if (caminho_.trimmed().isEmpty())
+        throw ErroPorta(ErroPorta::Etapa::Abertura,
+                        QStringLiteral("Nenhuma porta de impressora informada: escolha a porta em \"Impressora\"."), ENOENT);
     const QByteArray caminho = QFile::encodeName(caminho_);
     const auto semResposta = [&](ErroPorta::Etapa etapa, const QString& texto) { return ErroPorta(etapa, texto, ETIMEDOUT, true); };
     const auto interrompidaErro = [&] {

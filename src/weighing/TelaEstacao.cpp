@@ -479,7 +479,7 @@ void TelaEstacao::LePortaImpressora()
 {
     const QString porta = EstacaoPesagem::LePortaImpressora(secao_, cmbPortaImpressora->currentText());
     cmbPortaImpressora->setCurrentText(porta);
-    if (porta.trimmed().isEmpty())
+    if (porta.trimmed().isEmpty() && !portaVaziaFicaVazia_)
         cmbPortaImpressora->setCurrentIndex(0);
 }
 
@@ -488,7 +488,9 @@ void TelaEstacao::FechaEstacao()
     fechada_ = true;
     estacao->FechaPortas();
     // a printer port that cannot be kept is no reason to keep the station open
-    EstacaoPesagem::GravaPortaImpressora(secao_, cmbPortaImpressora->currentText());
+    if (!EstacaoPesagem::GravaPortaImpressora(secao_, cmbPortaImpressora->currentText()) && avisaPortaNaoGravada_)
+        throw AppError(QStringLiteral("Não foi possível gravar a porta da impressora (%1) no arquivo %2.")
+                           .arg(cmbPortaImpressora->currentText(), EstacaoPesagem::ArquivoPortaImpressora()));
 }
 
 void TelaEstacao::done(int resultado)

@@ -149,9 +149,11 @@ protected:
     // The labels grid restricted to the pallet chosen in the pallets grid.
     void MostraEtiquetasDoPallet();
     void MostraEstadoBalanca();
-    // The printer port kept for this screen, in its list (FormShow).
+    // The printer port kept for this screen, in its list (FormShow); a blank one becomes the list's
+    // first port unless the station keeps it blank.
     void LePortaImpressora();
-    // Closes the devices and keeps the printer port (FormClose of both stations).
+    // Closes the devices and keeps the printer port (FormClose of both stations). A port that cannot
+    // be kept is an error only where the station says so; the station is closed all the same.
     void FechaEstacao();
     void done(int resultado) override;
     // A function whose screen or dialog is not part of this version yet.
@@ -225,6 +227,10 @@ protected:
 
     const QString secao_;
     bool fechada_ = false;
+    // the smaller-cut station's printer port: a blank one kept stays blank, and a port that cannot be
+    // kept at closing is told
+    bool portaVaziaFicaVazia_ = false;
+    bool avisaPortaNaoGravada_ = false;
     // A confirmation is running: a second one (a double F5, F5 during an automatic one) does nothing,
     // and scale strings arriving meanwhile (its messages are modal) do not move the weights.
     bool confirmando_ = false;

@@ -35,6 +35,10 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
 {
     resize(1091, 629);
     btnConfirma->setText(QStringLiteral("  <F5> - &Confirma"));
+    // the operator confirms the printer port at every opening: a blank one kept is shown blank, and
+    // one that cannot be kept is told
+    portaVaziaFicaVazia_ = true;
+    avisaPortaNaoGravada_ = true;
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(8, 6, 8, 6);

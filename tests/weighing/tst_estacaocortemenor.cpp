@@ -4,6 +4,7 @@
 // their lots on the order, pallets waiting to be assembled, the movement day and the shelf life) and
 // the labels the virtual printer received.
 #include "EstacaoTeste.h"
+#include "Errors.h"
 #include "ImagemTeste.h"
 #include "ImpressoraVirtualTeste.h"
 #include "MessageService.h"
@@ -112,6 +113,7 @@ private slots:
         preparaPosto();
         AbreLancadorDoOperador(db, host, lancador);
         LancadorNaDesossa(*lancador);
+        cleanup();
     }
     void cleanupTestCase()
     {
@@ -126,8 +128,10 @@ private slots:
         lancador->id_tabela_pcp = 7101;
         lancador->ativa = true;
         lancador->setDataMovimento(QDate::currentDate());
-        // the next test prints where the station prints by default
+        // the next test prints to a file of its own, the port the operator confirmed last time
         QFile::remove(pasta.path() + "/PORTIMPRESSORA.INI");
+        QSettings ini(pasta.path() + "/PORTIMPRESSORA.INI", QSettings::IniFormat);
+        ini.setValue(QStringLiteral("F_PesagemGancheiraDetalheCorteMenor/PORTIMPRESSORA"), pasta.path() + "/etiquetas.prn");
     }
 
     // Two pieces weighed on a movement day two days back. With "Gancheira" on, the rib (10 days of
@@ -346,6 +350,35 @@ private slots:
         QCOMPARE(MostraEstacao(*tela), ativa ? 1 : 0);
         for (QToolButton* b : {tela->btnImpressora, tela->btnUltimaEtiqueta, tela->btnSegundaVia})
             QCOMPARE(b->isVisible(), ativa);
+    }
+
+    // The printer port kept for this screen: a blank one stays blank (the operator confirms one at
+    // opening); one that cannot be kept at closing is told, and the station closes all the same.
+    void portaDaImpressora()
+    {
+        MessageRecorder mensagens;
+        {
+            QSettings ini(pasta.path() + "/PORTIMPRESSORA.INI", QSettings::IniFormat);
+            ini.setValue(QStringLiteral("F_PesagemGancheiraDetalheCorteMenor/PORTIMPRESSORA"), QString());
+        }
+        tela = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador.get());
+        QCOMPARE(MostraEstacao(*tela), 1);
+        QCOMPARE(tela->cmbPortaImpressora->currentText(), QString());
+        // the file's folder is a file: nothing can be written there
+        QFile bloqueio(pasta.path() + "/bloqueio");
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        Settings::instance().set(QStringLiteral("station/printer_port_file"), bloqueio.fileName() + "/PORTIMPRESSORA.INI");
+        tela->cmbPortaImpressora->setCurrentText(QStringLiteral("LPT1"));
+        QStringList erros;
+        SetUncaughtErrorHandler([&erros](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        tela->close();
+        SetUncaughtErrorHandler({});
+        Settings::instance().set(QStringLiteral("station/printer_port_file"), pasta.path() + "/PORTIMPRESSORA.INI");
+        QVERIFY(!tela->isVisible());
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(erros[0].startsWith("Não foi possível gravar a porta da impressora (LPT1)"), qPrintable(erros[0]));
+        QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
     }
 
     // A serial scale is opened on the workstation's port as it is: no other port is searched, even
