@@ -176,8 +176,9 @@ public:
         AbreLancadorDoOperador(db, host, lancador);
         QCOMPARE(lancador->id_tabela_pcp, 7002);
     }
-    // The workstation with its typed reader and the TCP scale played by the test.
-    void preparaPosto()
+    // The workstation with its typed reader and the TCP scale played by the test (its records under
+    // idParametro and the next number: each workstation on one database has its own).
+    void preparaPosto(int idParametro = 9911)
     {
         NomeiaPosto(terminal, pasta);
         QVERIFY(OuvirPortaBaixa(servidor));
@@ -186,11 +187,11 @@ public:
                  "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, "
                  "quantidade_verificacao_peso, sleep, terminal_sem_porta_serial, string_inicio_leitor, string_fim_leitor, "
                  "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
-                 "VALUES (9911, $1, 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 3, 0, 1, chr(2), chr(3), 9600, 8, 1)",
-                 {terminal});
+                 "VALUES ($2, $1, 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 3, 0, 1, chr(2), chr(3), 9600, 8, 1)",
+                 {terminal, idParametro});
         db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
-                 "VALUES (9912, 9911, 1, 'I', '127.0.0.1', $1)",
-                 {int(servidor.serverPort())});
+                 "VALUES ($2 + 1, $2, 1, 'I', '127.0.0.1', $1)",
+                 {int(servidor.serverPort()), idParametro});
     }
     void encerra()
     {

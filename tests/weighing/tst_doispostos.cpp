@@ -11,7 +11,6 @@
 #include "EstacaoTeste.h"
 #include "MessageService.h"
 #include "U_PesagemGancheiraDetalheCorteMenor.h"
-#include "U_PesagemGancheiraImpressora.h"
 
 #include <QProcess>
 
@@ -117,39 +116,16 @@ public:
 private:
     std::unique_ptr<TF_PesagemGancheiraDetalheCorteMenor> tela;
 
-    void teclaNa(Qt::Key key)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco && foco->window() == tela.get() ? foco : static_cast<QWidget*>(tela.get()), key);
-    }
-    void pesaNa(double bruto)
-    {
-        QSignalSpy lidas(tela->estacao, &EstacaoPesagem::stringBalanca);
-        balanca->write(frame(bruto));
-        QTRY_COMPARE(lidas.count(), 1);
-    }
+    void teclaNa(Qt::Key key) { TeclaNa(*tela, key); }
+    void pesaNa(double bruto) { PesaNa(*tela, *balanca, bruto); }
 
 private slots:
     void initTestCase()
     {
-        // EstacaoTeste::preparaPosto's workstation under record numbers of its own: the hook
-        // station's workstation holds that one's
-        NomeiaPosto(terminal, pasta);
-        QVERIFY(OuvirPortaBaixa(servidor));
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca (id_parametro_balanca, estacao, codigo_empresa, tipo_leitor, caracter_estab, "
-                 "inicio_string, fim_string, numero_decimais, posicoes_estab, posicoes_peso, tamanho_string, utiliza_estabilizacao_balanca, "
-                 "quantidade_verificacao_peso, sleep, terminal_sem_porta_serial, string_inicio_leitor, string_fim_leitor, "
-                 "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor) "
-                 "VALUES (9921, $1, 1, 'L', 'E', 2, 13, 3, 8, 2, 6, 1, 3, 0, 1, chr(2), chr(3), 9600, 8, 1)",
-                 {terminal});
-        db.admin("INSERT INTO zelta_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, padrao, comunicacao, ip, ip_porta) "
-                 "VALUES (9922, 9921, 1, 'I', '127.0.0.1', $1)",
-                 {int(servidor.serverPort())});
+        // record numbers of its own: the hook station's workstation holds preparaPosto's first ones
+        preparaPosto(9921);
         AbreLancadorDoOperador(db, host, lancador);
-        lancador->cmbLinha->setCurrentIndex(lancador->cmbLinha->findText(QStringLiteral("LINHA 2 - DESOSSA"), Qt::MatchContains));
-        emit lancador->cmbLinha->activated(lancador->cmbLinha->currentIndex());
-        lancador->btnPesagemClick();
-        QCOMPARE(lancador->id_tabela_pcp, 7101);
+        LancadorNaDesossa(*lancador);
     }
     void cleanupTestCase()
     {
@@ -159,19 +135,8 @@ private slots:
     void posto()
     {
         MessageRecorder mensagens;
-        // the printer-port screen the station shows at once, confirmed as it stands
-        auto* confirma = new QTimer(this);
-        connect(confirma, &QTimer::timeout, this, [confirma] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<TF_PesagemGancheiraImpressora*>(w); d && d->isVisible()) {
-                    d->accept();
-                    confirma->deleteLater();
-                }
-        });
-        confirma->start(20);
         tela = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador.get());
-        tela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tela.get()));
+        QCOMPARE(MostraEstacao(*tela), 1);
         QTRY_VERIFY(servidor.hasPendingConnections());
         balanca.reset(servidor.nextPendingConnection());
         tela->cmbPortaImpressora->setCurrentText(pasta.filePath(QStringLiteral("etiquetas.prn")));
@@ -179,9 +144,7 @@ private slots:
         QCOMPARE(tela->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
         tela->chkGancheira->click();
         QVERIFY(!tela->chkGancheira->isChecked());
-        tela->edtProduto->setFocus();
-        QTest::keyClicks(tela->edtProduto, QStringLiteral("20012"));
-        QTest::keyClick(tela->edtProduto, Qt::Key_Tab);
+        Digita(tela->edtProduto, QStringLiteral("20012"));
         QCOMPARE(tela->txtProduto->text(), QString("COSTELA BOVINA RESFRIADA"));
         const double caixa = tela->edtTara->Value();
         int gravadas = 0;
