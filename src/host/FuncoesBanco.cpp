@@ -115,15 +115,15 @@ QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString&
     return q.field(0).value();
 }
 
-void LimpaClausulaIn(int chave)
+void LimpaClausulaIn(int chave, const QString& conexao)
 {
-    Query q;
+    Query q(conexao);
     q.setSql(QStringLiteral("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave"));
     q.paramByName(QStringLiteral("Chave")).setAsInteger(chave);
     q.execSql();
 }
 
-void GravaClausulaIn(int chave, const QVariant& valor)
+void GravaClausulaIn(int chave, const QVariant& valor, const QString& conexao)
 {
     QString coluna;
     if (valor.isValid() && !valor.isNull()) {
@@ -149,7 +149,7 @@ void GravaClausulaIn(int chave, const QVariant& valor)
     }
     if (coluna.isEmpty())
         throw AppError(QStringLiteral("Tipo de dado inválido!"));
-    Query q;
+    Query q(conexao);
     q.addLine(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , "));
     q.addLine(coluna + QLatin1Char(')'));
     q.addLine(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));

@@ -24,9 +24,10 @@ QVariant LeConfiguracao(const QString& coluna);
 // The column of the first row whose key column equals the key; null when none does.
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
                     const QVariant& valorChave, const QString& condicao = {}, const QString& conexao = kDataBase);
-void LimpaClausulaIn(int chave);
+// The keyed value lists belong to the database session: a label worker fills its own.
+void LimpaClausulaIn(int chave, const QString& conexao = kDataBase);
 // Raises "Tipo de dado inválido!" for values that are not a number, a date or a text.
-void GravaClausulaIn(int chave, const QVariant& valor);
+void GravaClausulaIn(int chave, const QVariant& valor, const QString& conexao = kDataBase);
 QString MensagemErroBanco(const QString& erro);
 void MarcaUsoLayout(const QString& conexao, double idLayoutExp);
 QString HexParaTexto(const QString& hex);

@@ -9,28 +9,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
 // The argument that makes TO_CHAR write numbers with the decimal comma and the group period.
 const QString kNls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
-
-QString identificador(const QString& nome) { return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 }
+
+QString IdentificadorSql(const QString& nome) { return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
 QString LiteralSql(const QString& texto) { return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\''); }
 
-std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, const QStringList& colunas, const QVector<FieldType>& tipos)
+std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, const QStringList& colunas, const QVector<FieldType>& tipos,
+                                               const RegrasCampoLayout& regras)
 {
-    const bool ehColuna = campo.tipo == QLatin1String("V") || campo.tipo == QLatin1String("U");
+    const bool unicode = regras.campoUnicode && campo.tipo == QLatin1String("U");
+    const bool ehColuna = campo.tipo == QLatin1String("V") || unicode;
     const QString tamanho = campo.tamanho.isNull() || !campo.tamanho.isValid() ? QStringLiteral("NULL")
                                                                                 : QString::number(campo.tamanho.toLongLong());
+    const bool fixo = regras.sempreLarguraFixa || campo.fixo;
+    const bool apara = !regras.sempreLarguraFixa && campo.eliminaEspacoVazio;
     const auto ajusta = [&](const QString& valor, const QString& paraRpad) {
         // trimmed, or padded in a fixed-width record, or as it is
-        if (campo.eliminaEspacoVazio)
+        if (apara)
             return QStringLiteral("TRIM(%1)").arg(valor);
-        if (campo.fixo)
+        if (fixo)
             return QStringLiteral("RPAD(%1, %2)").arg(paraRpad, tamanho);
         return valor;
     };
@@ -49,7 +54,7 @@ std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, cons
         // a field of a column the query lacks (a misspelt name) would print a label without it
         if (indice < 0)
             throw AppError(QStringLiteral("O campo %1 do layout não existe na consulta de dados do layout.").arg(campo.conteudo));
-        const QString col = identificador(colunas[indice]);
+        const QString col = IdentificadorSql(colunas[indice]);
         const QString fmt = LiteralSql(campo.formato);
         switch (tipos.value(indice, FieldType::Unknown)) {
         case FieldType::Integer:
@@ -72,9 +77,79 @@ std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, cons
         }
     }
     QString alias = QStringLiteral("X%1").arg(campo.ordemRegistro);
-    if (campo.tipo == QLatin1String("U"))
+    if (unicode)
         alias += QStringLiteral("UNICODE");
     return ExpressaoCampo{expressao, alias};
+}
+
+QList<CampoLayoutExp> LeCamposLayout(double idLayoutExp, const QString& conexao)
+{
+    Query q(conexao);
+    q.setSql(QStringLiteral(
+        "SELECT r.ordem AS ordem_registro, r.fixo, l.tipo, l.formato, l.tamanho, l.conteudo, l.elimina_espaco_vazio "
+        "FROM ZELTA_VEN.LAYOUT_EXP_CAMPO l JOIN zelta_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro "
+        "WHERE r.id_layout_exp = :id_layout_exp ORDER BY r.ordem, l.ordem"));
+    q.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(idLayoutExp);
+    q.open();
+    QList<CampoLayoutExp> campos;
+    for (q.first(); !q.eof(); q.next()) {
+        CampoLayoutExp campo;
+        campo.ordemRegistro = int(q.fieldByName(QStringLiteral("ordem_registro")).asInteger());
+        campo.fixo = q.fieldByName(QStringLiteral("fixo")).asInteger() == 1;
+        campo.tipo = q.fieldByName(QStringLiteral("tipo")).asString();
+        campo.formato = q.fieldByName(QStringLiteral("formato")).asString();
+        campo.tamanho = q.fieldByName(QStringLiteral("tamanho")).value();
+        campo.conteudo = q.fieldByName(QStringLiteral("conteudo")).asString();
+        campo.eliminaEspacoVazio = q.fieldByName(QStringLiteral("elimina_espaco_vazio")).asInteger() == 1;
+        campos << campo;
+    }
+    return campos;
+}
+
+QString MontaSelecaoLayout(const QList<CampoLayoutExp>& campos, const QStringList& colunas, const QVector<FieldType>& tipos,
+                           const RegrasCampoLayout& regras)
+{
+    QStringList selecao;
+    QHash<QString, int> repeticoes;
+    for (const CampoLayoutExp& campo : campos) {
+        const std::optional<ExpressaoCampo> expressao = MontaCampoLayout(campo, colunas, tipos, regras);
+        if (!expressao)
+            continue;
+        const int vez = repeticoes[expressao->alias]++;
+        const QString alias = vez == 0 ? expressao->alias : QStringLiteral("%1_%2").arg(expressao->alias).arg(vez);
+        selecao << expressao->expressao + QStringLiteral(" ") + alias;
+    }
+    return selecao.isEmpty() ? QString() : QStringLiteral("SELECT ") + selecao.join(QStringLiteral(", \r"));
+}
+
+QString ConsultaFinalLayout(const QString& selecao, const QString& consulta)
+{
+    // the data query on lines of its own: a comment on its last line ends there
+    const QString deDados = QStringLiteral("   FROM (\n") + consulta + QStringLiteral("\n) DADOS");
+    return (selecao.isEmpty() ? QStringLiteral("SELECT NULL LINHA") : selecao) + deDados;
+}
+
+QStringList LinhasLayout(Query& final)
+{
+    // a column's record: its name up to "_"
+    const auto chave = [](const QString& nome) {
+        const qsizetype sublinhado = nome.indexOf(QLatin1Char('_'));
+        return (sublinhado < 0 ? nome : nome.left(sublinhado)).toUpper();
+    };
+    const QStringList nomes = final.fieldNames();
+    QStringList linhas;
+    for (final.first(); !final.eof(); final.next()) {
+        QString linha;
+        for (int c = 0; c < final.fieldCount(); ++c) {
+            if (c > 0 && chave(nomes[c]) != chave(nomes[c - 1])) {
+                linhas << linha.trimmed();
+                linha.clear();
+            }
+            linha += final.field(c).asString();
+        }
+        linhas << linha.trimmed();
+    }
+    return linhas;
 }
 
 QString PastaArquivosImpressao()

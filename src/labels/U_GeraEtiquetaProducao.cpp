@@ -57,13 +57,6 @@ QObject*& receptor()
 std::atomic<int> g_numeroConexao{0};
 
 bool ehIsento(const QString& numeroCaixa) { return numeroCaixa.toUpper() == QLatin1String("ISENTO"); }
-
-// The key a column of an old-style layout's final query belongs to: the name up to "_".
-QString chaveColuna(const QString& nome)
-{
-    const qsizetype sublinhado = nome.indexOf(QLatin1Char('_'));
-    return (sublinhado < 0 ? nome : nome.left(sublinhado)).toUpper();
-}
 } // namespace
 
 void SetCanalMensagemEtiqueta(CanalMensagemEtiqueta novo) { canal() = std::move(novo); }
@@ -160,6 +153,16 @@ void TGeraEtiquetaTesteira::produzEtiquetas()
                                      "prateleira, lotes de abate e etiquetas internas não são feitas aqui. Etiqueta não gerada."),
                       20, true);
         return;
+    }
+
+    if (!e.listasClausulaIn.isEmpty()) {
+        QSet<int> chaves;
+        for (const auto& [chave, valor] : std::as_const(e.listasClausulaIn))
+            chaves.insert(chave);
+        for (const int chave : std::as_const(chaves))
+            LimpaClausulaIn(chave, conexao_);
+        for (const auto& [chave, valor] : std::as_const(e.listasClausulaIn))
+            GravaClausulaIn(chave, valor, conexao_);
     }
 
     if (e.BarraStatus) {
@@ -670,42 +673,12 @@ bool TGeraEtiquetaTesteira::imprimeLayoutAntigo(double chave, Query& layout)
         const QStringList colunas = dados.fieldNames();
         dados.close();
 
-        Query campos(conexao_);
-        campos.setSql(QStringLiteral(
-            "SELECT r.ordem AS ordem_registro, r.fixo, l.tipo, l.formato, l.tamanho, l.conteudo, l.elimina_espaco_vazio "
-            "FROM ZELTA_VEN.LAYOUT_EXP_CAMPO l JOIN zelta_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro "
-            "WHERE r.id_layout_exp = :id_layout_exp ORDER BY r.ordem, l.ordem"));
-        campos.paramByName(QStringLiteral("id_layout_exp")).setAsFloat(chave);
-        campos.open();
-        QStringList selecao;
-        QHash<QString, int> repeticoes;
+        const QList<CampoLayoutExp> campos = LeCamposLayout(chave, conexao_);
         bool temUnicode = false;
-        for (campos.first(); !campos.eof(); campos.next()) {
-            CampoLayoutExp campo;
-            campo.ordemRegistro = int(campos.fieldByName(QStringLiteral("ordem_registro")).asInteger());
-            campo.fixo = campos.fieldByName(QStringLiteral("fixo")).asInteger() == 1;
-            campo.tipo = campos.fieldByName(QStringLiteral("tipo")).asString();
-            campo.formato = campos.fieldByName(QStringLiteral("formato")).asString();
-            campo.tamanho = campos.fieldByName(QStringLiteral("tamanho")).value();
-            campo.conteudo = campos.fieldByName(QStringLiteral("conteudo")).asString();
-            campo.eliminaEspacoVazio = campos.fieldByName(QStringLiteral("elimina_espaco_vazio")).asInteger() == 1;
+        for (const CampoLayoutExp& campo : campos)
             temUnicode = temUnicode || campo.tipo == QLatin1String("U");
-            const std::optional<ExpressaoCampo> expressao = MontaCampoLayout(campo, colunas, tipos);
-            if (!expressao)
-                continue;
-            // the fields of one record share their alias: the repeats get _1, _2, ...
-            const int vez = repeticoes[expressao->alias]++;
-            const QString alias = vez == 0 ? expressao->alias : QStringLiteral("%1_%2").arg(expressao->alias).arg(vez);
-            selecao << expressao->expressao + QStringLiteral(" ") + alias;
-        }
-        campos.close();
-
         Query final(conexao_);
-        if (selecao.isEmpty())
-            final.setSql(QStringLiteral("SELECT NULL LINHA FROM (") + consulta + QStringLiteral(") DADOS"));
-        else
-            final.setSql(QStringLiteral("SELECT ") + selecao.join(QStringLiteral(", \r")) + QStringLiteral("   FROM (") + consulta
-                         + QStringLiteral(") DADOS"));
+        final.setSql(ConsultaFinalLayout(MontaSelecaoLayout(campos, colunas, tipos), consulta));
         ligaParametros(final, lista);
         final.open();
 
@@ -732,19 +705,8 @@ bool TGeraEtiquetaTesteira::imprimeLayoutAntigo(double chave, Query& layout)
             QFile saida(arquivo);
             if (!saida.open(QIODevice::WriteOnly | QIODevice::Text))
                 throw AppError(QStringLiteral("Não foi possível criar o arquivo de impressão %1: %2").arg(arquivo, saida.errorString()));
-            const QStringList nomes = final.fieldNames();
-            for (final.first(); !final.eof(); final.next()) {
-                // consecutive columns of one record make one line
-                QString linha;
-                for (int c = 0; c < final.fieldCount(); ++c) {
-                    if (c > 0 && chaveColuna(nomes[c]) != chaveColuna(nomes[c - 1])) {
-                        saida.write(linha.trimmed().toUtf8() + '\n');
-                        linha.clear();
-                    }
-                    linha += final.field(c).asString();
-                }
-                saida.write(linha.trimmed().toUtf8() + '\n');
-            }
+            for (const QString& linha : LinhasLayout(final))
+                saida.write(linha.toUtf8() + '\n');
             saida.close();
             impressa = true;
         }

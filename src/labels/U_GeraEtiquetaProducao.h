@@ -139,6 +139,9 @@ struct TEtiqueta {
     bool setaImpressaoClassificacaoFinalRastreabilidade = false;
     QString codigoBarrasEtiquetaInterna;
     QVariant idRecepcaoOrigem, idRastreioOrigem;
+    // Keyed value lists (key, value) the request's queries read: the lists belong to a database
+    // session, so the worker writes them afresh on its own connection before it prints.
+    QList<QPair<int, QVariant>> listasClausulaIn;
 };
 
 // How a worker's messages reach the operator: text, font size, error sound. Called on the
