@@ -11,6 +11,7 @@
 #include "U_PesagemGancheiraDetalheEtiqueta.h"
 #include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
+#include "U_PesagemGancheiraSegundaViaGarrao.h"
 #include "U_VerificaSenha.h"
 
 #include <QApplication>
@@ -820,7 +821,9 @@ void TelaEstacao::btnSegundaViaGarraoClick()
                       27, true);
         return;
     }
-    Indisponivel(QStringLiteral("2ª Via Etiq. Garrão"));
+    TF_PesagemGancheiraSegundaViaGarrao garrao(this);
+    garrao.codigoEmpresa = estacao->abertura().codigoEmpresa;
+    garrao.exec();
 }
 
 void TelaEstacao::btnEstornoClick()
