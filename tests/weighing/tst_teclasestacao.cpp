@@ -110,7 +110,8 @@ private slots:
         db.useForOwnConnections();
         // SUPERVISOR may print shank-label second copies, OPERADOR may not
         db.admin("INSERT INTO zelta_rh.funcionario (id_funcionario, nome, username, permite_impressao_2_via) VALUES "
-                 "(9911, 'SUPERVISOR', 'SUPERVISOR', 1), (9912, 'OPERADOR', 'OPERADOR', 0)");
+                 "(9911, 'SUPERVISOR', 'SUPERVISOR', 1), (9912, 'OPERADOR', 'OPERADOR', 0) "
+                 "ON CONFLICT (username) DO UPDATE SET permite_impressao_2_via = EXCLUDED.permite_impressao_2_via");
     }
     void cleanupTestCase() { encerra(); }
     void cleanup() { fecha(); }
