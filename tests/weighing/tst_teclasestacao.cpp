@@ -7,6 +7,7 @@
 #include "FuncoesBanco.h"
 #include "MessageService.h"
 #include "TelasGlobais.h"
+#include "U_PesagemGancheiraSegundaViaGarrao.h"
 #include "U_VerificaSenha.h"
 
 #include <algorithm>
@@ -449,7 +450,7 @@ private slots:
         QTest::addColumn<QStringList>("mensagens");
         QTest::newRow("senha errada") << "SUPERVISOR" << "errada" << QStringList{"Senha e usuário não combinam !"};
         QTest::newRow("sem permissão") << "OPERADOR" << "balanca" << QStringList{kSemDireitoGarrao};
-        QTest::newRow("com permissão") << "supervisor" << "gerente" << QStringList{indisponivel("2ª Via Etiq. Garrão")};
+        QTest::newRow("com permissão") << "supervisor" << "gerente" << QStringList{};
     }
     void segundaViaGarrao()
     {
@@ -458,9 +459,20 @@ private slots:
         QFETCH(QStringList, mensagens);
         MessageRecorder recebidas;
         abreEm(Aberta);
+        // the shank-label screen, when it opens, is left at once
+        bool garrao = false;
+        QTimer fecha;
+        connect(&fecha, &QTimer::timeout, this, [&] {
+            if (auto* tela = qobject_cast<TF_PesagemGancheiraSegundaViaGarrao*>(QApplication::activeModalWidget())) {
+                garrao = true;
+                tela->B_Sair->click();
+            }
+        });
+        fecha.start(20);
         senhaGarrao(usuario, senha);
         QCOMPARE(recebidas.texts(), mensagens);
-        if (mensagens.first() == kSemDireitoGarrao) {
+        QCOMPARE(garrao, mensagens.isEmpty());
+        if (!mensagens.isEmpty() && mensagens.first() == kSemDireitoGarrao) {
             QCOMPARE(recebidas.messages.first().fontSize, 27);
             QVERIFY(recebidas.messages.first().errorSound);
         }
