@@ -110,6 +110,7 @@ TF_PesagemGancheiraSegundaViaGarrao::TF_PesagemGancheiraSegundaViaGarrao(QWidget
     if (!virtual_.isEmpty())
         cmbPortaImpressora->addItem(virtual_);
     cmbPortaImpressora->setPalette(amarelo);
+    cmbPortaImpressora->setMinimumWidth(170);
     cmbPortaImpressora->setToolTip(QStringLiteral("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"));
 
     grade->addWidget(rotulo(QStringLiteral("Sequência")), 0, 0);

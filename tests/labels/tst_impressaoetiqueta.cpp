@@ -117,7 +117,28 @@ private slots:
                                                << "!O campo PESO_LIQ do layout não existe na consulta de dados do layout." << "";
         QTest::newRow("coluna de outro tipo") << campo("V", "BLOB", false, false) << "" << "";
     }
-    void montaCampo()
+    void montaCampo() { confereCampo({}); }
+
+    // The shank-label rules: every field padded to its width, whatever its record and trim mark say;
+    // a "U" field is a constant.
+    void montaCampoGarrao_data()
+    {
+        QTest::addColumn<CampoLayoutExp>("campo");
+        QTest::addColumn<QString>("expressao");
+        QTest::addColumn<QString>("alias");
+        const QString nls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
+        QTest::newRow("constante livre sem espaços") << campo("C", "A'B", false, true, {}, 5) << "RPAD('A''B', 5)" << "X3";
+        QTest::newRow("número livre") << campo("V", "PESO", false, false, "FM990D000", 8)
+                                      << "RPAD(TRIM(TO_CHAR(\"peso\", 'FM990D000', " + nls + ")), 8)" << "X3";
+        QTest::newRow("data livre sem espaços") << campo("V", "PRODUCAO", false, true, "DD/MM/YYYY", 10)
+                                                << "RPAD(TO_CHAR(\"producao\", 'DD/MM/YYYY'), 10)" << "X3";
+        QTest::newRow("texto livre") << campo("V", "CAIXA", false, false, {}, 6) << "RPAD(\"caixa\", 6)" << "X3";
+        QTest::newRow("unicode é constante") << campo("U", "CAIXA", false, false, {}, 6) << "RPAD('CAIXA', 6)" << "X3";
+    }
+    void montaCampoGarrao() { confereCampo(kRegrasEtiquetaGarrao); }
+
+private:
+    void confereCampo(const RegrasCampoLayout& regras)
     {
         QFETCH(CampoLayoutExp, campo);
         QFETCH(QString, expressao);
@@ -127,13 +148,15 @@ private slots:
                                        FieldType::Integer, FieldType::Variant, FieldType::String};
         std::optional<ExpressaoCampo> feita;
         try {
-            feita = MontaCampoLayout(campo, colunas, tipos);
+            feita = MontaCampoLayout(campo, colunas, tipos, regras);
         } catch (const AppError& e) {
             feita = ExpressaoCampo{QLatin1Char('!') + e.message(), QString()};
         }
         QCOMPARE(feita ? feita->expressao : QString(), expressao);
         QCOMPARE(feita ? feita->alias : QString(), alias);
     }
+
+private slots:
 
     // The masks of the demo layouts and of the plant's number fields, run on the database.
     void mascaras_data()
