@@ -227,7 +227,6 @@ void TF_PesagemGancheiraSegundaViaGarrao::ligaParametros(Query& q, Query& regist
 
 void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
 {
-    CursorEspera espera;
     TempSQL.clear();
     Query Q_RegistroAbate;
     Q_RegistroAbate.setSql(QStringLiteral("SELECT r.sequencia_abate, r.data_abate, r.cracha, r.codigo_empresa, r.id_carcaca_pesagem "
