@@ -1,6 +1,7 @@
 #include "U_PesagemGancheiraDetalheEstorno.h"
 
 #include "DataAccess.h"
+#include "Errors.h"
 #include "EstacaoPesagem.h"
 #include "EstornoPesagem.h"
 #include "EtiquetasEstacao.h"
@@ -284,7 +285,15 @@ void TF_PesagemGancheiraDetalheEstorno::SpeedButton2Click()
         return;
     }
 
-    if (EstornoPesagem::Estorna(escolhida) == EstornoPesagem::Resultado::NaoEncontrado) {
+    EstornoPesagem::Resultado resultado;
+    try {
+        resultado = EstornoPesagem::Estorna(escolhida);
+    } catch (const AppError& falha) {
+        // nothing was written: the station stays out of reversal mode, and OK may be tried again
+        MessageService::error(falha.message(), this);
+        return;
+    }
+    if (resultado == EstornoPesagem::Resultado::NaoEncontrado) {
         // reversed by another workstation since it was shown
         Aviso(QString::fromUtf8(EstornoPesagem::kEtiquetaInexistente));
         done(QDialog::Accepted);
