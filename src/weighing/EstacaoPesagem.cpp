@@ -515,10 +515,14 @@ EstacaoPesagem::ResultadoCaptura EstacaoPesagem::LeituraGenerica(const QString& 
         return r;
     }
     // the reversed piece, or the load of a hook that was continued, left the scale
-    if (e.Estorno && e.pesoGancheiraOLD - e.PesoMinimoNovaPesagem >= bruto) {
+    if (e.Estorno && e.pesoGancheiraOLD != 0 && e.pesoGancheiraOLD - e.PesoMinimoNovaPesagem >= bruto) {
         e.Estorno = false;
         e.pesoGancheiraOLD = bruto;
     }
+    // with nothing recorded on the hook (loose pieces, each taken off on its own, or a new empty hook)
+    // the reversed piece is off once no piece stands over the tare
+    if (e.Estorno && e.pesoGancheiraOLD == 0 && bruto - entrada.taraCaixa < e.PesoMinimoNovaPesagem)
+        e.Estorno = false;
     if (e.pesandoNovoPallet && e.pesoGancheiraOLD - e.PesoMinimoNovaPesagem >= bruto) {
         e.pesandoNovoPallet = false;
         e.pesoGancheiraOLD = bruto;

@@ -8,6 +8,8 @@
 #include "U_Mensagem.h"
 #include "GravacaoPesagem.h"
 #include "U_PesagemGancheira.h"
+#include "EstornoPesagem.h"
+#include "U_PesagemGancheiraDetalheEstorno.h"
 #include "U_PesagemGancheiraDetalheEtiqueta.h"
 #include "U_PesagemGancheiraDetalheEtiquetaPallet.h"
 #include "U_PesagemGancheiraImpressora.h"
@@ -354,11 +356,6 @@ void TelaEstacao::SomOK()
     } catch (...) {
         // a sound that cannot play is no reason to stop
     }
-}
-
-void TelaEstacao::Indisponivel(const QString& funcao)
-{
-    MessageService::information(QStringLiteral("A função \"%1\" ainda não está disponível nesta versão.").arg(funcao), this);
 }
 
 void TelaEstacao::setLamp(bool aceso)
@@ -833,26 +830,35 @@ void TelaEstacao::btnEstornoClick()
     EstadoEstacao& e = estado();
     lancador->AbreDireitosUsuarioEstorno();
     if (!EtiquetasEstacao::PermiteEstorno(*lancador->Q_DireitosUsuarioEstorno)) {
-        MessageService::warning(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de "
-                                               "Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."),
-                                this);
+        MostraMensagem(EstornoPesagem::SemPermissaoEtiquetas());
         return;
     }
     e.Pesando = false;
     if (estacao->leitorSerial())
         estacao->FechaLeitor();
-    // the reversal dialog's place: it tells whether a reversal was confirmed
-    const bool confirmaEstorno = false;
-    Indisponivel(QStringLiteral("Estorno"));
-    // after the dialog, whatever it did: the reader and the weighing back, the day's grids
-    estacao->AbreLeitor();
-    if (confirmaEstorno)
-        e.Estorno = true;
-    if (pesagemAberta() && RetomaPesagemAposEstorno())
-        e.Pesando = true;
-    if (estacao->ComPortBalanca->ativo())
-        estacao->ComPortBalanca->limparBuffers();
-    AtualizaGradesDoDia();
+    // after the dialog, however it ended: the reader and the weighing back, the day's grids; reversal
+    // mode only when a weighing was reversed
+    bool confirmaEstorno = false;
+    const auto retoma = [&] {
+        estacao->AbreLeitor();
+        if (confirmaEstorno)
+            e.Estorno = true;
+        if (pesagemAberta() && RetomaPesagemAposEstorno())
+            e.Pesando = true;
+        if (estacao->ComPortBalanca->ativo())
+            estacao->ComPortBalanca->limparBuffers();
+        AtualizaGradesDoDia();
+    };
+    try {
+        TF_PesagemGancheiraDetalheEstorno dialogo(this);
+        dialogo.id_linha_producao = e.id_linha_producao;
+        dialogo.exec();
+        confirmaEstorno = dialogo.confirmaEstorno;
+    } catch (...) {
+        retoma();
+        throw;
+    }
+    retoma();
 }
 
 // ---------------------------------------------------------------- keys and focus

@@ -156,8 +156,6 @@ protected:
     // be kept is an error only where the station says so; the station is closed all the same.
     void FechaEstacao();
     void done(int resultado) override;
-    // A function whose screen or dialog is not part of this version yet.
-    void Indisponivel(const QString& funcao);
     void editavel(QLineEdit* edit, bool sim);
     // Where the station's labels go: the printer-port list, the terminal, the line's company.
     EtiquetasEstacao::DestinoEtiquetas DestinoDasEtiquetas();

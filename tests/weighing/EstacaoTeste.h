@@ -130,7 +130,8 @@ inline void PesaNa(TelaEstacao& tela, QTcpSocket& balanca, double bruto, bool es
 // opens is handed to the action while it is shown (Cancel closes it afterwards when the action left
 // it open). False when no such dialog opened.
 template <class Dialogo>
-bool ComDialogo(QWidget& estacao, Qt::Key tecla, const std::function<void(Dialogo&)>& acao)
+bool ComDialogo(QWidget& estacao, Qt::Key tecla, const std::function<void(Dialogo&)>& acao,
+                Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 {
     bool aberto = false;
     QTimer::singleShot(0, &estacao, [&] {
@@ -146,7 +147,7 @@ bool ComDialogo(QWidget& estacao, Qt::Key tecla, const std::function<void(Dialog
         if (d->isVisible())
             d->SpeedButton1->click();
     });
-    TeclaNa(estacao, tecla);
+    TeclaNa(estacao, tecla, modificadores);
     return aberto;
 }
 

@@ -7,6 +7,7 @@
 #include "FuncoesBanco.h"
 #include "MessageService.h"
 #include "TelasGlobais.h"
+#include "U_PesagemGancheiraDetalheEstorno.h"
 #include "U_PesagemGancheiraSegundaViaGarrao.h"
 #include "U_VerificaSenha.h"
 
@@ -134,7 +135,7 @@ private slots:
                                             << QString();
         QTest::newRow("F2") << int(Qt::Key_F2) << nada << int(Aberta) << "edtManualID" << QStringList{"foco:chkManual"} << QString();
         QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << int(Aberta) << "edtManualID"
-                                 << QStringList{"foco:chkManual", "clique:btnEstorno"} << indisponivel("Estorno");
+                                 << QStringList{"foco:chkManual", "clique:btnEstorno", "diálogo:TF_PesagemGancheiraDetalheEstorno"} << QString();
         QTest::newRow("F3 fora do produto") << int(Qt::Key_F3) << nada << int(Aberta) << "edtManualID" << QStringList{"foco:edtProduto"}
                                             << QString();
         QTest::newRow("F3 no produto") << int(Qt::Key_F3) << nada << int(Aberta) << "edtProduto" << QStringList{"clique:btnProduto"}
@@ -392,8 +393,8 @@ private slots:
     }
 
     // The reversal: a user without a reversal right gets the warning and the station is untouched;
-    // with the right the reader is closed while the reversal runs and opened again after it, and
-    // the weighing goes on.
+    // with the right the reversal dialog opens, the station's reader closed while it is open and
+    // opened again after it, and the weighing goes on.
     void estorno_data()
     {
         QTest::addColumn<bool>("direito");
@@ -415,24 +416,23 @@ private slots:
         EstadoEstacao& e = estacao->estado();
         e.Pesando = true;
         mensagens.clear();
-        // whether the reader is open while each message is shown
-        QList<bool> leitorDuranteMensagem;
-        const MessageService::Presenter gravador = MessageService::setPresenter({});
-        MessageService::setPresenter([&](const Message& m) {
-            leitorDuranteMensagem << estacao->estacao->ComPortLeitor->ativo();
-            return gravador(m);
-        });
-
-        tecla(Qt::Key_F2, Qt::ControlModifier);
-        MessageService::setPresenter(gravador);
-        if (!direito)
+        // whether the station's reader is open while the dialog is shown
+        QList<bool> leitorDuranteDialogo;
+        if (direito) {
+            QVERIFY(ComDialogo<TF_PesagemGancheiraDetalheEstorno>(
+                *estacao, Qt::Key_F2,
+                [&](TF_PesagemGancheiraDetalheEstorno&) { leitorDuranteDialogo << estacao->estacao->ComPortLeitor->ativo(); },
+                Qt::ControlModifier));
+            QApplication::setActiveWindow(estacao.get());
+            QCOMPARE(leitorDuranteDialogo, QList<bool>{false});
+        } else {
+            tecla(Qt::Key_F2, Qt::ControlModifier);
             db.admin("INSERT INTO zelta_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura) "
                      "VALUES (1, 'OPERADOR', 'U', 'L')");
-        QCOMPARE(mensagens.texts(), QStringList{direito ? indisponivel("Estorno") : kSemDireitoEstorno});
-        QCOMPARE(mensagens.messages.first().kind, direito ? Message::Kind::Information : Message::Kind::Warning);
-        if (!direito)
+            QCOMPARE(mensagens.texts(), QStringList{kSemDireitoEstorno});
+            QCOMPARE(mensagens.messages.first().kind, Message::Kind::Warning);
             QCOMPARE(mensagens.messages.first().title, QString("Atenção"));
-        QCOMPARE(leitorDuranteMensagem, QList<bool>{!direito});
+        }
         QVERIFY(estacao->estacao->ComPortLeitor->ativo());
         QVERIFY(e.Pesando);
         QVERIFY(!e.Estorno);
