@@ -25,7 +25,6 @@ const QString kSemDireitoEstorno = QStringLiteral(
 const QString kSemDireitoGarrao = QStringLiteral(
     "Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!");
 
-
 // The station's state a key needs.
 enum Situacao { Fechada, Aberta, Armada };
 
