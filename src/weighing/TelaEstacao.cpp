@@ -823,6 +823,22 @@ void TelaEstacao::btnSegundaViaGarraoClick()
     garrao.exec();
 }
 
+void TelaEstacao::btnUltimaEtiquetaClick()
+{
+    if (!btnUltimaEtiqueta->isVisible())
+        return;
+    lancador->AbreDireitosUsuarioEstorno();
+    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::RecusaDireitoUltimaEtiqueta(*lancador->Q_DireitosUsuarioEstorno)) {
+        MostraMensagem(*recusa);
+        return;
+    }
+    bool limpaLeitura = false;
+    if (const std::optional<MensagemEstacao> recusa = UltimaEtiquetaDaEstacao(&limpaLeitura))
+        MostraMensagem(*recusa);
+    if (limpaLeitura)
+        LimpaLeituraEGrades();
+}
+
 void TelaEstacao::btnEstornoClick()
 {
     if (!btnEstorno->isEnabled())

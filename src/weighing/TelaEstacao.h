@@ -113,7 +113,6 @@ public:
     virtual void btnAbrirPesagemClick() = 0;
     virtual void btnGancheiraClick() = 0;
     virtual void btnProdutoClick() = 0;
-    virtual void btnUltimaEtiquetaClick() = 0;
     // A code from the workstation's reader.
     virtual void ComDataPacketLeitorPacket(const QString& texto) = 0;
 
@@ -131,6 +130,8 @@ public:
     void btnSegundaViaClick();
     // "F10": the shank-label second copy, for a user whose login is checked and who may print it.
     void btnSegundaViaGarraoClick();
+    // "Ctrl+F3": the last stock label again (UltimaEtiquetaDaEstacao), for a user with a reversal right.
+    void btnUltimaEtiquetaClick();
     // "Ctrl+F2": the reversal of a weighing, for a user with a reversal right.
     void btnEstornoClick();
 
@@ -171,6 +172,10 @@ protected:
     // The label offered by "F11" and the pallet offered by "F9".
     virtual QString EtiquetaDaSegundaVia() = 0;
     virtual QVariant PalletDaEtiqueta() = 0;
+    // The station's last label printed again, or why not; limpaLeitura: the reading is to be cleared.
+    virtual std::optional<MensagemEstacao> UltimaEtiquetaDaEstacao(bool* limpaLeitura) = 0;
+    // The label reading cleared and the day's grids read again.
+    virtual void LimpaLeituraEGrades() = 0;
     // The day's pallets and labels read again.
     virtual void AtualizaGradesDoDia() = 0;
     // After the reversal dialog an open weighing goes on only when this holds.

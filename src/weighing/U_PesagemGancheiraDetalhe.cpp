@@ -583,22 +583,12 @@ QVariant TF_PesagemGancheiraDetalhe::PalletDaEtiqueta()
     return estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET"), 0);
 }
 
-void TF_PesagemGancheiraDetalhe::btnUltimaEtiquetaClick()
+std::optional<MensagemEstacao> TF_PesagemGancheiraDetalhe::UltimaEtiquetaDaEstacao(bool* limpaLeitura)
 {
-    if (!btnUltimaEtiqueta->isVisible())
-        return;
-    lancador->AbreDireitosUsuarioEstorno();
-    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::RecusaDireitoUltimaEtiqueta(*lancador->Q_DireitosUsuarioEstorno)) {
-        MostraMensagem(*recusa);
-        return;
-    }
-    bool limpaLeitura = false;
-    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::ImprimeUltimaEtiqueta(
-            ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(), estado().ProcessoEtiquetaProduto, lancador->dataMovimento(),
-            estado().id_linha_producao, {}, QString(kDataBase), [this] { estacao->LimpaBuffersBalanca(); }, &limpaLeitura))
-        MostraMensagem(*recusa);
-    if (limpaLeitura)
-        LimpaLeitura(true);
+    // the user's last stock label of the line and day, within the time limit
+    return EtiquetasEstacao::ImprimeUltimaEtiqueta(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(),
+                                                   estado().ProcessoEtiquetaProduto, lancador->dataMovimento(), estado().id_linha_producao,
+                                                   {}, QString(kDataBase), [this] { estacao->LimpaBuffersBalanca(); }, limpaLeitura);
 }
 
 void TF_PesagemGancheiraDetalhe::HabilitaEntradaPesagem(bool habilita)

@@ -61,8 +61,6 @@ public:
     void btnGancheiraClick() override;
     Query* EtiquetasDoDia() override { return estacao->Q_PesagemGancheira; }
     QString ColunaEtiqueta() const override { return QStringLiteral("ETIQUETA"); }
-    // "Ctrl+F3": the user's last stock label of the line and day again, within the time limit.
-    void btnUltimaEtiquetaClick() override;
     void tmMensagemTimer();
     // The product lookup of the order (the lookup button, F3 in the product box); needs a label read.
     void btnProdutoClick() override;
@@ -75,6 +73,9 @@ protected:
     QString EtiquetaDaSegundaVia() override;
     QVariant PalletDaEtiqueta() override;
     void AtualizaGradesDoDia() override { AtualizaGrid(); }
+    // "Ctrl+F3": the user's last stock label of the line and day, within the time limit.
+    std::optional<MensagemEstacao> UltimaEtiquetaDaEstacao(bool* limpaLeitura) override;
+    void LimpaLeituraEGrades() override { LimpaLeitura(true); }
     void TeclaDaEstacao(int tecla, bool ctrl) override;
     void SaidaDe(QObject* caixa) override;
 

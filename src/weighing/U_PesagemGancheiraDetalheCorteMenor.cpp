@@ -436,22 +436,11 @@ bool TF_PesagemGancheiraDetalheCorteMenor::RetomaPesagemAposEstorno() const { re
 
 QVariant TF_PesagemGancheiraDetalheCorteMenor::PalletDaEtiqueta() { return estacao->Q_Pallet->valueOf(QStringLiteral("ID_PALLET")); }
 
-void TF_PesagemGancheiraDetalheCorteMenor::btnUltimaEtiquetaClick()
+std::optional<MensagemEstacao> TF_PesagemGancheiraDetalheCorteMenor::UltimaEtiquetaDaEstacao(bool* limpaLeitura)
 {
-    if (!btnUltimaEtiqueta->isVisible())
-        return;
-    lancador->AbreDireitosUsuarioEstorno();
-    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::RecusaDireitoUltimaEtiqueta(*lancador->Q_DireitosUsuarioEstorno)) {
-        MostraMensagem(*recusa);
-        return;
-    }
-    bool limpaLeitura = false;
-    if (const std::optional<MensagemEstacao> recusa = EtiquetasEstacao::ImprimeUltimaEtiquetaDaOrdem(
-            ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(), ordemDaCaixa(), {}, QString(kDataBase),
-            [this] { estacao->LimpaBuffersBalanca(); }, &limpaLeitura))
-        MostraMensagem(*recusa);
-    if (limpaLeitura)
-        LimpaLeitura();
+    // the user's highest label of the order, over all days and lines
+    return EtiquetasEstacao::ImprimeUltimaEtiquetaDaOrdem(ParametrosDasEtiquetas(), DestinoDasEtiquetas(), UsuarioBanco(), ordemDaCaixa(), {},
+                                                          QString(kDataBase), [this] { estacao->LimpaBuffersBalanca(); }, limpaLeitura);
 }
 
 // ---------------------------------------------------------------- confirmation

@@ -49,7 +49,6 @@ public:
     void LimpaLeitura();
     Query* EtiquetasDoDia() override { return estacao->Q_PesagemQuarteio; }
     QString ColunaEtiqueta() const override { return QStringLiteral("NUMERO_CAIXA"); }
-    void btnUltimaEtiquetaClick() override;
 
     // --- the order box
     void edtOrdemProducaoEnter();
@@ -72,6 +71,9 @@ protected:
     QString EtiquetaDaSegundaVia() override;
     QVariant PalletDaEtiqueta() override;
     void AtualizaGradesDoDia() override { AtualizaGradePallets(); }
+    // "Ctrl+F3": the user's highest label of the order over all days and lines.
+    std::optional<MensagemEstacao> UltimaEtiquetaDaEstacao(bool* limpaLeitura) override;
+    void LimpaLeituraEGrades() override { LimpaLeitura(); }
     // the weighing goes on after the reversal dialog only with a product in its box
     bool RetomaPesagemAposEstorno() const override;
     void TeclaDaEstacao(int tecla, bool ctrl) override;
