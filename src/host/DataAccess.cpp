@@ -1,5 +1,7 @@
 #include "DataAccess.h"
 
+#include "BackgroundSession.h"
+
 #include "Errors.h"
 #include "Settings.h"
 #include "SqlDialect.h"
@@ -7,6 +9,7 @@
 #include <QAtomicInteger>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -233,6 +236,14 @@ QString Connection::param(const QString& name) const
             return line.mid(prefix.size());
     }
     return {};
+}
+
+pg_conn* Connection::nativeSession() const { return isOpen() ? pgConnection(db_) : nullptr; }
+
+bool Connection::sessionLost() const
+{
+    PGconn* pg = nativeSession();
+    return pg && PQstatus(pg) == CONNECTION_BAD;
 }
 
 bool Connection::inTransaction()
@@ -714,17 +725,11 @@ void Query::open() { run(true); }
 
 void Query::execSql() { run(false); }
 
-void Query::run(bool wantRows)
+QVector<QVariant> Query::boundValues()
 {
-    close();
     parseParams();
     if (driverSql_.trimmed().isEmpty())
         throw AppError(QStringLiteral("Comando SQL vazio."));
-    Connection& connection = Connection::named(connectionName_);
-    QSqlDatabase db = connection.database();
-    if (!db.isOpen())
-        throw AppError(QStringLiteral("A conexão \"%1\" não está aberta.").arg(connectionName_));
-
     QVector<QVariant> values;
     values.reserve(params_.size());
     for (const Param& p : std::as_const(params_)) {
@@ -732,83 +737,128 @@ void Query::run(bool wantRows)
             throw AppError(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.name()));
         values.append(p.boundValue());
     }
+    return values;
+}
 
-    rowsAffected_ = 0;
+Query::Result Query::execute(Connection& connection, const QString& driverSql, const QVector<QVariant>& values, bool planPerRun)
+{
+    QSqlDatabase db = connection.database();
+    if (!db.isOpen())
+        throw AppError(QStringLiteral("A conexão \"%1\" não está aberta.").arg(connection.name()));
+    Result result;
     if (values.isEmpty()) {
         // no parameters: one round trip with the simple protocol
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        if (!q.exec(driverSql_))
+        if (!q.exec(driverSql))
             throw databaseError(q.lastError());
-        fetchAll(q);
-        rowsAffected_ = q.numRowsAffected();
-    } else {
-        std::unique_ptr<QSqlQuery> own;
-        if (planPerRun_) {
-            own = std::make_unique<QSqlQuery>(db);
-            own->setForwardOnly(true);
-            own->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-            if (!own->prepare(driverSql_))
-                throw databaseError(own->lastError());
-        }
-        QSqlQuery& q = own ? *own : connection.prepared(driverSql_);
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec()) {
-            const QSqlError error = q.lastError();
-            // a failed run can leave the statement unusable (aborted transaction, lost session)
-            if (!own)
-                connection.dropPrepared(driverSql_);
-            throw databaseError(error);
-        }
-        fetchAll(q);
-        rowsAffected_ = q.numRowsAffected();
-        q.finish();
+        fetchAll(q, result);
+        result.rowsAffected = q.numRowsAffected();
+        return result;
     }
+    std::unique_ptr<QSqlQuery> own;
+    if (planPerRun) {
+        own = std::make_unique<QSqlQuery>(db);
+        own->setForwardOnly(true);
+        own->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!own->prepare(driverSql))
+            throw databaseError(own->lastError());
+    }
+    QSqlQuery& q = own ? *own : connection.prepared(driverSql);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        // a failed run can leave the statement unusable (aborted transaction, lost session)
+        if (!own)
+            connection.dropPrepared(driverSql);
+        throw databaseError(error);
+    }
+    fetchAll(q, result);
+    result.rowsAffected = q.numRowsAffected();
+    q.finish();
+    return result;
+}
+
+void Query::run(bool wantRows)
+{
+    close();
+    const QVector<QVariant> values = boundValues();
+    Connection& connection = Connection::named(connectionName_);
+    rowsAffected_ = 0;
+    install(execute(connection, driverSql_, values, planPerRun_), wantRows);
+}
+
+void Query::openIn(BackgroundSession& session, std::function<void(std::exception_ptr)> done)
+{
+    const QVector<QVariant> values = boundValues();
+    const quint64 serial = ++runSerial_;
+    auto result = std::make_shared<Result>();
+    QPointer<Query> self(this);
+    session.post([result, name = session.connectionName(), sql = driverSql_, values, perRun = planPerRun_] {
+        *result = execute(Connection::named(name), sql, values, perRun);
+    }, [self, serial, result, done = std::move(done)](std::exception_ptr error) {
+        if (!self || self->runSerial_ != serial)
+            return;
+        if (!error) {
+            self->close();
+            self->install(std::move(*result), true);
+        }
+        if (done)
+            done(error);
+    });
+}
+
+void Query::install(Result&& result, bool wantRows)
+{
+    fieldNames_ = std::move(result.fieldNames);
+    fieldTypes_ = std::move(result.fieldTypes);
+    displayNames_ = fieldNames_;
+    fieldIndex_.clear();
+    for (int c = 0; c < fieldNames_.size(); ++c)
+        if (!fieldIndex_.contains(fieldNames_.at(c).toLower()))
+            fieldIndex_.insert(fieldNames_.at(c).toLower(), c);
+    rows_ = std::move(result.rows);
+    rowIds_.clear();
+    rowIds_.reserve(rows_.size());
+    for (int r = 0; r < rows_.size(); ++r)
+        rowIds_.append(nextRowId_++);
+    rowsAffected_ = result.rowsAffected;
 
     if (!wantRows && fieldNames_.isEmpty()) {
         state_ = State::Inactive;
         return;
     }
     state_ = State::Browse;
-    connection.registerOpen(this);
+    Connection::named(connectionName_).registerOpen(this);
     setCurrent(rows_.isEmpty() ? -1 : 0);
     bof_ = true;
     emit opened();
 }
 
-void Query::fetchAll(QSqlQuery& q)
+void Query::fetchAll(QSqlQuery& q, Result& result)
 {
-    fieldNames_.clear();
-    displayNames_.clear();
-    fieldTypes_.clear();
-    fieldIndex_.clear();
-    rows_.clear();
-    rowIds_.clear();
     if (!q.isSelect())
         return;
     const QSqlRecord record = q.record();
     const int columns = record.count();
     for (int c = 0; c < columns; ++c) {
         const QSqlField f = record.field(c);
-        fieldNames_ << f.name();
-        fieldTypes_ << typeOf(f.metaType());
-        if (!fieldIndex_.contains(f.name().toLower()))
-            fieldIndex_.insert(f.name().toLower(), c);
+        result.fieldNames << f.name();
+        result.fieldTypes << typeOf(f.metaType());
     }
-    displayNames_ = fieldNames_;
     while (q.next()) {
         QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c)
             row[c] = q.value(c);
-        rows_.append(std::move(row));
-        rowIds_.append(nextRowId_++);
+        result.rows.append(std::move(row));
     }
 }
 
 void Query::close()
 {
+    ++runSerial_;
     if (state_ == State::Inactive && fieldNames_.isEmpty())
         return;
     const bool wasActive = state_ != State::Inactive;

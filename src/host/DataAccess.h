@@ -18,8 +18,12 @@
 #include <QVariant>
 #include <QVector>
 
+class BackgroundSession;
 class QThread;
+struct pg_conn;
 
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -93,6 +97,11 @@ public:
 
     // Throws unless called from the thread the connection belongs to.
     void requireOwnThread() const;
+
+    // The libpq session under this connection; null while none is open.
+    pg_conn* nativeSession() const;
+    // The session is open but the server is gone (killed, restarted, the network lost).
+    bool sessionLost() const;
 
 private:
     void openOwn();
@@ -205,6 +214,11 @@ public:
     void open();      // a statement that returns rows
     void execSql();   // anything else; rowsAffected() tells how many rows it touched
     void close();
+    // open() run on a background session (its worker thread): the rows shown meanwhile stay, and the
+    // new ones are taken in on this thread when they arrive; then `done` runs with what the run threw
+    // (null when it ended normally). A close(), open() or later openIn() before the rows arrive
+    // supersedes the run: its rows are dropped and `done` is not called.
+    void openIn(BackgroundSession& session, std::function<void(std::exception_ptr)> done = {});
     bool isActive() const { return state_ != State::Inactive; }
     int rowsAffected() const { return rowsAffected_; }
 
@@ -264,8 +278,20 @@ signals:
 private:
     void parseParams();
 
+    // What one run of the statement gave, fetched on the thread that ran it.
+    struct Result {
+        QStringList fieldNames;
+        QVector<FieldType> fieldTypes;
+        QVector<QVector<QVariant>> rows;
+        int rowsAffected = 0;
+    };
+    // The statement's text and bound values, ready to run (throws for an empty text or a parameter
+    // without a value).
+    QVector<QVariant> boundValues();
+    static Result execute(Connection& connection, const QString& driverSql, const QVector<QVariant>& values, bool planPerRun);
+    static void fetchAll(QSqlQuery& q, Result& result);
+    void install(Result&& result, bool wantRows);
     void run(bool wantRows);
-    void fetchAll(QSqlQuery& q);
     void setCurrent(int row);
     void requireActive(const char* what) const;
 
@@ -290,6 +316,8 @@ private:
     State state_ = State::Inactive;
     int rowsAffected_ = 0;
     bool planPerRun_ = false;
+    // Counts runs: a background run whose number is no longer the last is superseded.
+    quint64 runSerial_ = 0;
 };
 
 // Texts and numbers in the forms the plant's statements expect.

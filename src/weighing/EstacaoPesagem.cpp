@@ -1,5 +1,6 @@
 #include "EstacaoPesagem.h"
 
+#include "Errors.h"
 #include "EtiquetasEstacao.h"
 
 #include "FuncoesBanco.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cmath>
 
@@ -177,7 +179,7 @@ EstacaoPesagem::EstacaoPesagem(QObject* parent) : QObject(parent)
     Q_Rastreabilidade = nova("Q_Rastreabilidade", EtiquetasEstacao::SqlRastreabilidade());
     Q_PesagemQuarteio = nova("Q_PesagemQuarteio", kSqlPesagemQuarteio);
 
-    connect(leitorEtiquetas, &LeitorEtiquetas::codigoLido, this, &EstacaoPesagem::codigoLido);
+    connect(leitorEtiquetas, &LeitorEtiquetas::codigoLido, this, &EstacaoPesagem::aoCodigoLido);
     connect(ComDataPacketBalanca, &EnquadradorPacotes::pacoteRecebido, this, &EstacaoPesagem::aoPacoteBalanca);
 }
 
@@ -355,7 +357,14 @@ void EstacaoPesagem::AbreParametroNumeroEtiqueta()
     Q_ParametroNumeroEtiqueta->open();
 }
 
-void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp)
+BackgroundSession& EstacaoPesagem::sessao()
+{
+    if (!sessao_)
+        sessao_ = std::make_unique<BackgroundSession>(QString(kDataBase));
+    return *sessao_;
+}
+
+void EstacaoPesagem::ParametrosGrid(const QDate& dataMovimento, qint64 idTabelaPcp)
 {
     for (Query* q : {Q_Pallet, Q_PesagemGancheira}) {
         q->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(double(abertura_.codigoEmpresa));
@@ -367,6 +376,11 @@ void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp
         q->paramByName(QStringLiteral("dia")).setAsDate(dataMovimento);
         q->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dataMovimento.isValid() ? dataMovimento.addDays(1) : dataMovimento);
     }
+}
+
+void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp)
+{
+    ParametrosGrid(dataMovimento, idTabelaPcp);
     Q_PesagemGancheira->close();
     Q_PesagemGancheira->open();
     const QVariant palletAtual = Q_Pallet->valueOf(QStringLiteral("ID_PALLET"));
@@ -374,10 +388,47 @@ void EstacaoPesagem::AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp
     Q_Pallet->open();
     if (palletAtual.isValid())
         Q_Pallet->locate(QStringLiteral("ID_PALLET"), palletAtual);
+    ControlePecasDaUltimaEtiqueta();
+}
+
+void EstacaoPesagem::AtualizaGridForaDaTela(const QDate& dataMovimento, qint64 idTabelaPcp, std::function<void(std::exception_ptr)> pronto)
+{
+    ParametrosGrid(dataMovimento, idTabelaPcp);
+    // both reads answered: piece control from the newest label, then `pronto`
+    struct Espera {
+        int faltam = 2;
+        std::exception_ptr falha;
+    };
+    auto espera = std::make_shared<Espera>();
+    const auto lida = [this, espera, pronto = std::move(pronto)](std::exception_ptr falha) {
+        if (falha && !espera->falha)
+            espera->falha = falha;
+        if (--espera->faltam > 0)
+            return;
+        if (!espera->falha) {
+            try {
+                ControlePecasDaUltimaEtiqueta();
+            } catch (...) {
+                espera->falha = std::current_exception();
+            }
+        }
+        if (pronto)
+            pronto(espera->falha);
+    };
+    Q_PesagemGancheira->openIn(sessao(), lida);
+    const QVariant palletAtual = Q_Pallet->valueOf(QStringLiteral("ID_PALLET"));
+    Q_Pallet->openIn(sessao(), [this, palletAtual, lida](std::exception_ptr falha) {
+        if (!falha && palletAtual.isValid())
+            Q_Pallet->locate(QStringLiteral("ID_PALLET"), palletAtual);
+        lida(falha);
+    });
+}
+
+void EstacaoPesagem::ControlePecasDaUltimaEtiqueta()
+{
     // the smaller-cut station reads piece control from its accepted product (AtualizaControlePecas)
     if (abertura_.corteMenor)
         return;
-
     // piece control follows the order of the newest label
     const auto ultima = [this](const char* campo) { return Q_PesagemGancheira->valueOf(QLatin1String(campo), 0); };
     if (ultima("OPERACAO").toString() == QLatin1String("P"))
@@ -406,14 +457,26 @@ std::optional<double> EstacaoPesagem::PesoConfirmavel() const
     return estado.peso_peca;
 }
 
-void EstacaoPesagem::AtualizaPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp)
+void EstacaoPesagem::ParametrosPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp)
 {
-    Q_PesagemQuarteio->close();
     Q_PesagemQuarteio->paramByName(QStringLiteral("linha_producao")).setAsFloat(estado.id_linha_producao);
     Q_PesagemQuarteio->paramByName(QStringLiteral("id_tabela_pcp")).setAsInteger(idTabelaPcp);
     Q_PesagemQuarteio->paramByName(QStringLiteral("dia")).setAsDate(dataMovimento);
     Q_PesagemQuarteio->paramByName(QStringLiteral("dia_seguinte")).setAsDate(dataMovimento.isValid() ? dataMovimento.addDays(1) : dataMovimento);
+}
+
+void EstacaoPesagem::AtualizaPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp)
+{
+    Q_PesagemQuarteio->close();
+    ParametrosPesagemQuarteio(dataMovimento, idTabelaPcp);
     Q_PesagemQuarteio->open();
+}
+
+void EstacaoPesagem::AtualizaPesagemQuarteioForaDaTela(const QDate& dataMovimento, qint64 idTabelaPcp,
+                                                       std::function<void(std::exception_ptr)> pronto)
+{
+    ParametrosPesagemQuarteio(dataMovimento, idTabelaPcp);
+    Q_PesagemQuarteio->openIn(sessao(), std::move(pronto));
 }
 
 void EstacaoPesagem::AtualizaControlePecas()
@@ -583,9 +646,69 @@ EstacaoPesagem::ResultadoTara EstacaoPesagem::CalculaTara(qint64 codigoProduto, 
     return r;
 }
 
+void EstacaoPesagem::aoCodigoLido(const QString& codigo)
+{
+    // a label read while a piece is being recorded belongs to the next piece: it waits for the end
+    // of the recording, as it did when the recording held the screen
+    if (gravando_)
+        codigosRetidos_ << codigo;
+    else
+        emit codigoLido(codigo);
+}
+
+void EstacaoPesagem::CancelaGravacao()
+{
+    if (!gravando_ || !sessao_)
+        return;
+    gravacaoCancelada_ = true;
+    sessao_->cancel();
+}
+
+ResultadoGravacao EstacaoPesagem::GravaNaSessaoPropria(const DadosGravacao& dados)
+{
+    // work pending on the station's connection is committed with the piece, on that connection
+    if (Connection::named(kDataBase).inTransaction())
+        return GravacaoPesagem::Grava(estado, dados, QString(kDataBase), entregaEtiquetas);
+    BackgroundSession& sessao = this->sessao();
+    gravando_ = true;
+    gravacaoCancelada_ = false;
+    QTimer aviso;
+    aviso.setSingleShot(true);
+    connect(&aviso, &QTimer::timeout, this, &EstacaoPesagem::gravacaoDemorada);
+    aviso.start(kAvisoGravacaoLentaMs);
+    struct Fim {
+        EstacaoPesagem* e;
+        ~Fim()
+        {
+            e->gravando_ = false;
+            if (!e->codigosRetidos_.isEmpty())
+                QTimer::singleShot(0, e, [estacao = e, codigos = std::exchange(e->codigosRetidos_, {})] {
+                    for (const QString& c : codigos)
+                        emit estacao->codigoLido(c);
+                });
+        }
+    } fim{this};
+
+    // the worker reads its own copies: the screen thread goes on while it runs
+    const EstadoEstacao copia = estado;
+    const QString conexao = sessao.connectionName();
+    const auto antesDoCommit = entregaEtiquetas;
+    ResultadoGravacao r;
+    try {
+        sessao.runAndWait([&r, &copia, &dados, conexao, antesDoCommit] {
+            r = GravacaoPesagem::Grava(copia, dados, conexao, antesDoCommit);
+        });
+    } catch (const AppError&) {
+        if (gravacaoCancelada_)
+            throw AppError(QStringLiteral("Gravação cancelada: a peça não foi gravada."));
+        throw;
+    }
+    return r;
+}
+
 ResultadoGravacao EstacaoPesagem::Grava(const DadosGravacao& dados)
 {
-    const ResultadoGravacao r = GravacaoPesagem::Grava(estado, dados, QString(kDataBase), entregaEtiquetas);
+    const ResultadoGravacao r = GravaNaSessaoPropria(dados);
     if (r.recusa)
         return r;
     // the state follows the commit before anything else can fail: the piece is part of the hook and

@@ -8,6 +8,7 @@
 // Device input arrives as signals on the screen thread: stringBalanca for every scale string,
 // codigoLido for every reader code (the reader is held while a code is handled, so a packet that
 // arrives meanwhile is dropped, as the reader's buffers are cleared afterwards).
+#include "BackgroundSession.h"
 #include "ConfirmacaoPesagem.h"
 #include "DataAccess.h"
 #include "EstadoEstacao.h"
@@ -142,7 +143,22 @@ public:
     std::function<void(const ResultadoGravacao&)> entregaEtiquetas;
     // Records the confirmed piece (estado.peso_peca) and takes the result into the state (only when
     // it was recorded): the pallet, the label number, the piece joined to the hook, disarmed.
+    // The recording runs on the station's own database session, on a worker thread: while it runs
+    // (a row it needs may be locked by another session for seconds) the screen thread goes on,
+    // gravando() is true, reader codes are held until it ends and gravacaoDemorada() tells when it
+    // takes long. Work pending on the station's connection is committed with the piece there.
     ResultadoGravacao Grava(const DadosGravacao& dados);
+    bool gravando() const { return gravando_; }
+    // Interrupts a recording that is waiting: it is rolled back, and Grava raises "Gravação
+    // cancelada…" (a recording whose COMMIT was already answered stays recorded).
+    void CancelaGravacao();
+    // The station's own database session, on a worker thread: its recordings and the day's grids
+    // read after a recording run there, in order, while the screen goes on.
+    BackgroundSession& sessao();
+    // A recording or a background read of the station has not ended yet.
+    bool ocupada() const { return gravando_ || (sessao_ && sessao_->pending() > 0); }
+    // How long a recording may wait before the station says it waits.
+    static constexpr int kAvisoGravacaoLentaMs = 300;
 
     // The opening steps over the line and the parameters: what prints, the address list, the
     // workstation, the warehouse address, the line and server time, the minimum piece weight,
@@ -171,8 +187,14 @@ public:
     // the newest label's order (utilizaControlePC) and, while it applies, that label's piece
     // traceability (a failure leaves Q_Rastreabilidade closed).
     void AtualizaGrid(const QDate& dataMovimento, qint64 idTabelaPcp = 0);
+    // The same read on the station's own session, after a recording: the grids keep their rows
+    // until the new ones arrive, then `pronto` runs on this thread with what failed, if anything
+    // (not at all when a later read of the grids superseded this one).
+    void AtualizaGridForaDaTela(const QDate& dataMovimento, qint64 idTabelaPcp, std::function<void(std::exception_ptr)> pronto);
     // The smaller-cut station: reopens Q_PesagemQuarteio; its first row is the newest weighing.
     void AtualizaPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp);
+    // The same read on the station's own session (see AtualizaGridForaDaTela).
+    void AtualizaPesagemQuarteioForaDaTela(const QDate& dataMovimento, qint64 idTabelaPcp, std::function<void(std::exception_ptr)> pronto);
     // The smaller-cut station's piece control, from the accepted product's order (operation "P":
     // the destination of its sale order) and, while it applies, its traceability.
     void AtualizaControlePecas();
@@ -208,6 +230,8 @@ signals:
     void estadoBalancaAlterado(LigacaoDispositivo::Estado estado);
     // The armed confirmation was dropped because the scale link stopped giving current readings.
     void confirmacaoDesarmada();
+    // A recording has been waiting for the database longer than kAvisoGravacaoLentaMs.
+    void gravacaoDemorada();
 
 private:
     void aoPacoteBalanca(const QString& pacote);
@@ -217,8 +241,21 @@ private:
     // The smallest weight step the scale shows (one unit of its last decimal place).
     double resolucaoBalanca() const;
 
+    ResultadoGravacao GravaNaSessaoPropria(const DadosGravacao& dados);
+    void ParametrosGrid(const QDate& dataMovimento, qint64 idTabelaPcp);
+    void ParametrosPesagemQuarteio(const QDate& dataMovimento, qint64 idTabelaPcp);
+    // Piece control from the newest label's order and its traceability (hook station).
+    void ControlePecasDaUltimaEtiqueta();
+    void aoCodigoLido(const QString& codigo);
+
     AberturaEstacao abertura_;
     std::unique_ptr<LigacaoBalanca> ligacaoBalanca_;
+    // The station's own session for recordings and background reads; opened by the first of them.
+    std::unique_ptr<BackgroundSession> sessao_;
+    bool gravando_ = false;
+    bool gravacaoCancelada_ = false;
+    // Reader codes that arrived while a piece was being recorded, handed on once it ended.
+    QStringList codigosRetidos_;
     bool armada_ = false;
     double pesoArmado_ = 0;
 };

@@ -31,9 +31,59 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <vector>
+
 namespace {
 const QString kAbrirPesagem = QStringLiteral("F1-&Abrir Pesagem");
 const QString kEncerrarPesagem = QStringLiteral("F1-E&ncerrar Pesagem");
+
+// The operator's input while a piece is being recorded (see TelaEstacao::GravaPeca).
+class EntradaDuranteGravacao : public QObject {
+public:
+    explicit EntradaDuranteGravacao(TelaEstacao* tela) : tela_(tela) { qApp->installEventFilter(this); }
+    ~EntradaDuranteGravacao() override { qApp->removeEventFilter(this); }
+
+    bool encerraPesagem = false;
+    bool fechaJanela = false;
+    std::vector<std::unique_ptr<QKeyEvent>> teclas;
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->key() == Qt::Key_F1) {
+                if (evento->type() == QEvent::KeyPress && !tecla->isAutoRepeat()) {
+                    encerraPesagem = true;
+                    tela_->estacao->CancelaGravacao();
+                }
+                return true;
+            }
+            teclas.emplace_back(static_cast<QKeyEvent*>(tecla->clone()));
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::Close:
+            if (alvo != tela_)
+                return false;
+            fechaJanela = true;
+            tela_->estacao->CancelaGravacao();
+            evento->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    TelaEstacao* tela_;
+};
 }  // namespace
 
 QFont TelaEstacao::fonte(const QWidget* w, int pontos, bool negrito)
@@ -668,6 +718,72 @@ void TelaEstacao::ConfereAlmoxarifadoEPeso(double idRegistroAbate)
         ExibeMensagem(QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
         Recusa();
     }
+}
+
+namespace {
+// The input held during a recording let go once the station's session has nothing left to do (the
+// grids read after the piece included): F1 or closing the window done then, the keys handed over.
+void LiberaEntradaQuandoOciosa(TelaEstacao* tela, std::shared_ptr<EntradaDuranteGravacao> entrada)
+{
+    QTimer::singleShot(0, tela, [tela, entrada] {
+        if (tela->estacao->ocupada()) {
+            auto ligacao = std::make_shared<QMetaObject::Connection>();
+            *ligacao = QObject::connect(&tela->estacao->sessao(), &BackgroundSession::idle, tela, [tela, entrada, ligacao] {
+                QObject::disconnect(*ligacao);
+                LiberaEntradaQuandoOciosa(tela, entrada);
+            });
+            return;
+        }
+        qApp->removeEventFilter(entrada.get());
+        tela->entradaRetida_ = false;
+        if (entrada->fechaJanela) {
+            tela->close();
+            return;
+        }
+        if (entrada->encerraPesagem && tela->pesagemAberta())
+            tela->btnAbrirPesagem->click();
+        for (const auto& tecla : entrada->teclas) {
+            QWidget* foco = QApplication::focusWidget();
+            std::unique_ptr<QEvent> copia(tecla->clone());
+            QCoreApplication::sendEvent(foco ? foco : static_cast<QWidget*>(tela), copia.get());
+        }
+    });
+}
+}  // namespace
+
+ResultadoGravacao TelaEstacao::GravaPeca(const DadosGravacao& dados)
+{
+    auto entrada = std::make_shared<EntradaDuranteGravacao>(this);
+    entradaRetida_ = true;
+    const QMetaObject::Connection aviso = connect(estacao, &EstacaoPesagem::gravacaoDemorada, this, [this] {
+        lblMensagem->setText(QStringLiteral("Gravando a peça: aguardando o banco de dados... <F1> cancela a gravação e encerra a pesagem."));
+    });
+    // whatever the recording's end, the input held comes after what the confirmation still does
+    struct Fim {
+        TelaEstacao* tela;
+        std::shared_ptr<EntradaDuranteGravacao> entrada;
+        QMetaObject::Connection aviso;
+        ~Fim()
+        {
+            QObject::disconnect(aviso);
+            LiberaEntradaQuandoOciosa(tela, entrada);
+        }
+    } fim{this, entrada, aviso};
+    return estacao->Grava(dados);
+}
+
+void TelaEstacao::AtualizaResumoDoLancador()
+{
+    if (lancador->Q_Quarteio->isActive())
+        lancador->Q_Quarteio->openIn(estacao->sessao(), [this](std::exception_ptr falha) { MostraFalha(falha); });
+}
+
+bool TelaEstacao::MostraFalha(std::exception_ptr falha)
+{
+    if (!falha)
+        return true;
+    GuardedCall([&] { std::rethrow_exception(falha); });
+    return false;
 }
 
 void TelaEstacao::ImprimeAposGravacao(const std::function<void()>& imprime)

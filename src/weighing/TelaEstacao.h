@@ -35,6 +35,11 @@ public:
     TF_PesagemGancheira* lancador;
     EstacaoPesagem* estacao;
     EstadoEstacao& estado() { return estacao->estado; }
+    // A recording or what follows it (the grids read on the station's session, the operator's keys
+    // held meanwhile) has not ended yet.
+    bool ocupada() const { return entradaRetida_ || estacao->ocupada(); }
+    // The keys pressed during a recording are held (see GravaPeca).
+    bool entradaRetida_ = false;
 
     // --- tool bar
     QToolButton* btnAbrirPesagem;
@@ -215,6 +220,15 @@ protected:
     void ConfereLinhaEProduto();
     // the address's warehouse (the carcass's owner's when idRegistroAbate is set), its lock, the weight.
     void ConfereAlmoxarifadoEPeso(double idRegistroAbate);
+    // The piece recorded by the station core (EstacaoPesagem::Grava). While it is being recorded the
+    // screen goes on drawing and reading the scale, and the operator's keys wait for its end (they
+    // are handed to the focused control afterwards); clicks are dropped; F1 and closing the window
+    // cancel a recording that waits for the database, then close the weighing or the window.
+    ResultadoGravacao GravaPeca(const DadosGravacao& dados);
+    // The launcher's summary of the day read again on the station's own session.
+    void AtualizaResumoDoLancador();
+    // What a background read threw, shown as a handler's failure is; true when nothing failed.
+    bool MostraFalha(std::exception_ptr falha);
     // The labels of a committed piece printed by imprime; a failure is shown and leaves it recorded.
     void ImprimeAposGravacao(const std::function<void()>& imprime);
     // The confirmation's checks of the entry and exit movement types, the label layout and the

@@ -697,7 +697,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         dados.etiqueta = edtManualID->text();
         dados.imprimirEtiquetaPallet = parametro("imprimir_etq_gancheira_pallet").toInt() == 1;
         try {
-            const ResultadoGravacao r = estacao->Grava(dados);
+            const ResultadoGravacao r = GravaPeca(dados);
             if (r.recusa) {
                 // the rear-quarter rule stops here: label, lamp and armed button stay
                 MostraMensagem(*r.recusa);
@@ -736,12 +736,14 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
         else
             edtProduto->setFocus();
     }
-    // always: the label state reset and the day's grids
+    // always: the label state reset and the day's grids with the launcher's summary, read on the
+    // station's own session while the screen goes on
     LimpaLeitura(false);
-    AtualizaGrid();
-    // the launcher's summary of the day
-    if (lancador->Q_Quarteio->isActive())
-        lancador->Q_Quarteio->open();
+    estacao->AtualizaGridForaDaTela(lancador->dataMovimento(), 0, [this](std::exception_ptr falha) {
+        if (MostraFalha(falha))
+            MostraRastreabilidade();
+    });
+    AtualizaResumoDoLancador();
 }
 
 void TF_PesagemGancheiraDetalhe::ImprimeEtiquetasDaGravacao(const ResultadoGravacao& r)

@@ -355,9 +355,10 @@ void TF_PesagemGancheiraDetalheCorteMenor::AtualizaGradePallets()
     AtualizaControlePecas();
 }
 
-void TF_PesagemGancheiraDetalheCorteMenor::LimpaLeitura()
+void TF_PesagemGancheiraDetalheCorteMenor::LimpaLeitura(bool atualiza)
 {
-    Atualiza_Grids();
+    if (atualiza)
+        Atualiza_Grids();
     AjustaSeparadores();
     if (edtProduto->isVisible() && edtProduto->isEnabled())
         edtProduto->setFocus();
@@ -533,7 +534,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
         dados.dataBaseValidade = dia_movimento;
         dados.pecaNaGancheira = chkGancheira->isChecked();
         try {
-            gravada = estacao->Grava(dados);
+            gravada = GravaPeca(dados);
         } catch (const AppError& falha) {
             // a failed recording disarms as a refusal does: the automatic weighing does not retry it
             // on every string
@@ -563,8 +564,13 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
         SomOK();
         edtProduto->setFocus();
     }
-    LimpaLeitura();
-    AtualizaGradePallets();
+    // the day's grids read on the station's own session while the screen goes on
+    LimpaLeitura(false);
+    estacao->AtualizaPesagemQuarteioForaDaTela(dia_movimento, ordemDaCaixa(), [this](std::exception_ptr falha) { MostraFalha(falha); });
+    estacao->AtualizaGridForaDaTela(dia_movimento, ordemDaCaixa(), [this](std::exception_ptr falha) {
+        if (MostraFalha(falha))
+            AtualizaControlePecas();
+    });
 }
 
 // ---------------------------------------------------------------- keys and focus

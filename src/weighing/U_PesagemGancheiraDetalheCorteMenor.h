@@ -46,7 +46,7 @@ public:
     void Atualiza_Grids();
     // Reopens the pallets and labels grids, keeping the pallet chosen; piece control again.
     void AtualizaGradePallets();
-    void LimpaLeitura();
+    void LimpaLeitura(bool atualiza = true);
     Query* EtiquetasDoDia() override { return estacao->Q_PesagemQuarteio; }
     QString ColunaEtiqueta() const override { return QStringLiteral("NUMERO_CAIXA"); }
 

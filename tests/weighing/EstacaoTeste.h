@@ -95,11 +95,21 @@ inline int MostraEstacao(QWidget& tela)
     return mostradas;
 }
 
-// A key as the operator presses it on a window: to the control that has the focus there.
+// What a station still does after a key ended: a recording's grids read on its own session, the
+// keys held meanwhile handed over.
+inline void AguardaEstacao(QWidget& janela)
+{
+    if (auto* tela = qobject_cast<TelaEstacao*>(&janela))
+        QTRY_VERIFY_WITH_TIMEOUT(!tela->ocupada(), 20000);
+}
+
+// A key as the operator presses it on a window: to the control that has the focus there; returns
+// once the station has done what the key started.
 inline void TeclaNa(QWidget& janela, Qt::Key key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 {
     QWidget* foco = QApplication::focusWidget();
     QTest::keyClick(foco && foco->window() == &janela ? foco : &janela, key, modificadores);
+    AguardaEstacao(janela);
 }
 
 // A text typed over what the box holds, then the box left with Tab.

@@ -345,10 +345,14 @@ private slots:
         abre();
         primeiraPeca();
         int dentro = 0;
+        // inside the recording's transaction (on the station session's thread) the operator goes on
+        // at the screen: F5 again and a scale string
         estacao->estacao->entregaEtiquetas = [&](const ResultadoGravacao&) {
-            ++dentro;
-            f5();
-            estacao->ProcessaStringBalanca(QString::fromLatin1(frame(30.0)));
+            QMetaObject::invokeMethod(estacao.get(), [&] {
+                ++dentro;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+                estacao->ProcessaStringBalanca(QString::fromLatin1(frame(30.0)));
+            }, Qt::BlockingQueuedConnection);
         };
         estacao->chkPesagemAuto->setChecked(automatica);
         balanca->write(frame(21.5));
@@ -359,6 +363,7 @@ private slots:
             f5();
             f5();
         }
+        QTRY_VERIFY(!estacao->ocupada());
         QCOMPARE(dentro, 1);
         QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5}));
         QVERIFY(!estacao->btnConfirma->isEnabled());
