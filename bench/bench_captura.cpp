@@ -34,6 +34,26 @@ TestDatabase* banco = nullptr;
 
 QString frame(int gramas) { return QStringLiteral("\x02%1E\r").arg(gramas, 6, 10, QLatin1Char('0')); }
 
+// The CPU time the calling (screen) thread has used, in milliseconds.
+double cpuDaTela()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// F5 on an armed station until the piece is shown: the confirmation, then what the station still reads
+// on its own session (the grids, the launcher's summary) while the screen thread waits for events.
+// Adds the screen thread's CPU time to `cpu`.
+void ConfirmaAteMostrar(TelaEstacao& estacao, double& cpu)
+{
+    const double antes = cpuDaTela();
+    estacao.btnConfirmaClick();
+    while (estacao.ocupada())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    cpu += cpuDaTela() - antes;
+}
+
 // The station open with the weighing open (F1), as the benchmarks start from it.
 std::unique_ptr<TF_PesagemGancheiraDetalhe> abreEstacao()
 {
@@ -69,6 +89,7 @@ void F5AteCommit(benchmark::State& state)
         ++gravadas;
         pallet = r.idPallet;
     });
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // a new hook, the label and product read, a tare of 1.5 and the scale at 21.5 kg: armed
@@ -94,7 +115,7 @@ void F5AteCommit(benchmark::State& state)
         }
         const int antes = gravadas;
         state.ResumeTiming();
-        estacao->btnConfirmaClick();
+        ConfirmaAteMostrar(*estacao, cpu);
         state.PauseTiming();
         if (gravadas != antes + 1 || !estacao->estacao->Q_Pallet->locate(QStringLiteral("ID_PALLET"), pallet)) {
             state.SkipWithError("not recorded or not shown");
@@ -102,6 +123,8 @@ void F5AteCommit(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    // what the screen thread itself spent per piece (the rest of the wall time it was free)
+    state.counters["tela_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 // The smaller-cut station on line 2, the rib of order 7101 and "Gancheira" off: each piece, put on
@@ -138,6 +161,7 @@ void F5AteCommitCorteMenor(benchmark::State& state)
         ++gravadas;
         gravada = r;
     });
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (const char* tabela : {"zelta_pcp.quarteio", "zelta_pcp.lote_entrada", "zelta_pcp.pallet"})
@@ -151,7 +175,7 @@ void F5AteCommitCorteMenor(benchmark::State& state)
         }
         const int antes = gravadas;
         state.ResumeTiming();
-        estacao->btnConfirmaClick();
+        ConfirmaAteMostrar(*estacao, cpu);
         state.PauseTiming();
         if (gravadas != antes + 1 || estacao->estacao->Q_PesagemQuarteio->valueOf(QStringLiteral("ID_QUARTEIO")).toLongLong() != gravada.idQuarteio
             || !estacao->estacao->Q_Pallet->locate(QStringLiteral("ID_PALLET"), gravada.idPallet)) {
@@ -160,6 +184,8 @@ void F5AteCommitCorteMenor(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    // what the screen thread itself spent per piece (the rest of the wall time it was free)
+    state.counters["tela_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     estacao.reset();
     linha(linhaAntes);
     lancador->btnPesagemClick();

@@ -25,6 +25,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -38,7 +40,8 @@ namespace {
 const QString kAbrirPesagem = QStringLiteral("F1-&Abrir Pesagem");
 const QString kEncerrarPesagem = QStringLiteral("F1-E&ncerrar Pesagem");
 
-// The operator's input while a piece is being recorded (see TelaEstacao::GravaPeca).
+// The operator's input while a piece is being recorded (see TelaEstacao::GravaPeca): held in the
+// order it came, to be handed over afterwards as it would have been had the screen waited.
 class EntradaDuranteGravacao : public QObject {
 public:
     explicit EntradaDuranteGravacao(TelaEstacao* tela) : tela_(tela) { qApp->installEventFilter(this); }
@@ -46,7 +49,6 @@ public:
 
     bool encerraPesagem = false;
     bool fechaJanela = false;
-    std::vector<std::unique_ptr<QKeyEvent>> teclas;
 
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
@@ -61,12 +63,21 @@ public:
                 }
                 return true;
             }
-            teclas.emplace_back(static_cast<QKeyEvent*>(tecla->clone()));
+            retidos_.push_back({false, nullptr, std::unique_ptr<QEvent>(evento->clone())});
             return true;
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        {
+            // taken where it first arrives: at its window, before the click could move the focus
+            // (a new event: a copy made by clone() shares the original's points, gone by then)
+            const auto* m = static_cast<QMouseEvent*>(evento);
+            retidos_.push_back({true, alvo,
+                                std::make_unique<QMouseEvent>(m->type(), m->position(), m->scenePosition(), m->globalPosition(),
+                                                              m->button(), m->buttons(), m->modifiers(), m->pointingDevice())});
+            return true;
+        }
         case QEvent::Wheel:
             return true;
         case QEvent::Close:
@@ -81,8 +92,39 @@ public:
         }
     }
 
+    // Keys to the control that has the focus when they are handed over (a click held before them
+    // may have moved it), clicks to the control they were meant for, while it is there.
+    void Entrega()
+    {
+        for (const Retido& r : retidos_) {
+            QObject* alvo = r.alvoDoClique;
+            if (!r.clique) {
+                QWidget* foco = QApplication::focusWidget();
+                alvo = foco ? foco : static_cast<QWidget*>(tela_);
+            }
+            if (!alvo)
+                continue;
+            // a click handed over late gives the focus as the click itself would have
+            if (r.clique && r.evento->type() == QEvent::MouseButtonPress) {
+                const auto* clique = static_cast<const QMouseEvent*>(r.evento.get());
+                QWidget* w = alvo->isWidgetType() ? static_cast<QWidget*>(alvo) : QApplication::widgetAt(clique->globalPosition().toPoint());
+                if (w && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+                    w->setFocus(Qt::MouseFocusReason);
+            }
+            std::unique_ptr<QEvent> copia(r.evento->clone());
+            QCoreApplication::sendEvent(alvo, copia.get());
+        }
+        retidos_.clear();
+    }
+
 private:
+    struct Retido {
+        bool clique;
+        QPointer<QObject> alvoDoClique;
+        std::unique_ptr<QEvent> evento;
+    };
     TelaEstacao* tela_;
+    std::vector<Retido> retidos_;
 };
 }  // namespace
 
@@ -742,11 +784,7 @@ void LiberaEntradaQuandoOciosa(TelaEstacao* tela, std::shared_ptr<EntradaDurante
         }
         if (entrada->encerraPesagem && tela->pesagemAberta())
             tela->btnAbrirPesagem->click();
-        for (const auto& tecla : entrada->teclas) {
-            QWidget* foco = QApplication::focusWidget();
-            std::unique_ptr<QEvent> copia(tecla->clone());
-            QCoreApplication::sendEvent(foco ? foco : static_cast<QWidget*>(tela), copia.get());
-        }
+        entrada->Entrega();
     });
 }
 }  // namespace

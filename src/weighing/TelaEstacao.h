@@ -222,7 +222,7 @@ protected:
     void ConfereAlmoxarifadoEPeso(double idRegistroAbate);
     // The piece recorded by the station core (EstacaoPesagem::Grava). While it is being recorded the
     // screen goes on drawing and reading the scale, and the operator's keys wait for its end (they
-    // are handed to the focused control afterwards); clicks are dropped; F1 and closing the window
+    // are handed to the focused control afterwards, clicks to their control, in their order); F1 and closing the window
     // cancel a recording that waits for the database, then close the weighing or the window.
     ResultadoGravacao GravaPeca(const DadosGravacao& dados);
     // The launcher's summary of the day read again on the station's own session.

@@ -385,6 +385,9 @@ private:
         });
         mostraBalanca(rng);
         for (passo = 1; passo <= passos; ++passo) {
+            // the operator acts once what the station started (a piece the scale confirmed by itself,
+            // the grids it reads after it) has ended
+            AguardaEstacao(*tela);
             umPasso(rng, mensagens);
             if (QTest::currentTestFailed()) {
                 for (const QString& linha : historico.mid(historico.size() - 40))

@@ -67,7 +67,8 @@ private slots:
     void cleanup() { fecha(); }
 
     // The piece waits for the ERP and is recorded once it lets go: meanwhile the screen runs, a label
-    // typed for the next piece lands in the label box afterwards and a second F5 records nothing.
+    // typed for the next piece lands in the label box afterwards, a second F5 records nothing and a
+    // click comes after the keys, on its own control.
     void esperaOErp()
     {
         MessageRecorder mensagens;
@@ -86,13 +87,21 @@ private slots:
             // the screen thread ran all along: about 30 ticks, far more than a blocked thread's one
             QVERIFY2(batidas - antes >= 10, qPrintable(QString::number(batidas - antes)));
             QCOMPARE(pesagens(), qint64(0));
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R00"));
+            QTest::keyClicks(QApplication::focusWidget(), kEtiqueta2);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+            // on its box (the check box takes clicks on its box and caption only)
+            QTest::mouseClick(estacao->chkPesagemAuto, Qt::LeftButton, {}, QPoint(6, estacao->chkPesagemAuto->height() / 2));
+            QVERIFY(!estacao->chkPesagemAuto->isChecked());
             erpTermina();
         });
         QCOMPARE(pesosGravados(), (QList<double>{20.0, 1.5}));
         QCOMPARE(estacao->lblContador->text(), QStringLiteral("1"));
-        QCOMPARE(estacao->edtManualID->text(), QStringLiteral("R00"));
+        // the keys went to the label box the recording left focused, then the click to its check box
+        // (leaving the label box, so the next piece's label was read)
+        QCOMPARE(estacao->edtManualID->text(), kEtiqueta2);
+        QVERIFY(estacao->chkPesagemAuto->isChecked());
+        QCOMPARE(QApplication::focusWidget(), estacao->chkPesagemAuto);
+        QCOMPARE(estacao->lblContador->text(), QStringLiteral("1"));
         QVERIFY(estacao->estacao->Q_PesagemGancheira->locate(QStringLiteral("id_quarteio"),
                                                     db.adminValue("SELECT max(id_quarteio) FROM zelta_pcp.quarteio WHERE nome_terminal = $1", {terminal})));
         QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
