@@ -45,13 +45,26 @@ double cpuDaTela()
 // F5 on an armed station until the piece is shown: the confirmation, then what the station still reads
 // on its own session (the grids, the launcher's summary) while the screen thread waits for events.
 // Adds the screen thread's CPU time to `cpu`.
-void ConfirmaAteMostrar(TelaEstacao& estacao, double& cpu)
+struct CpuDaTela {
+    double confirmacao = 0;  // F5's handler until it returns (its checks, the recording's hand-over, the labels)
+    double depois = 0;       // until the piece is shown (the rows taken in, the grids drawn)
+};
+void ConfirmaAteMostrar(TelaEstacao& estacao, CpuDaTela& cpu)
 {
     const double antes = cpuDaTela();
     estacao.btnConfirmaClick();
+    const double confirmado = cpuDaTela();
     while (estacao.ocupada())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    cpu += cpuDaTela() - antes;
+    cpu.confirmacao += confirmado - antes;
+    cpu.depois += cpuDaTela() - confirmado;
+}
+
+void RelataCpu(benchmark::State& state, const CpuDaTela& cpu)
+{
+    // what the screen thread itself spent per piece (the rest of the wall time it was free)
+    state.counters["tela_f5_ms"] = benchmark::Counter(cpu.confirmacao, benchmark::Counter::kAvgIterations);
+    state.counters["tela_depois_ms"] = benchmark::Counter(cpu.depois, benchmark::Counter::kAvgIterations);
 }
 
 // The station open with the weighing open (F1), as the benchmarks start from it.
@@ -89,7 +102,7 @@ void F5AteCommit(benchmark::State& state)
         ++gravadas;
         pallet = r.idPallet;
     });
-    double cpu = 0;
+    CpuDaTela cpu;
     for (auto _ : state) {
         state.PauseTiming();
         // a new hook, the label and product read, a tare of 1.5 and the scale at 21.5 kg: armed
@@ -123,8 +136,7 @@ void F5AteCommit(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    // what the screen thread itself spent per piece (the rest of the wall time it was free)
-    state.counters["tela_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    RelataCpu(state, cpu);
 }
 
 // The smaller-cut station on line 2, the rib of order 7101 and "Gancheira" off: each piece, put on
@@ -161,7 +173,7 @@ void F5AteCommitCorteMenor(benchmark::State& state)
         ++gravadas;
         gravada = r;
     });
-    double cpu = 0;
+    CpuDaTela cpu;
     for (auto _ : state) {
         state.PauseTiming();
         for (const char* tabela : {"zelta_pcp.quarteio", "zelta_pcp.lote_entrada", "zelta_pcp.pallet"})
@@ -184,8 +196,7 @@ void F5AteCommitCorteMenor(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    // what the screen thread itself spent per piece (the rest of the wall time it was free)
-    state.counters["tela_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    RelataCpu(state, cpu);
     estacao.reset();
     linha(linhaAntes);
     lancador->btnPesagemClick();

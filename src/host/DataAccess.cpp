@@ -802,7 +802,8 @@ void Query::openIn(BackgroundSession& session, std::function<void(std::exception
         if (!self || self->runSerial_ != serial)
             return;
         if (!error) {
-            self->close();
+            // the rows replaced in one step: whoever shows them is told once, by opened()
+            self->buffer_.clear();
             self->install(std::move(*result), true);
         }
         if (done)
