@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include <functional>
@@ -200,4 +201,19 @@ void TF_DialogoEtiqueta::done(int resultado)
             leitor->fecha();
     });
     TFilter5::done(resultado);
+}
+
+TF_DialogoEtiquetaComEntrada::TF_DialogoEtiquetaComEntrada(TelaEstacao* e, const QString& sqlEtiqueta)
+    : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"), sqlEtiqueta)
+{
+    btnConfigurar = AdicionaBotao(QStringLiteral("btnConfigurar"), QStringLiteral("<F8> Con&figurar"), QString(), QStyle::SP_FileDialogDetailedView);
+    btnConfigurar->setEnabled(false);
+    rdbEntradaLeitor = rdbLeitor;
+    rdbEntradaManual = rdbManual;
+    rdbEntradaLeitor->setObjectName(QStringLiteral("rdbEntradaLeitor"));
+    rdbEntradaManual->setObjectName(QStringLiteral("rdbEntradaManual"));
+    edtEtiqueta->setObjectName(QStringLiteral("edtEtiqueta"));
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    ComPortLeitor = leitor->porta;
+    ComDataPacketLeitor = leitor->enquadrador;
 }

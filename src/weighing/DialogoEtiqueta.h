@@ -10,7 +10,9 @@
 #include <QColor>
 #include <QList>
 
+class EnquadradorPacotes;
 class LeitorEtiquetas;
+class PortaSerial;
 class Query;
 class QGridLayout;
 class QGroupBox;
@@ -75,4 +77,19 @@ private:
     int qtdDetalhes_ = 0;
     QList<QLineEdit*> vigiados_;
     bool saidaSemConsulta_ = false;
+};
+
+// The label dialogs with "<F8> Con&figurar" (reversal, pallet label): the entry form's radio buttons
+// under their names there, the button (no action of its own: it stays disabled, so no press looks
+// as if it did something) and the reader's port and framer under their names.
+class TF_DialogoEtiquetaComEntrada : public TF_DialogoEtiqueta {
+    Q_OBJECT
+public:
+    TF_DialogoEtiquetaComEntrada(TelaEstacao* estacao, const QString& sqlEtiqueta);
+
+    QRadioButton* rdbEntradaLeitor;
+    QRadioButton* rdbEntradaManual;
+    QToolButton* btnConfigurar;  // "<F8> Con&figurar": no action of its own, always disabled
+    PortaSerial* ComPortLeitor;
+    EnquadradorPacotes* ComDataPacketLeitor;
 };

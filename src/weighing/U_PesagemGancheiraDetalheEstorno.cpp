@@ -26,22 +26,11 @@ QString peso(const Field& f) { return EstacaoPesagem::FormataNumero(f.asFloat(),
 }  // namespace
 
 TF_PesagemGancheiraDetalheEstorno::TF_PesagemGancheiraDetalheEstorno(TelaEstacao* e)
-    : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"), EstornoPesagem::SqlEtiqueta())
+    : TF_DialogoEtiquetaComEntrada(e, EstornoPesagem::SqlEtiqueta())
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEstorno"));
     setWindowTitle(QStringLiteral("Estorno Pesagem"));
     resize(640, 391);
-    // The button has no action of its own: it stays disabled, so no press looks as if it did something.
-    btnConfigurar = AdicionaBotao(QStringLiteral("btnConfigurar"), QStringLiteral("<F8> Con&figurar"), QString(), QStyle::SP_FileDialogDetailedView);
-    btnConfigurar->setEnabled(false);
-    rdbEntradaLeitor = rdbLeitor;
-    rdbEntradaManual = rdbManual;
-    rdbEntradaLeitor->setObjectName(QStringLiteral("rdbEntradaLeitor"));
-    rdbEntradaManual->setObjectName(QStringLiteral("rdbEntradaManual"));
-    edtEtiqueta->setObjectName(QStringLiteral("edtEtiqueta"));
-    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    ComPortLeitor = leitor->porta;
-    ComDataPacketLeitor = leitor->enquadrador;
 
     // the choice between the last weighing and a label, above the label box
     auto* escolha = new QGroupBox(AreaCliente);

@@ -14,19 +14,13 @@
 
 #include <functional>
 
-class EnquadradorPacotes;
-class PortaSerial;
-
-class TF_PesagemGancheiraDetalheEstorno : public TF_DialogoEtiqueta {
+class TF_PesagemGancheiraDetalheEstorno : public TF_DialogoEtiquetaComEntrada {
     Q_OBJECT
 public:
     explicit TF_PesagemGancheiraDetalheEstorno(TelaEstacao* estacao);
 
-    QRadioButton* rdbEntradaLeitor;
-    QRadioButton* rdbEntradaManual;
     QRadioButton* rdbUltimaPesagem;
     QRadioButton* rdbEtiqueta;
-    QToolButton* btnConfigurar;  // "<F8> Con&figurar": no action of its own, always disabled
     QLabel* lblProduto;
     QLabel* lblLote;
     QLabel* lblDataProducao;
@@ -36,8 +30,6 @@ public:
     QLabel* lblTara;
     QLabel* lblPesoLiquido;
     QLabel* lblUsuario;
-    PortaSerial* ComPortLeitor;
-    EnquadradorPacotes* ComDataPacketLeitor;
     // The station's last weighing; the weighing chosen and its lot, read when OK is pressed.
     Query* Q_UltimaPesagem;
     Query* Q_UltimoPeso;

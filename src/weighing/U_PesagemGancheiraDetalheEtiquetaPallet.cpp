@@ -44,22 +44,11 @@ std::optional<qint64> numeroPallet(const QString& texto)
 }  // namespace
 
 TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPallet(TelaEstacao* e)
-    : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"), kSqlEtiqueta)
+    : TF_DialogoEtiquetaComEntrada(e, kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiquetaPallet"));
     setWindowTitle(QStringLiteral("Etiqueta Pallet"));
     resize(520, 300);
-    // The button has no action of its own: it stays disabled, so no press looks as if it did something.
-    btnConfigurar = AdicionaBotao(QStringLiteral("btnConfigurar"), QStringLiteral("<F8> Con&figurar"), QString(), QStyle::SP_FileDialogDetailedView);
-    btnConfigurar->setEnabled(false);
-    rdbEntradaLeitor = rdbLeitor;
-    rdbEntradaManual = rdbManual;
-    rdbEntradaLeitor->setObjectName(QStringLiteral("rdbEntradaLeitor"));
-    rdbEntradaManual->setObjectName(QStringLiteral("rdbEntradaManual"));
-    edtEtiqueta->setObjectName(QStringLiteral("edtEtiqueta"));
-    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
-    ComPortLeitor = leitor->porta;
-    ComDataPacketLeitor = leitor->enquadrador;
 
     lblPallet = AdicionaDetalhe(QStringLiteral("Pallet"), QStringLiteral("lblPallet"));
     lblUsuario = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("lblUsuario"));

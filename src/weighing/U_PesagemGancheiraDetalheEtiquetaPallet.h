@@ -4,24 +4,16 @@
 // ("P" and the number) typed or read by the reader. OK prints the hook shown and closes.
 #include "DialogoEtiqueta.h"
 
-class EnquadradorPacotes;
-class PortaSerial;
-
-class TF_PesagemGancheiraDetalheEtiquetaPallet : public TF_DialogoEtiqueta {
+class TF_PesagemGancheiraDetalheEtiquetaPallet : public TF_DialogoEtiquetaComEntrada {
     Q_OBJECT
 public:
     explicit TF_PesagemGancheiraDetalheEtiquetaPallet(TelaEstacao* estacao);
 
-    QRadioButton* rdbEntradaLeitor;
-    QRadioButton* rdbEntradaManual;
-    QToolButton* btnConfigurar;  // "<F8> Con&figurar": no action of its own, always disabled
     QLabel* lblPallet;
     QLabel* lblData;
     QLabel* lblQuantidade;
     QLabel* lblPesoLiquido;
     QLabel* lblUsuario;
-    PortaSerial* ComPortLeitor;
-    EnquadradorPacotes* ComDataPacketLeitor;
 
     // The origin of the pallet's weighings: "G" at the hook station, "C" at the smaller-cut station.
     QString origem = QStringLiteral("G");
