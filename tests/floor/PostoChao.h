@@ -121,6 +121,13 @@ public:
     void committed(int indice, const QString& numero)
     {
         pendentes_[size_t(indice)].numero = numero;
+        if (qEnvironmentVariableIsSet("FLOOR_DEBUG") && modelo_) {
+            QStringList l;
+            for (int r = 0; r < std::min(3, modelo_->rowCount()); ++r)
+                for (int c = 0; c < modelo_->columnCount(); ++c)
+                    l << modelo_->data(modelo_->index(r, c)).toString();
+            Relata(QStringLiteral("debug;%1;rows %2;%3").arg(numero).arg(modelo_->rowCount()).arg(l.join('|')));
+        }
         // already there: shown by the last change of the model after its F5
         if (procura(numero)) {
             const double quando = ultimaMudanca_ >= pendentes_[size_t(indice)].f5 ? ultimaMudanca_ : AgoraMs();

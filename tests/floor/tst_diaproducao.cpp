@@ -14,6 +14,7 @@
 // What must hold: no piece lost, no label number twice, no deadlock, every reversal applied once,
 // every ERP statement succeeded, nothing else written. The timing goals are asserted only with
 // FLOOR_GOALS=1; the report always shows them. FLOOR_SEED sets the reversals' generator.
+#include "DBGrid.h"
 #include "ErpSimulado.h"
 #include "EstacaoTeste.h"
 #include "MessageService.h"
@@ -488,7 +489,7 @@ private slots:
                 tela->edtPallet->clear();
                 digita(tela->edtPallet, QStringLiteral("P") + c[0]);
                 for (const QString& lote : c[1].split(QLatin1Char(',')))
-                    digita(tela->EdtCodBar, QStringLiteral("R%1001021500").arg(lote.toLongLong(), 8, 10, QLatin1Char('0')));
+                    digita(tela->EdtCodBar, QStringLiteral("R") + QStringLiteral("%1").arg(lote.toLongLong(), 8, 10, QLatin1Char('0')) + QStringLiteral("001021500"));
                 digita(tela->nEdtCamara, QStringLiteral("1"));
                 digita(tela->nEdtEndereco, QString::number(kEndereco));
                 drena(false);
@@ -585,7 +586,7 @@ void TestDiaProducao::dia()
     std::vector<Processo> postos;
     const int limiteFuncaoMs = int(DuracaoMs()) + 600000;
     for (const Papel& papel : kPapeis) {
-        Processo p{papel, std::make_unique<QProcess>(), pasta.filePath(papel.nome + QStringLiteral(".saida"))};
+        Processo p{papel, std::make_unique<QProcess>(), pasta.filePath(papel.nome + QStringLiteral(".saida")), 0, {}};
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QString::fromLatin1(kPapel), papel.nome);
         ambiente.insert(QString::fromLatin1(kPastaComum), pasta.path());
@@ -855,6 +856,12 @@ void TestDiaProducao::dia()
         QFile f(QDir(QStringLiteral(PESAGEM_FLOOR_DIR)).filePath(QStringLiteral("relatorio.txt")));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(tabela.toUtf8());
+    }
+    // each workstation's own lines beside the report
+    for (const Processo& p : postos) {
+        const QString copia = QDir(QStringLiteral(PESAGEM_FLOOR_DIR)).filePath(p.papel.nome + QStringLiteral(".saida"));
+        QFile::remove(copia);
+        QFile::copy(p.saida, copia);
     }
     QVERIFY(relatorio.desenha(QDir(QStringLiteral(PESAGEM_FLOOR_DIR)).filePath(QStringLiteral("diaproducao.png"))));
 
