@@ -97,120 +97,129 @@ private:
     double ultima_ = 0;
 };
 
-// When each piece first shows in a grid: every change of the grid's model (reset, rows inserted,
-// data or layout changed) is looked at for the label numbers of the pieces waiting to be shown.
-// The model may be replaced under the view: it is followed at each check.
+// When each piece first shows in the station's grids: after every change of a grid's model (reset,
+// rows inserted, data or layout changed) the grids are looked at for the pieces waiting to be shown,
+// once the event loop runs again (what a handler shows for a moment and takes back before it returns
+// is never painted). A piece is shown when one grid has a row holding all of its keys for that grid
+// (a label number; a pallet number and its piece count). The models may be replaced under the
+// views: they are followed at each check.
 class VigiaGrade : public QObject {
 public:
     struct Pendente {
-        QString numero;   // empty until the piece is committed
+        QList<QStringList> chaves;  // per grid; empty until the piece is committed
         double f5 = 0;
-        double mostrada = -1;  // -1 waiting, -2 given up
+        double mostrada = -1;       // -1 waiting, -2 given up
     };
-    // called with the piece's F5 time and the time it showed
-    std::function<void(const QString& numero, double f5, double mostrada)> aoMostrar;
+    // called with the piece's first key, its F5 time and the time it showed
+    std::function<void(const QString& chave, double f5, double mostrada)> aoMostrar;
 
-    explicit VigiaGrade(QAbstractItemView* grade) : grade_(grade) { segueModelo(); }
+    explicit VigiaGrade(const QList<QAbstractItemView*>& grades)
+    {
+        for (QAbstractItemView* g : grades)
+            grades_.push_back({g, nullptr, {}});
+        segueModelos();
+    }
 
-    // A piece confirmed at `f5`: its number is given once the station says it was committed.
+    // A piece confirmed at `f5`: its keys are given once the station says it was committed.
     int aguarda(double f5)
     {
-        pendentes_.push_back({QString(), f5, -1});
+        pendentes_.push_back({{}, f5, -1});
         return int(pendentes_.size()) - 1;
     }
-    void committed(int indice, const QString& numero)
+    void committed(int indice, const QList<QStringList>& chaves)
     {
-        pendentes_[size_t(indice)].numero = numero;
-        if (qEnvironmentVariableIsSet("FLOOR_DEBUG") && modelo_) {
-            QStringList l;
-            for (int r = 0; r < std::min(3, modelo_->rowCount()); ++r)
-                for (int c = 0; c < modelo_->columnCount(); ++c)
-                    l << modelo_->data(modelo_->index(r, c)).toString();
-            Relata(QStringLiteral("debug;%1;rows %2;%3").arg(numero).arg(modelo_->rowCount()).arg(l.join('|')));
-        }
-        // already there: shown by the last change of the model after its F5
-        if (procura(numero)) {
-            const double quando = ultimaMudanca_ >= pendentes_[size_t(indice)].f5 ? ultimaMudanca_ : AgoraMs();
-            mostra(size_t(indice), quando);
-        }
+        pendentes_[size_t(indice)].chaves = chaves;
+        confereDepois();
     }
-    bool mostrada(int indice) const { return pendentes_[size_t(indice)].mostrada >= 0; }
-    // The model the view shows now (the station may have given it a new one).
-    void segueModelo()
+    // Pieces committed that no grid showed (or not within 15 s).
+    int naoMostradas() const
     {
-        QAbstractItemModel* m = grade_ ? grade_->model() : nullptr;
-        if (m == modelo_)
-            return;
-        for (const QMetaObject::Connection& c : conexoes_)
-            QObject::disconnect(c);
-        conexoes_.clear();
-        modelo_ = m;
-        coluna_ = -1;
-        if (!m)
-            return;
-        const auto mudou = [this] { aoMudar(); };
-        conexoes_ << QObject::connect(m, &QAbstractItemModel::modelReset, this, mudou)
-                  << QObject::connect(m, &QAbstractItemModel::rowsInserted, this, mudou)
-                  << QObject::connect(m, &QAbstractItemModel::dataChanged, this, mudou)
-                  << QObject::connect(m, &QAbstractItemModel::layoutChanged, this, mudou);
-        aoMudar();
+        return int(std::count_if(pendentes_.begin(), pendentes_.end(), [](const Pendente& p) { return !p.chaves.isEmpty() && p.mostrada < 0; }));
+    }
+    // The models the views show now (the station may have given them new ones).
+    void segueModelos()
+    {
+        for (Grade& g : grades_) {
+            QAbstractItemModel* m = g.vista ? g.vista->model() : nullptr;
+            if (m == g.modelo)
+                continue;
+            for (const QMetaObject::Connection& c : g.conexoes)
+                QObject::disconnect(c);
+            g.conexoes.clear();
+            g.modelo = m;
+            if (!m)
+                continue;
+            const auto mudou = [this] { confereDepois(); };
+            g.conexoes << QObject::connect(m, &QAbstractItemModel::modelReset, this, mudou)
+                       << QObject::connect(m, &QAbstractItemModel::rowsInserted, this, mudou)
+                       << QObject::connect(m, &QAbstractItemModel::dataChanged, this, mudou)
+                       << QObject::connect(m, &QAbstractItemModel::layoutChanged, this, mudou);
+            confereDepois();
+        }
     }
 
 private:
-    void aoMudar()
+    struct Grade {
+        QPointer<QAbstractItemView> vista;
+        QPointer<QAbstractItemModel> modelo;
+        QList<QMetaObject::Connection> conexoes;
+    };
+    void confereDepois()
     {
-        ultimaMudanca_ = AgoraMs();
+        if (agendada_)
+            return;
+        agendada_ = true;
+        QTimer::singleShot(0, this, [this] {
+            agendada_ = false;
+            confere();
+        });
+    }
+    void confere()
+    {
+        const double agora = AgoraMs();
         for (size_t i = primeiroPendente_; i < pendentes_.size(); ++i) {
             Pendente& p = pendentes_[i];
             if (p.mostrada != -1)
                 continue;
-            if (ultimaMudanca_ - p.f5 > kDesisteMs)
-                p.mostrada = -2;  // never shown (a reversed piece may leave the grid before)
-            else if (!p.numero.isEmpty() && procura(p.numero))
-                mostra(i, ultimaMudanca_);
+            if (agora - p.f5 > kDesisteMs) {
+                p.mostrada = -2;  // never shown (a reversed piece may leave the grids before)
+                continue;
+            }
+            for (int g = 0; g < p.chaves.size() && g < int(grades_.size()); ++g)
+                if (!p.chaves[g].isEmpty() && procura(grades_[size_t(g)].modelo, p.chaves[g])) {
+                    p.mostrada = agora;
+                    if (aoMostrar)
+                        aoMostrar(p.chaves[0].value(0), p.f5, agora);
+                    break;
+                }
         }
-        avanca();
-    }
-    void avanca()
-    {
         while (primeiroPendente_ < pendentes_.size() && pendentes_[primeiroPendente_].mostrada != -1)
             ++primeiroPendente_;
     }
     static constexpr double kDesisteMs = 15000;
-    void mostra(size_t i, double quando)
+    // A row holding every key in one of its cells.
+    static bool procura(QAbstractItemModel* m, const QStringList& chaves)
     {
-        pendentes_[i].mostrada = quando;
-        if (aoMostrar)
-            aoMostrar(pendentes_[i].numero, pendentes_[i].f5, quando);
-        avanca();
-    }
-    bool procura(const QString& numero)
-    {
-        if (!modelo_)
+        if (!m)
             return false;
-        const int linhas = modelo_->rowCount();
-        const int colunas = modelo_->columnCount();
-        const auto naColuna = [&](int c) {
-            for (int r = 0; r < linhas; ++r)
-                if (modelo_->data(modelo_->index(r, c)).toString().trimmed() == numero)
-                    return true;
-            return false;
-        };
-        if (coluna_ >= 0 && coluna_ < colunas && naColuna(coluna_))
-            return true;
-        for (int c = 0; c < colunas; ++c)
-            if (c != coluna_ && naColuna(c)) {
-                coluna_ = c;
+        const int linhas = m->rowCount();
+        const int colunas = m->columnCount();
+        for (int r = 0; r < linhas; ++r) {
+            int achadas = 0;
+            for (const QString& chave : chaves)
+                for (int c = 0; c < colunas; ++c)
+                    if (m->data(m->index(r, c)).toString().trimmed() == chave) {
+                        ++achadas;
+                        break;
+                    }
+            if (achadas == chaves.size())
                 return true;
-            }
+        }
         return false;
     }
 
-    QPointer<QAbstractItemView> grade_;
-    QPointer<QAbstractItemModel> modelo_;
-    QList<QMetaObject::Connection> conexoes_;
+    std::vector<Grade> grades_;
     std::vector<Pendente> pendentes_;
     size_t primeiroPendente_ = 0;
-    double ultimaMudanca_ = -1;
-    int coluna_ = -1;
+    bool agendada_ = false;
 };

@@ -95,31 +95,41 @@ bool AguardaLargada(const QString& papel)
 }
 
 // What a weighing workstation measures and reports: pieces committed and shown, messages, stalls,
-// and the reversal requests the parent leaves in the shared folder.
+// and the reversal requests the parent leaves in the shared folder. A piece is shown when the labels
+// grid holds its label number, or the pallets grid its pallet with the hook's new piece count: the
+// labels grid shows the hook chosen in the pallets grid, which a refresh keeps (at the hook station
+// the hook before the current one once a new hook starts; at the smaller-cut station without hooks,
+// every piece on a pallet of its own, the pallet chosen at the opening).
 class Medidas : public QObject {
 public:
     Medidas(TelaEstacao& tela, MessageRecorder& mensagens, const QString& papel)
-        : tela_(tela), mensagens_(mensagens), papel_(papel), grade_(tela.grdPesagemGancheira)
+        : tela_(tela), mensagens_(mensagens), papel_(papel), grade_({tela.grdPesagemGancheira, tela.grdPallet})
     {
         connect(tela.estacao, &EstacaoPesagem::pecaGravada, this, [this](const ResultadoGravacao& r) {
             ultima_ = r;
             gravou_ = true;
             tGravou_ = AgoraMs();
+            // the grids' changes from now on are looked at for the piece
+            if (indice_ >= 0)
+                grade_.committed(indice_, {{r.numeroCaixa}, {QString::number(qint64(r.idPallet)), QString::number(pecasNoPallet_)}});
+            indice_ = -1;
         });
         grade_.aoMostrar = [](const QString& numero, double f5, double quando) {
             Relata(QStringLiteral("mostrada;%1;%2;%3").arg(numero).arg(f5, 0, 'f', 3).arg(quando - f5, 0, 'f', 3));
         };
-        travamento_.aCadaVolta = [this] { grade_.segueModelo(); };
+        travamento_.aCadaVolta = [this] { grade_.segueModelos(); };
     }
     void inicia() { travamento_.inicia(); }
 
-    // F5 pressed (by `f5`) on a piece weighing `peso` of hook `grupo`; waits for it to be committed.
-    std::optional<ResultadoGravacao> confirma(const std::function<void()>& f5, double peso, int grupo)
+    // F5 pressed (by `f5`) on a piece weighing `peso` of hook `grupo`, the hook's `pecasNoPallet`-th
+    // (1 for a loose piece); waits for it to be committed.
+    std::optional<ResultadoGravacao> confirma(const std::function<void()>& f5, double peso, int grupo, int pecasNoPallet)
     {
+        pecasNoPallet_ = pecasNoPallet;
         gravou_ = false;
         const qsizetype mensagensAntes = mensagens_.messages.size();
         const double t = AgoraMs();
-        const int indice = grade_.aguarda(t);
+        indice_ = grade_.aguarda(t);
         f5();
         AguardaQue([&] { return gravou_ || mensagens_.messages.size() > mensagensAntes; }, 60000);
         drena(false);
@@ -134,7 +144,6 @@ public:
                    .arg(grupo)
                    .arg(t, 0, 'f', 3)
                    .arg(tGravou_ - t, 0, 'f', 3));
-        grade_.committed(indice, ultima_.numeroCaixa);
         return ultima_;
     }
     // New messages to the parent; those of a reversal are expected while one runs.
@@ -194,6 +203,7 @@ public:
         for (double v : travamento_.porSegundo)
             s << QString::number(v, 'f', 1);
         Relata(QStringLiteral("travamento;%1;%2;%3").arg(travamento_.pior, 0, 'f', 3).arg(travamento_.piorEm / 1000.0, 0, 'f', 2).arg(s.join(',')));
+        Relata(QStringLiteral("naomostradas;%1").arg(grade_.naoMostradas()));
         Relata(QStringLiteral("fim;%1").arg(pecas));
     }
 
@@ -206,6 +216,8 @@ private:
     ResultadoGravacao ultima_;
     bool gravou_ = false;
     double tGravou_ = 0;
+    int indice_ = -1;  // the piece confirmed, until the station says it was committed
+    int pecasNoPallet_ = 0;
     qsizetype lidas_ = 0;
     QSet<QString> atendidos_;
 };
@@ -314,7 +326,7 @@ private slots:
             const double peca = 5.5 + (rotulos % 7) * 0.5;
             pesa(bruto + peca);
             QVERIFY2(estacao->btnConfirma->isEnabled(), qPrintable(QStringLiteral("piece %1 not armed: %2").arg(rotulos).arg(estacao->lblMensagem->text())));
-            const std::optional<ResultadoGravacao> r = medidas.confirma([this] { f5(); }, peca, grupo);
+            const std::optional<ResultadoGravacao> r = medidas.confirma([this] { f5(); }, peca, grupo, naGancheira + 1);
             if (!r) {
                 // not recorded (the station said why): the piece taken off, the next label on the next turn
                 pesa(bruto);
@@ -400,7 +412,7 @@ private slots:
             const double peca = 4.0 + (n % 9) * 0.5;
             pesaNa(caixa + peca);
             QVERIFY2(tela->btnConfirma->isEnabled(), qPrintable(QStringLiteral("piece %1 not armed: %2").arg(n).arg(tela->lblMensagem->text())));
-            const std::optional<ResultadoGravacao> r = medidas.confirma([this] { teclaNa(Qt::Key_F5); }, peca, n);
+            const std::optional<ResultadoGravacao> r = medidas.confirma([this] { teclaNa(Qt::Key_F5); }, peca, n, 1);
             if (!r)
                 continue;
             ++pecas;
@@ -735,6 +747,8 @@ void TestDiaProducao::dia()
                 d.travamentoPorSegundo.clear();
                 for (const QString& v : c[3].split(QLatin1Char(','), Qt::SkipEmptyParts))
                     d.travamentoPorSegundo << v.toDouble();
+            } else if (tipo == QLatin1String("naomostradas") && c.size() == 2) {
+                d.naoMostradas = c[1].toInt();
             } else if (tipo == QLatin1String("fim")) {
                 fimVisto.insert(p.papel.nome);
             }
