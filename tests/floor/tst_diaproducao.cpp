@@ -487,7 +487,8 @@ private slots:
             QStringList pedidos = PastaComum().entryList({QStringLiteral("montar_*")}, QDir::Files, QDir::Name);
             pedidos.erase(std::remove_if(pedidos.begin(), pedidos.end(), [&](const QString& p) { return feitos.contains(p); }), pedidos.end());
             if (pedidos.isEmpty()) {
-                if (acabou)
+                // the parent gone or stuck: the workstation stops by itself
+                if (acabou || AgoraMs() > DuracaoMs() + 300000)
                     break;
                 QTest::qWait(100);
                 continue;
