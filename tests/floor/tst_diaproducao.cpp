@@ -277,7 +277,8 @@ private slots:
         medidas.inicia();
         Cadencia cadencia;
         int pecas = 0;      // committed
-        int naGancheira = 0;
+        int naGancheira = 0;          // pieces on the hook, less those reversed
+        bool entradaTravada = false;  // a piece recorded on the hook: its product and tare kept until F6
         int grupo = -1;
         int rotulos = 0;
         double bruto = 0;
@@ -313,13 +314,14 @@ private slots:
                     Relata(QStringLiteral("fechada;%1").arg(fechada));
                 ++grupo;
                 naGancheira = 0;
+                entradaTravada = false;
                 ultimaId = 0;
             }
             // sides 1 and 2 of the carcasses the parent added for this workstation
             const QString rotulo =
                 QStringLiteral("R%1%2").arg(papel_.baseCarcaca + 1 + rotulos / 2, 13, 10, QLatin1Char('0')).arg(rotulos % 2 + 1) + QStringLiteral("2");
             ++rotulos;
-            if (naGancheira == 0)
+            if (!entradaTravada)
                 primeiraPeca(rotulo);
             else
                 etiqueta(rotulo);
@@ -334,6 +336,7 @@ private slots:
             }
             ++pecas;
             ++naGancheira;
+            entradaTravada = true;
             bruto += peca;
             ultimaId = r->idQuarteio;
             ultimaNumero = r->numeroCaixa;
@@ -363,7 +366,13 @@ private:
     std::unique_ptr<TF_PesagemGancheiraDetalheCorteMenor> tela;
 
     void teclaNa(Qt::Key key) { TeclaNa(*tela, key); }
-    void pesaNa(double bruto) { PesaNa(*tela, *balanca, bruto); }
+    // The scale shows a weight; returns when the station has shown it (it reads the newest string
+    // by a timer, after the string arrived).
+    void pesaNa(double bruto)
+    {
+        PesaNa(*tela, *balanca, bruto);
+        QTRY_COMPARE(tela->txtPesoBruto->text(), QString::number(bruto, 'f', 3));
+    }
 
 private slots:
     void initTestCase()
