@@ -86,10 +86,13 @@ private:
             pior = atraso;
             piorEm = agora - atraso;
         }
-        const size_t s = size_t(std::max(0.0, agora / 1000.0));
-        if (porSegundo.size() <= s)
-            porSegundo.resize(s + 1, 0.0);
-        porSegundo[s] = std::max(porSegundo[s], atraso);
+        // a stall belongs to every second it covered
+        const size_t de = size_t(std::max(0.0, (agora - atraso) / 1000.0));
+        const size_t ate = size_t(std::max(0.0, agora / 1000.0));
+        if (porSegundo.size() <= ate)
+            porSegundo.resize(ate + 1, 0.0);
+        for (size_t s = de; s <= ate; ++s)
+            porSegundo[s] = std::max(porSegundo[s], atraso);
         if (aCadaVolta)
             aCadaVolta();
     }

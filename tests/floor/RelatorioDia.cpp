@@ -219,7 +219,7 @@ bool RelatorioDia::desenha(const QString& arquivo) const
     };
     const QRect cima(margem, 40, largura - margem - 20, altura / 2 - 90);
     const QRect baixo(margem, altura / 2 + 20, largura - margem - 20, altura / 2 - 90);
-    painel(cima, QStringLiteral("F5 to the piece shown in the labels grid, each piece (ms, log scale)"), kMetaMostrarP99Ms,
+    painel(cima, QStringLiteral("F5 to the piece shown in the station's grids, each piece (ms, log scale)"), kMetaMostrarP99Ms,
            [&](const std::function<QPointF(double, double)>& mapa, int i) {
                p.setPen(Qt::NoPen);
                p.setBrush(kCores[i % 6]);
