@@ -13,7 +13,8 @@
 //
 // What must hold: no piece lost, no label number twice, no deadlock, every reversal applied once,
 // every ERP statement succeeded, nothing else written. The timing goals are asserted only with
-// FLOOR_GOALS=1; the report always shows them. FLOOR_SEED sets the reversals' generator.
+// FLOOR_GOALS=1; the report always shows them. FLOOR_SEED sets the reversals' generator,
+// FLOOR_REVERSALS (e.g. "cortemenor") the stations they are drawn among.
 #include "DBGrid.h"
 #include "ErpSimulado.h"
 #include "EstacaoTeste.h"
@@ -222,6 +223,18 @@ private:
     QSet<QString> atendidos_;
 };
 
+// The workstation's scale, as a network scale does, takes the station's new connection when the
+// station connects again (said to the parent: the station should not need to).
+void AceitaReligacao(QTcpServer& servidor, std::unique_ptr<QTcpSocket>& balanca)
+{
+    QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [&servidor, &balanca] {
+        while (servidor.hasPendingConnections()) {
+            balanca.reset(servidor.nextPendingConnection());
+            Relata(QStringLiteral("balanca_religada;%1").arg(AgoraMs(), 0, 'f', 0));
+        }
+    });
+}
+
 // The next piece's time: one a second; a workstation that fell behind does not catch up in a burst.
 class Cadencia {
 public:
@@ -273,6 +286,7 @@ private slots:
         tecla(Qt::Key_F1);
         QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
         Medidas medidas(*estacao, mensagens, papel_.nome);
+        AceitaReligacao(servidor, balanca);
         QVERIFY(AguardaLargada(papel_.nome));
         medidas.inicia();
         Cadencia cadencia;
@@ -402,6 +416,7 @@ private slots:
         QCOMPARE(tela->txtProduto->text(), QString("COSTELA BOVINA RESFRIADA"));
         const double caixa = tela->edtTara->Value();
         Medidas medidas(*tela, mensagens, papel_.nome);
+        AceitaReligacao(servidor, balanca);
         QVERIFY(AguardaLargada(papel_.nome));
         medidas.inicia();
         Cadencia cadencia;
@@ -417,10 +432,30 @@ private slots:
                 medidas.estorna(pedido, ultimaId, ultimaNumero);
                 ultimaId = 0;
             }
+            // the station left without its product or with the weighing stopped (it happens after a
+            // reversal): the operator opens the weighing and types the product again; told to the parent
+            if (tela->edtProduto->text().trimmed().isEmpty() || !tela->estado().Pesando) {
+                Relata(QStringLiteral("retomada;%1;%2;%3;%4;%5")
+                           .arg(AgoraMs(), 0, 'f', 0)
+                           .arg(tela->btnAbrirPesagem->text(), tela->chkGancheira->isChecked() ? "1" : "0", tela->edtProduto->text())
+                           .arg(tela->estado().Pesando));
+                if (tela->btnAbrirPesagem->text() != QLatin1String("F1-E&ncerrar Pesagem"))
+                    teclaNa(Qt::Key_F1);
+                if (tela->chkGancheira->isChecked())
+                    tela->chkGancheira->click();
+                Digita(tela->edtProduto, QStringLiteral("20012"));
+            }
             pesaNa(caixa);
             const double peca = 4.0 + (n % 9) * 0.5;
             pesaNa(caixa + peca);
-            QVERIFY2(tela->btnConfirma->isEnabled(), qPrintable(QStringLiteral("piece %1 not armed: %2").arg(n).arg(tela->lblMensagem->text())));
+            QVERIFY2(tela->btnConfirma->isEnabled(), qPrintable(QStringLiteral("piece %1 not armed: '%2', product '%3', reversal mode %4, weighing %5, "
+                                                                             "error %6, new weighing %7")
+                                                                  .arg(n)
+                                                                  .arg(tela->lblMensagem->text(), tela->edtProduto->text())
+                                                                  .arg(tela->estado().Estorno)
+                                                                  .arg(tela->estado().Pesando)
+                                                                  .arg(tela->estado().erro)
+                                                                  .arg(tela->estado().Nova_Pesagem)));
             const std::optional<ResultadoGravacao> r = medidas.confirma([this] { teclaNa(Qt::Key_F5); }, peca, n, 1);
             if (!r)
                 continue;
@@ -757,6 +792,12 @@ void TestDiaProducao::dia()
                 d.travamentoPorSegundo.clear();
                 for (const QString& v : c[3].split(QLatin1Char(','), Qt::SkipEmptyParts))
                     d.travamentoPorSegundo << v.toDouble();
+            } else if (tipo == QLatin1String("retomada") && c.size() == 6) {
+                d.erros << QStringLiteral("[station] weighing stopped (\"%1\", hooks %2, product \"%3\", weighing %4): weighing opened and "
+                                          "product typed again")
+                               .arg(c[2], c[3], c[4], c[5]);
+            } else if (tipo == QLatin1String("balanca_religada")) {
+                d.erros << QStringLiteral("[scale] the station connected to its scale again (accepted)");
             } else if (tipo == QLatin1String("naomostradas") && c.size() == 2) {
                 d.naoMostradas = c[1].toInt();
             } else if (tipo == QLatin1String("fim")) {
@@ -770,7 +811,11 @@ void TestDiaProducao::dia()
     double proximoEstorno = 30000;
     double proximoProgresso = 10000;
     bool fimDado = false;
-    const QStringList pesagem{QStringLiteral("gancheira1"), QStringLiteral("gancheira2"), QStringLiteral("gancheira3"), QStringLiteral("cortemenor")};
+    // the stations the reversals are drawn among (FLOOR_REVERSALS narrows them, to replay one station's)
+    QStringList pesagem{QStringLiteral("gancheira1"), QStringLiteral("gancheira2"), QStringLiteral("gancheira3"), QStringLiteral("cortemenor")};
+    if (qEnvironmentVariableIsSet("FLOOR_REVERSALS"))
+        pesagem = qEnvironmentVariable("FLOOR_REVERSALS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVERIFY(!pesagem.isEmpty());
     for (;;) {
         QTest::qWait(250);
         for (Processo& p : postos)
