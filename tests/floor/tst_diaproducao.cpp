@@ -598,6 +598,10 @@ private slots:
         db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
         db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
         db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
+        // every loose piece of the smaller-cut station is a pallet of its own on the line's collective
+        // exit address: room for the day's (the demo plant's 200 places fill up in a few minutes)
+        db.admin("UPDATE zelta_mat.endereco_almoxarifado SET numero_posicoes = numero_posicoes + $1 WHERE id_endereco_almoxarifado = 102",
+                 {pecasPorPosto()});
         // the floor's operators may reverse a label they type, not only the line's last weighing
         db.admin("UPDATE zelta_pcp.parametro_usuario_estorno SET tipo_permissao_estorno = 'T' WHERE usuario = 'OPERADOR' AND codigo_empresa = 1");
         // empty pallets and free shank boxes for the pallet workstation, as the demo plant's pallet 21 and box 101
