@@ -3,14 +3,16 @@
 #   make test   builds with sanitizers and runs every test against the private database
 # Also: make db (start the private database), make demo-reset (the demo plant back to its first
 # state), make check (pesagem-host --check), make bench,
-# make faults (the recording under database faults, four stations at once, two workstations at their screens, the long random operator).
+# make faults (the recording under database faults, four stations at once, two workstations at their screens, the long random operator,
+# the production day's short form),
+# make floor (a production day on the private database: four stations, pallet assembly and the ERP; FLOOR_MINUTES=10, report under build/floor/).
 SHELL := /bin/bash
 ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 BUILD := $(ROOT)/build
 export PESAGEM_CONFIG ?= $(ROOT)/.local/pesagem.ini
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan build-bench db check demo demo-reset test faults bench tsan clean
+.PHONY: all deps build build-asan build-bench build-floor db check demo demo-reset test faults floor bench tsan clean
 
 all: build
 
@@ -54,6 +56,18 @@ test: build-asan db
 # the recording under faults: sessions killed mid-recording, four stations at once (two hook, two smaller-cut), two workstations at their screens, the long random operator (about ten minutes)
 faults: build-asan db
 	@cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS) -L faults
+
+# A production day compressed on the private database (docs/floor.md): three hook stations, a smaller-cut
+# station and a pallet assembly workstation, each a process, with the ERP's own sessions; a release build of
+# its own (build/floor-rel, no sanitizers) of the day's executable alone. FLOOR_MINUTES (10), FLOOR_SEED,
+# FLOOR_GOALS=1 (assert the timing goals too). The report: build/floor/relatorio.txt and diaproducao.png.
+FLOOR_MINUTES ?= 10
+build-floor: deps
+	@cmake -S $(ROOT) -B $(BUILD)/floor-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DPESAGEM_TESTS=ON -DPESAGEM_SANITIZE=OFF >/dev/null
+	@cmake --build $(BUILD)/floor-rel -j $(JOBS) --target tst_diaproducao
+
+floor: build-floor db
+	@cd $(BUILD)/floor-rel && QT_QPA_PLATFORM=offscreen FLOOR_MINUTES=$(FLOOR_MINUTES) tests/floor/tst_diaproducao
 
 # The label workers' test under ThreadSanitizer (its own build folder; `make test` stays ASan+UBSan).
 # Qt is not built with ThreadSanitizer: what its own code does through intercepted calls
