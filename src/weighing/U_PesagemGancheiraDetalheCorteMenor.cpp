@@ -397,8 +397,12 @@ void TF_PesagemGancheiraDetalheCorteMenor::edtOrdemProducaoExit()
         return;
     }
     ordem_saida = ordemDaCaixa();
-    if (ordem_saida == ordem_entrada)
+    // the order in force is no new order, also when the box got the focus without an entry of its
+    // own (given back with the window after a dialog, as after the reversal's Ctrl+F2)
+    if (ordem_saida == ordem_entrada || ordem_saida == lancador->id_tabela_pcp) {
+        ordem_entrada = ordem_saida;
         return;
+    }
     const qint64 linha = qint64(estado().id_linha_producao);
     switch (ConfirmacaoCorteMenor::LeOrdem(ordem_saida, linha)) {
     case ConfirmacaoCorteMenor::SituacaoOrdem::Inativa:

@@ -418,6 +418,17 @@ private slots:
         QVERIFY(!e.Estorno);
         PesaNa(*tela, *balanca, kCaixa + 5.75);
         QVERIFY(tela->btnConfirma->isEnabled());
+        // recorded, and the weighing goes on with the product: the order box the reversal's key left
+        // focused gives the focus up without taking the order in force for a new one
+        TeclaNa(*tela, Qt::Key_F5);
+        // (beside the other user's piece)
+        QCOMPARE(db.adminValue("SELECT count(*) FROM zelta_pcp.quarteio WHERE nome_terminal = $1 AND data_estorno IS NULL", {terminal}).toInt(),
+                 2);
+        QCOMPARE(tela->edtProduto->text(), QStringLiteral("20013"));
+        QVERIFY(e.Pesando);
+        PesaNa(*tela, *balanca, kCaixa);
+        PesaNa(*tela, *balanca, kCaixa + 5.5);
+        QVERIFY(tela->btnConfirma->isEnabled());
         tela.reset();
         lancador->setDataMovimento(QDate::currentDate());
         QVERIFY2(recorder.texts().size() == 2, qPrintable(recorder.texts().join('|')));
