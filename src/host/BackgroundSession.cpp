@@ -5,24 +5,32 @@
 
 #include <QAtomicInteger>
 #include <QEventLoop>
-#include <QMutex>
 #include <QThread>
 
 #include <libpq-fe.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+// The jobs go to the thread and their ends come back through queues of our own under one mutex
+// (not through captures of queued Qt calls), so every hand-over between the two threads is one a
+// thread checker sees.
 struct BackgroundSession::Worker {
     QString source;
     QString name;
-    QThread thread;
-    // Lives on the thread: jobs are queued to it.
-    QObject* context = nullptr;
-    // Created, used and destroyed on the thread.
-    std::unique_ptr<Connection> connection;
-    QMutex cancelLock;
-    PGcancel* cancelHandle = nullptr;
+    std::unique_ptr<QThread> thread;
+
+    std::mutex lock;
+    std::condition_variable acorda;
+    std::deque<std::pair<quint64, std::function<void()>>> jobs;
+    std::deque<std::pair<quint64, std::exception_ptr>> ended;
+    bool stopping = false;
     bool running = false;
-    // Set by the destructor: jobs still queued are not started.
-    std::atomic<bool> stopping{false};
+    PGcancel* cancelHandle = nullptr;
+
+    // Used on the thread only.
+    std::unique_ptr<Connection> connection;
 
     // On the thread: the session open and usable, opened again when it was lost.
     void ensureOpen()
@@ -33,20 +41,56 @@ struct BackgroundSession::Worker {
             return;
         closeSession();
         connection->openCopyOf(source);
-        QMutexLocker lock(&cancelLock);
+        std::lock_guard<std::mutex> l(lock);
         cancelHandle = PQgetCancel(connection->nativeSession());
     }
 
     void closeSession()
     {
         {
-            QMutexLocker lock(&cancelLock);
+            std::lock_guard<std::mutex> l(lock);
             if (cancelHandle)
                 PQfreeCancel(cancelHandle);
             cancelHandle = nullptr;
         }
         if (connection)
             connection->close();
+    }
+
+    // The thread's loop: a job at a time until stopped; the session closed where it was opened.
+    void run(BackgroundSession* owner)
+    {
+        for (;;) {
+            quint64 id = 0;
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> l(lock);
+                acorda.wait(l, [this] { return stopping || !jobs.empty(); });
+                if (stopping)
+                    break;
+                id = jobs.front().first;
+                job = std::move(jobs.front().second);
+                jobs.pop_front();
+                running = true;
+            }
+            std::exception_ptr error;
+            try {
+                ensureOpen();
+                job();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            job = nullptr;  // what it holds goes on this thread
+            {
+                std::lock_guard<std::mutex> l(lock);
+                running = false;
+                ended.emplace_back(id, error);
+            }
+            // the owner waits for this thread before it goes, so it is there to be told
+            QMetaObject::invokeMethod(owner, "entregaTerminados", Qt::QueuedConnection);
+        }
+        closeSession();
+        connection.reset();
     }
 };
 
@@ -57,58 +101,52 @@ BackgroundSession::BackgroundSession(const QString& sourceConnection, QObject* p
     connectionName_ = QStringLiteral("%1_segundo_plano_%2").arg(sourceConnection).arg(serial.fetchAndAddRelaxed(1));
     worker_->source = sourceConnection;
     worker_->name = connectionName_;
-    worker_->context = new QObject;
-    worker_->context->moveToThread(&worker_->thread);
     Worker* w = worker_.get();
-    // the last thing the thread does: the session closed where it was opened
-    connect(&worker_->thread, &QThread::finished, worker_->context, [w] {
-        w->closeSession();
-        w->connection.reset();
-        delete w->context;
-        w->context = nullptr;
-    }, Qt::DirectConnection);
-    worker_->thread.start();
+    worker_->thread.reset(QThread::create([w, this] { w->run(this); }));
+    worker_->thread->start();
 }
 
 BackgroundSession::~BackgroundSession()
 {
-    worker_->stopping = true;
     cancel();
-    worker_->thread.quit();
-    worker_->thread.wait();
+    {
+        std::lock_guard<std::mutex> l(worker_->lock);
+        worker_->stopping = true;
+    }
+    worker_->acorda.notify_all();
+    worker_->thread->wait();
 }
 
 void BackgroundSession::post(std::function<void()> job, std::function<void(std::exception_ptr)> done)
 {
+    const quint64 id = ++ultimoJob_;
+    aoTerminar_.emplace(id, std::move(done));
     ++pending_;
-    Worker* w = worker_.get();
-    QMetaObject::invokeMethod(w->context, [this, w, job = std::move(job), done = std::move(done)]() mutable {
-        if (w->stopping)
-            return;
-        std::exception_ptr error;
-        try {
-            w->ensureOpen();
-            {
-                QMutexLocker lock(&w->cancelLock);
-                w->running = true;
-            }
-            job();
-        } catch (...) {
-            error = std::current_exception();
-        }
-        {
-            QMutexLocker lock(&w->cancelLock);
-            w->running = false;
-        }
-        // the destructor waits for this job, so `this` is alive here; the delivery is dropped with it
-        QMetaObject::invokeMethod(this, [this, done = std::move(done), error] {
-            --pending_;
-            if (done)
-                done(error);
-            if (pending_ == 0)
-                emit idle();
-        }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    {
+        std::lock_guard<std::mutex> l(worker_->lock);
+        worker_->jobs.emplace_back(id, std::move(job));
+    }
+    worker_->acorda.notify_one();
+}
+
+void BackgroundSession::entregaTerminados()
+{
+    std::deque<std::pair<quint64, std::exception_ptr>> ended;
+    {
+        std::lock_guard<std::mutex> l(worker_->lock);
+        ended.swap(worker_->ended);
+    }
+    for (auto& [id, error] : ended) {
+        auto it = aoTerminar_.find(id);
+        std::function<void(std::exception_ptr)> done = it != aoTerminar_.end() ? std::move(it->second) : nullptr;
+        if (it != aoTerminar_.end())
+            aoTerminar_.erase(it);
+        --pending_;
+        if (done)
+            done(error);
+    }
+    if (pending_ == 0 && !ended.empty())
+        emit idle();
 }
 
 void BackgroundSession::runAndWait(std::function<void()> job)
@@ -140,7 +178,7 @@ void BackgroundSession::runAndWait(std::function<void()> job)
 
 void BackgroundSession::cancel()
 {
-    QMutexLocker lock(&worker_->cancelLock);
+    std::lock_guard<std::mutex> l(worker_->lock);
     if (!worker_->running || !worker_->cancelHandle)
         return;
     char erro[256];

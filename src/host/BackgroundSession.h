@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
 class BackgroundSession : public QObject {
@@ -43,8 +44,13 @@ signals:
     void idle();
 
 private:
+    // Hands the ends of the jobs the thread finished to their `done`, in order (this thread).
+    Q_INVOKABLE void entregaTerminados();
+
     struct Worker;
     QString connectionName_;
     std::unique_ptr<Worker> worker_;
     int pending_ = 0;
+    quint64 ultimoJob_ = 0;
+    std::map<quint64, std::function<void(std::exception_ptr)>> aoTerminar_;
 };
