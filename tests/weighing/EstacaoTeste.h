@@ -10,6 +10,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_PesagemGancheira.h"
 #include "U_PesagemGancheiraDetalhe.h"
+#include "U_PesagemGancheiraDetalheCorteMenor.h"
 #include "U_PesagemGancheiraImpressora.h"
 
 #include <QtTest>
@@ -161,6 +162,25 @@ bool ComDialogo(QWidget& estacao, Qt::Key tecla, const std::function<void(Dialog
     return aberto;
 }
 
+// The smaller-cut station as a workstation on the deboning line opens it for loose pieces: shown
+// (the printer-port screen it offers accepted), its scale connected from `servidor`, its labels to a
+// file in `pasta`, the weighing opened, "Gancheira" off and the rib of order 7101 typed.
+inline void AbreCorteMenorSoltas(std::unique_ptr<TF_PesagemGancheiraDetalheCorteMenor>& tela, TF_PesagemGancheira* lancador,
+                                 QTcpServer& servidor, std::unique_ptr<QTcpSocket>& balanca, const QTemporaryDir& pasta)
+{
+    tela = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador);
+    QCOMPARE(MostraEstacao(*tela), 1);
+    QTRY_VERIFY(servidor.hasPendingConnections());
+    balanca.reset(servidor.nextPendingConnection());
+    tela->cmbPortaImpressora->setCurrentText(pasta.filePath(QStringLiteral("etiquetas.prn")));
+    TeclaNa(*tela, Qt::Key_F1);
+    QCOMPARE(tela->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
+    tela->chkGancheira->click();
+    QVERIFY(!tela->chkGancheira->isChecked());
+    Digita(tela->edtProduto, QStringLiteral("20012"));
+    QCOMPARE(tela->txtProduto->text(), QString("COSTELA BOVINA RESFRIADA"));
+}
+
 class EstacaoTeste {
 public:
     explicit EstacaoTeste(const QString& terminal) : terminal(terminal) {}
@@ -275,6 +295,7 @@ public:
     }
     // A key as the operator presses it: to the control that has the focus.
     void tecla(Qt::Key key, Qt::KeyboardModifiers modificadores = Qt::NoModifier) { TeclaNa(*estacao, key, modificadores); }
+
     void f5() { tecla(Qt::Key_F5); }
 
     // The weight and tare of each weighing the workstation recorded, in order.

@@ -135,17 +135,9 @@ private slots:
     void posto()
     {
         MessageRecorder mensagens;
-        tela = std::make_unique<TF_PesagemGancheiraDetalheCorteMenor>(lancador.get());
-        QCOMPARE(MostraEstacao(*tela), 1);
-        QTRY_VERIFY(servidor.hasPendingConnections());
-        balanca.reset(servidor.nextPendingConnection());
-        tela->cmbPortaImpressora->setCurrentText(pasta.filePath(QStringLiteral("etiquetas.prn")));
-        teclaNa(Qt::Key_F1);
-        QCOMPARE(tela->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
-        tela->chkGancheira->click();
-        QVERIFY(!tela->chkGancheira->isChecked());
-        Digita(tela->edtProduto, QStringLiteral("20012"));
-        QCOMPARE(tela->txtProduto->text(), QString("COSTELA BOVINA RESFRIADA"));
+        AbreCorteMenorSoltas(tela, lancador.get(), servidor, balanca, pasta);
+        if (QTest::currentTestFailed())
+            return;
         const double caixa = tela->edtTara->Value();
         int gravadas = 0;
         double peca = 0;
