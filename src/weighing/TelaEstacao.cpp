@@ -52,6 +52,12 @@ public:
 
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
+        // a message box shown meanwhile (a failure told) takes its own answer
+        if (evento->isInputEvent()) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != tela_)
+                return false;
+        }
         switch (evento->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {

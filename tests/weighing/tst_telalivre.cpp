@@ -87,6 +87,15 @@ private slots:
             // the screen thread ran all along: about 30 ticks, far more than a blocked thread's one
             QVERIFY2(batidas - antes >= 10, qPrintable(QString::number(batidas - antes)));
             QCOMPARE(pesagens(), qint64(0));
+            // a message box shown meanwhile takes its own keys (Enter answers it; the fallback
+            // rejects it, should the key be held)
+            QMessageBox caixa(QMessageBox::Information, QStringLiteral("Aviso"), QStringLiteral("Aviso"), QMessageBox::Ok, estacao.get());
+            QTimer::singleShot(50, &caixa, [&] { QTest::keyClick(&caixa, Qt::Key_Return); });
+            QTimer::singleShot(3000, &caixa, &QDialog::reject);
+            QCOMPARE(caixa.exec(), int(QMessageBox::Ok));
+            // (the offscreen platform does not give the station its activation back by itself)
+            QApplication::setActiveWindow(estacao.get());
+            QTRY_VERIFY(QApplication::focusWidget());
             QTest::keyClicks(QApplication::focusWidget(), kEtiqueta2);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
             // on its box (the check box takes clicks on its box and caption only)
