@@ -1,5 +1,7 @@
 #include "RenderizadorZpl.h"
 
+#include "Codigo128.h"
+
 #include <QBitArray>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -81,8 +83,27 @@ std::optional<double> Numero(const QList<QByteArray>& p, int i)
 {
     if (i >= p.size())
         return std::nullopt;
+    // the number that leads the parameter: "600 // comment" is 600, as the printer reads it
+    const QByteArray t = p[i].trimmed();
+    qsizetype n = 0;
+    if (n < t.size() && (t[n] == '-' || t[n] == '+'))
+        ++n;
+    qsizetype digitos = 0;
+    while (n < t.size() && std::isdigit(static_cast<unsigned char>(t[n]))) {
+        ++n;
+        ++digitos;
+    }
+    if (n < t.size() && t[n] == '.') {
+        ++n;
+        while (n < t.size() && std::isdigit(static_cast<unsigned char>(t[n]))) {
+            ++n;
+            ++digitos;
+        }
+    }
+    if (digitos == 0)
+        return std::nullopt;
     bool ok = false;
-    const double v = p[i].trimmed().toDouble(&ok);
+    const double v = t.left(n).toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -206,7 +227,7 @@ struct Modulos {
     bool ok() const { return erro.isEmpty() && linhas > 0 && colunas > 0; }
 };
 
-Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA_MODE, int opcao1 = -1, int opcao2 = 0)
+Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA_MODE, int opcao1 = -1, int opcao2 = 0, int opcao3 = 0)
 {
     Modulos m;
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
@@ -218,6 +239,7 @@ Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA
     s->input_mode = modoEntrada;
     s->option_1 = opcao1;
     s->option_2 = opcao2;
+    s->option_3 = opcao3;
     const int r = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(dados.constData()), int(dados.size()));
     if (r >= ZINT_ERROR) {
         m.erro = QString::fromLatin1(s->errtxt);
@@ -232,6 +254,27 @@ Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA
         m.grade << linha;
     }
     return m;
+}
+
+// libzint's number for a Data Matrix of `linhas` × `colunas` modules; 0 (the smallest that holds
+// the data) when the size is not one of the symbol's.
+int TamanhoDataMatrix(int linhas, int colunas, bool retangular)
+{
+    static const int quadrados[] = {10, 12, 14, 16, 18, 20, 22, 24, 26, 32, 36, 40, 44, 48, 52, 64, 72, 80, 88, 96, 104, 120, 132, 144};
+    static const std::pair<int, int> retangulos[] = {{8, 18}, {8, 32}, {12, 26}, {12, 36}, {16, 36}, {16, 48}};
+    if (linhas <= 0 && colunas <= 0)
+        return 0;
+    if (!retangular) {
+        const int lado = std::max(linhas, colunas);
+        for (int i = 0; i < int(std::size(quadrados)); ++i)
+            if (quadrados[i] == lado)
+                return i + 1;
+        return 0;
+    }
+    for (int i = 0; i < int(std::size(retangulos)); ++i)
+        if (retangulos[i].first == linhas && retangulos[i].second == colunas)
+            return 25 + i;
+    return 0;
 }
 
 // GS1 element strings written with FNC1 separators ("01…3102…") in the bracketed form libzint
@@ -499,6 +542,11 @@ Fonte Formato::fonteEfetiva() const
         f.largura = wb * mwFinal;
     } else {
         f.nome = '0';
+        if (f.altura <= 0 && f.largura <= 0 && !MatrizFonte(cf_.nome).isValid()) {
+            // a scalable font named without a size (^A@N,,,E:ARIAL.TTF) takes the size of ^CF
+            f.altura = cf_.altura;
+            f.largura = cf_.largura;
+        }
         if (f.altura <= 0)
             f.altura = f.largura > 0 ? f.largura : std::max(1, int(std::lround(9 * escala)));
         if (f.largura <= 0)
@@ -720,47 +768,54 @@ void Formato::desenhaCodigo()
         linhaTexto = Letra(p, 2, 'Y') == 'Y';
         textoAcima = Letra(p, 3, 'N') == 'Y';
         const char modo = Letra(p, 5, 'N');
-        // subset invocations: >9 >: >; start A/B/C, >5 >6 >7 switch, >8 FNC1, >> a '>'
-        QByteArray limpo;
-        bool fnc1 = false;
-        for (qsizetype i = 0; i < dados.size(); ++i) {
-            if (dados[i] == '>' && i + 1 < dados.size()) {
-                const char c = dados[i + 1];
-                if (c == '>') {
-                    limpo += '>';
-                    ++i;
+        if (modo == 'A' || modo == 'D') {
+            // automatic mode: the shortest encoding; UCC/EAN mode: GS1 data with FNC1 first
+            QByteArray limpo;
+            bool fnc1 = modo == 'D';
+            for (qsizetype i = 0; i < dados.size(); ++i) {
+                if (dados[i] == '>' && i + 1 < dados.size() && QByteArrayView("8;:9").contains(dados[i + 1])) {
+                    if (dados[++i] == '8') {
+                        limpo += kGS;
+                        fnc1 = true;
+                    }
                     continue;
                 }
-                if (c == '8') {
-                    limpo += kGS;
-                    fnc1 = true;
-                    ++i;
-                    continue;
-                }
-                if (QByteArrayView(";:956740123").contains(c)) {
-                    ++i;
-                    continue;
-                }
+                limpo += dados[i];
             }
-            limpo += dados[i];
-        }
-        if (modo == 'D') {
-            limpo.replace('(', QByteArray()).replace(')', QByteArray());
-            if (!limpo.startsWith(kGS))
-                limpo.prepend(kGS);
-            fnc1 = true;
-        }
-        if (fnc1) {
-            QByteArray lido;
-            const QByteArray gs1 = Gs1ComColchetes(limpo, &lido);
-            m = Codifica(BARCODE_GS1_128, gs1, GS1_MODE | GS1NOCHECK_MODE);
-            codigos_ << CodigoBarras{QString::fromLatin1(cmd), lido};
-            legivel = gs1;
-            legivel.replace('[', '(').replace(']', ')');
+            if (modo == 'D') {
+                limpo.replace('(', QByteArray()).replace(')', QByteArray());
+                if (!limpo.startsWith(kGS))
+                    limpo.prepend(kGS);
+            }
+            if (fnc1) {
+                QByteArray lido;
+                const QByteArray gs1 = Gs1ComColchetes(limpo, &lido);
+                m = Codifica(BARCODE_GS1_128, gs1, GS1_MODE | GS1NOCHECK_MODE);
+                codigos_ << CodigoBarras{QString::fromLatin1(cmd), lido};
+                legivel = gs1;
+                legivel.replace('[', '(').replace(']', ')');
+            } else {
+                m = Codifica(BARCODE_CODE128, limpo);
+                codigos_ << CodigoBarras{QString::fromLatin1(cmd), limpo};
+                legivel = limpo;
+            }
         } else {
-            m = Codifica(BARCODE_CODE128, limpo);
-            codigos_ << CodigoBarras{QString::fromLatin1(cmd), limpo};
-            legivel = limpo;
+            // no mode: the symbol values the field data spells, subset B unless a start code says
+            const Codigo128 c128 = InterpretaCodigo128(dados);
+            m = Modulos();
+            m.linhas = 1;
+            QBitArray linha;
+            bool tinta = true;
+            for (const int w : LargurasCodigo128(c128.valores)) {
+                linha.resize(linha.size() + w);
+                if (tinta)
+                    linha.fill(true, linha.size() - w, linha.size());
+                tinta = !tinta;
+            }
+            m.colunas = int(linha.size());
+            m.grade << linha;
+            codigos_ << CodigoBarras{QString::fromLatin1(cmd), c128.lido};
+            legivel = c128.legivel;
         }
     } else if (cmd == "BE") {
         altura = Inteiro(p, 1, byAltura, 1);
@@ -818,12 +873,21 @@ void Formato::desenhaCodigo()
                 }
                 limpo += dados[i];
             }
-            if (gs1) {
-                QByteArray lido;
-                m = Codifica(BARCODE_DATAMATRIX, Gs1ComColchetes(limpo, &lido), GS1_MODE | GS1NOCHECK_MODE);
+            // the symbol size asked (columns × rows), square unless the aspect ratio says 2
+            const int colunas = Inteiro(p, 3, 0, 0, 144), linhas = Inteiro(p, 4, 0, 0, 144);
+            const bool retangular = Inteiro(p, 7, 1, 1, 2) == 2;
+            const int tamanho = TamanhoDataMatrix(linhas, colunas, retangular);
+            QByteArray lido;
+            const QByteArray entrada = gs1 ? Gs1ComColchetes(limpo, &lido) : limpo;
+            if (gs1)
                 limpo = lido;
-            } else {
-                m = Codifica(BARCODE_DATAMATRIX, limpo);
+            const int modoEntrada = gs1 ? GS1_MODE | GS1NOCHECK_MODE : DATA_MODE;
+            const int forma = retangular ? 0 : DM_SQUARE;
+            m = Codifica(BARCODE_DATAMATRIX, entrada, modoEntrada, -1, tamanho, forma);
+            if (!m.ok() && tamanho > 0) {
+                // the data do not fit the size asked: the printer takes the next size that holds them
+                res_.log << QStringLiteral("^BX: os dados não cabem em %1 × %2, desenhado no tamanho que os comporta").arg(colunas).arg(linhas);
+                m = Codifica(BARCODE_DATAMATRIX, entrada, modoEntrada, -1, 0, forma);
             }
             codigos_ << CodigoBarras{QString::fromLatin1(cmd), limpo};
         } else if (cmd == "BQ") {
@@ -846,22 +910,33 @@ void Formato::desenhaCodigo()
             codigos_ << CodigoBarras{QString::fromLatin1(cmd), corpo};
         } else {
             modulo = Inteiro(p, 1, 2, 1, 100);
-            // 201–204 compact, 205–232 full-range symbols by their number of layers
+            // 101–104 compact symbols of 1–4 layers, 201–232 full-range symbols of 1–32 layers,
+            // 1–99 the share of error correction
             const int tamanho = Inteiro(p, 3, 0, 0, 300);
-            m = Codifica(BARCODE_AZTEC, dados, DATA_MODE, -1, tamanho > 200 && tamanho <= 236 ? tamanho - 200 : 0);
+            int camadas = 0, correcao = -1;
+            if (tamanho >= 101 && tamanho <= 104)
+                camadas = tamanho - 100;
+            else if (tamanho >= 201 && tamanho <= 232)
+                camadas = tamanho - 200 + 4;
+            else if (tamanho >= 1 && tamanho <= 99)
+                correcao = tamanho <= 10 ? 1 : tamanho <= 23 ? 2 : tamanho <= 36 ? 3 : 4;
+            m = Codifica(BARCODE_AZTEC, dados, DATA_MODE, correcao, camadas);
             codigos_ << CodigoBarras{QString::fromLatin1(cmd), dados};
         }
         if (!m.ok()) {
+            codigos_.removeLast();
             res_.log << QStringLiteral("^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
             return;
         }
+        // the printer sets a QR code 10 dots (at 8 dots/mm) below its field origin
+        const double margem = cmd == "BQ" ? std::round(10.0 * r_.dpmm() / 8) : 0.0;
         QPainterPath caminho;
         caminho.setFillRule(Qt::WindingFill);
         for (int y = 0; y < m.linhas; ++y)
             for (int x = 0; x < m.colunas; ++x)
                 if (m.grade[y].testBit(x))
-                    caminho.addRect(x * modulo, y * modulo, modulo, modulo);
-        const QSizeF tamanho(m.colunas * modulo, m.linhas * modulo);
+                    caminho.addRect(x * modulo, margem + y * modulo, modulo, modulo);
+        const QSizeF tamanho(m.colunas * modulo, margem + m.linhas * modulo);
         desenha(caminho, tamanho, QPointF(0, tamanho.height()), ori);
         return;
     } else {
@@ -1061,6 +1136,10 @@ void Formato::executa(const Comando& c)
         campo_.alinhadoDireita = Inteiro(p, 2, 0) == 1;
         campo_.tipografico = k == "FT";
         campo_.origem = posicaoCampo(p);
+        if (campo_.origem.x() < 0 || campo_.origem.y() < 0)
+            log(c, QStringLiteral("campo em coordenada negativa (%1, %2): desenhado cortado na borda da etiqueta")
+                       .arg(campo_.origem.x())
+                       .arg(campo_.origem.y()));
     } else if (k == "A") {
         QByteArray t = c.parametros;
         const char nome = t.isEmpty() ? '0' : Maiuscula(t[0]);
