@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace zpl {
 
@@ -1299,37 +1300,70 @@ QImage DecodificaGrafico(const QByteArray& dadosBrutos, qint64 totalBytes, int b
     return ImagemDosBytes(bytes, bytesPorLinha);
 }
 
+namespace {
+
+// Ink (grey below 128) of each pixel, the grey taken as the imaging library of compare.py takes it
+// (ITU-R 601 luma in 16-bit fixed point, alpha ignored), on a canvas of `tamanho`: the image
+// centred across (from the left edge when it is wider) and from the top, cropped, never stretched.
+std::vector<uint8_t> Tinta(const QImage& img, QSize tamanho)
+{
+    const int w = tamanho.width(), h = tamanho.height();
+    std::vector<uint8_t> t(size_t(w) * size_t(h), 0);
+    const int x0 = std::max(0, (w - img.width()) / 2);
+    const bool cinza = img.format() == QImage::Format_Grayscale8;
+    const QImage rgb = cinza ? img : img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < std::min(h, img.height()); ++y) {
+        const uchar* linha = rgb.constScanLine(y);
+        uint8_t* destino = t.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < img.width() && x0 + x < w; ++x) {
+            int l;
+            if (cinza) {
+                l = linha[x];
+            } else {
+                const QRgb c = reinterpret_cast<const QRgb*>(linha)[x];
+                l = int((qRed(c) * 19595u + qGreen(c) * 38470u + qBlue(c) * 7471u + 0x8000u) >> 16);
+            }
+            destino[x0 + x] = l < 128;
+        }
+    }
+    return t;
+}
+
+// The ink grown by one pixel each way, wrapping round the edges as numpy's roll does.
+std::vector<uint8_t> Crescida(const std::vector<uint8_t>& t, int w, int h)
+{
+    std::vector<uint8_t> horizontal(t.size()), saida(t.size());
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* l = t.data() + size_t(y) * size_t(w);
+        uint8_t* d = horizontal.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            d[x] = l[x] | l[(x + 1) % w] | l[(x + w - 1) % w];
+    }
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* acima = horizontal.data() + size_t((y + h - 1) % h) * size_t(w);
+        const uint8_t* meio = horizontal.data() + size_t(y) * size_t(w);
+        const uint8_t* abaixo = horizontal.data() + size_t((y + 1) % h) * size_t(w);
+        uint8_t* d = saida.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            d[x] = acima[x] | meio[x] | abaixo[x];
+    }
+    return saida;
+}
+
+}  // namespace
+
 double DiferencaPercentual(const QImage& referencia, const QImage& renderizada)
 {
-    const QImage a = referencia.convertToFormat(QImage::Format_Grayscale8);
-    QImage b(a.size(), QImage::Format_Grayscale8);
-    b.fill(255);
-    {
-        QPainter p(&b);
-        // a label narrower than the reference's media sits in its middle, as reference renderers show it
-        p.drawImage(std::max(0, (b.width() - renderizada.width()) / 2), 0, renderizada.convertToFormat(QImage::Format_Grayscale8));
-    }
-    const int w = a.width(), h = a.height();
+    const int w = referencia.width(), h = referencia.height();
     if (w == 0 || h == 0)
         return 0;
-    auto tinta = [](const QImage& img, int x, int y) { return img.constScanLine(y)[x] < 128; };
+    const std::vector<uint8_t> a = Tinta(referencia, referencia.size());
+    const std::vector<uint8_t> b = Tinta(renderizada, referencia.size());
+    const std::vector<uint8_t> ga = Crescida(a, w, h), gb = Crescida(b, w, h);
     // a pixel counts when no pixel within one of it in the other image has the same ink
-    auto vizinhoCom = [&](const QImage& img, int x, int y, bool valor) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int xx = x + dx, yy = y + dy;
-                if (xx >= 0 && yy >= 0 && xx < w && yy < h && tinta(img, xx, yy) == valor)
-                    return true;
-            }
-        return false;
-    };
     qint64 diferentes = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool ta = tinta(a, x, y), tb = tinta(b, x, y);
-            if ((ta && !vizinhoCom(b, x, y, true)) || (tb && !vizinhoCom(a, x, y, true)))
-                ++diferentes;
-        }
+    for (size_t i = 0; i < a.size(); ++i)
+        diferentes += (a[i] && !gb[i]) || (b[i] && !ga[i]);
     return 100.0 * double(diferentes) / (double(w) * h);
 }
 

@@ -66,8 +66,9 @@ private:
 QImage DecodificaGrafico(const QByteArray& dados, qint64 totalBytes, int bytesPorLinha, QString* erro = nullptr);
 
 // Share, in percent of the label's area, of the pixels whose ink differs beyond one pixel of
-// tolerance between two renderings (the second is placed on a canvas of the first's size, centred
-// across when it is narrower).
+// tolerance between two renderings, measured as ../shared/zpl-samples/compare.py measures it: both
+// binarised at half grey, the second laid on a canvas of the first's size (centred across when it
+// is narrower, from the top; cropped where it is larger; never stretched).
 double DiferencaPercentual(const QImage& referencia, const QImage& renderizada);
 
 }  // namespace zpl
