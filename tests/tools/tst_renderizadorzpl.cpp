@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 const QString kAmostras = QStringLiteral(PESAGEM_ZPL_AMOSTRAS);
@@ -43,6 +46,86 @@ QStringList Decodifica(const QImage& img, const QString& programa, QStringList a
 
 QStringList Zbar(const QImage& img) { return Decodifica(img, QStringLiteral("zbarimg"), {QStringLiteral("-q")}); }
 
+// What a reader of the printed label reads from a ^BC field without a mode, by the ZPL II guide's
+// rules, written here from the reader's side: no start code is subset B, where each character is
+// itself; in subsets A and C the data are digit pairs (a pair in A is the character with that
+// value: 00–63 are space to '_', 64–95 the control characters; in C the pair itself); a non-digit
+// first in a pair is skipped, a non-digit second drops the pair, an unpaired digit before an
+// invocation code is dropped; ">5" ">6" ">7" change to C, B, A; ">8" is FNC1, which a reader
+// reports as GS except in the first place; "><" ">0" ">=" are '^' '>' '~' in A and B.
+QString LidoCode128(const QByteArray& fd)
+{
+    char subconjunto = 'B';
+    qsizetype i = 0;
+    if (fd.startsWith(">9") || fd.startsWith(">:") || fd.startsWith(">;")) {
+        subconjunto = fd[1] == '9' ? 'A' : fd[1] == ':' ? 'B' : 'C';
+        i = 2;
+    }
+    QString lido;
+    bool algum = false;  // a symbol after the start character
+    int primeiro = -1;
+    for (; i < fd.size(); ++i) {
+        const char c = fd[i];
+        if (c == '>' && i + 1 < fd.size()) {
+            const char k = fd[++i];
+            primeiro = -1;
+            if (k == '8') {
+                if (algum)
+                    lido += QChar(0x1d);
+            } else if (k == '5' || k == '6' || k == '7') {
+                const char novo = k == '5' ? 'C' : k == '6' ? 'B' : 'A';
+                // ">6" in B and ">7" in A are FNC4: no change
+                if (!(subconjunto == 'B' && novo == 'B') && !(subconjunto == 'A' && novo == 'A'))
+                    subconjunto = novo;
+            } else if (subconjunto != 'C' && (k == '<' || k == '0' || k == '=')) {
+                lido += QLatin1Char(k == '<' ? '^' : k == '0' ? '>' : '~');
+            }
+            algum = true;
+            continue;
+        }
+        if (subconjunto == 'B') {
+            lido += QLatin1Char(c);
+            algum = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            primeiro = -1;
+            continue;
+        }
+        if (primeiro < 0) {
+            primeiro = c - '0';
+            continue;
+        }
+        const int par = primeiro * 10 + (c - '0');
+        primeiro = -1;
+        algum = true;
+        if (subconjunto == 'C')
+            lido += QStringLiteral("%1").arg(par, 2, 10, QLatin1Char('0'));
+        else
+            lido += QChar(par < 64 ? par + 32 : par - 64);
+    }
+    return QStringLiteral("CODE-128:") + lido;
+}
+
+// EAN-13 as read: the twelve digits and the check digit the symbology adds (weights 1, 3, 1, 3 …).
+QString LidoEan13(const QByteArray& fd)
+{
+    const QByteArray d = fd.left(12);
+    int soma = 0;
+    for (int i = 0; i < 12; ++i)
+        soma += (d[i] - '0') * (i % 2 ? 3 : 1);
+    return QStringLiteral("EAN-13:") + QString::fromLatin1(d) + QChar('0' + (10 - soma % 10) % 10);
+}
+
+// A ^BX field with an escape character: "<esc>1" is FNC1, which dmtxread leaves out.
+QString LidoDataMatrix(const QByteArray& fd, char escape = 0)
+{
+    QByteArray d = fd;
+    if (escape)
+        d.replace(QByteArray(1, escape) + '1', QByteArray());
+    return QStringLiteral("DataMatrix:") + QString::fromLatin1(d);
+}
+
 zpl::Etiqueta Uma(const QByteArray& zpl)
 {
     zpl::Renderizador r;
@@ -64,8 +147,11 @@ private slots:
     void graficos();
     void codigosLidos_data();
     void codigosLidos();
+    void medidas_data();
+    void medidas();
     void amostras_data();
     void amostras();
+    void marcas();
     void golden();
     void entradaHostil();
 };
@@ -116,6 +202,11 @@ void TesteRenderizadorZpl::comandos_data()
     QTest::newRow("^GD diagonal") << QByteArray("^XA^FO100,100^GD100,100,8,B,L^FS^XZ") << QRect(145, 145, 10, 10) << 0.5 << 1.0;
     QTest::newRow("^POI vira a etiqueta") << QByteArray("^XA^PW400^LL300^POI^FO0,0^GB50,50,50^FS^XZ") << QRect(350, 250, 50, 50) << 1.0 << 1.0;
     QTest::newRow("comando desconhecido não para a etiqueta") << QByteArray("^XA^ZZ1,2^FO10,10^GB20,20,20^FS^XZ") << QRect(10, 10, 20, 20) << 1.0 << 1.0;
+    const QByteArray eanAcima = "^XA^BY2^FO100,100^BEN,100,Y,Y^FD123456789012^FS^XZ";
+    QTest::newRow("EAN-13 texto acima: as barras começam na origem") << eanAcima << QRect(100, 100, 190, 1) << 0.3 << 1.0;
+    QTest::newRow("EAN-13 texto acima: o texto fica acima da origem") << eanAcima << QRect(100, 60, 190, 40) << 0.05 << 1.0;
+    QTest::newRow("^A@ sem tamanho depois de ^CF0,32: mais de 9 pontos de altura")
+        << QByteArray("^XA^CF0,32^FO100,100^A@N,,,E:ARIAL.TTF^FDHHHH^FS^XZ") << QRect(100, 116, 200, 4) << 0.1 << 1.0;
     QTest::newRow("campo sem ^FS") << QByteArray("^XA^FO10,10^GB20,20,20^FO100,10^GB20,20,20^XZ") << QRect(10, 10, 20, 20) << 1.0 << 1.0;
 }
 
@@ -144,6 +235,57 @@ void TesteRenderizadorZpl::tamanhoCopiasELog()
     QCOMPARE(res.etiquetas[1].copias, 3);
     QCOMPARE(res.log.size(), 1);
     QVERIFY2(res.log.first().startsWith(QStringLiteral("^ZQ")), qPrintable(res.log.first()));
+
+    // a number followed by other text keeps its number; a field at a negative coordinate is
+    // logged and drawn cut at the edge
+    const zpl::Resultado comentado = r.renderiza("^XA^PW400 ; largura\r\n^LL600 // comprimento\r\n^FO-20,10^GB50,50,50^FS^XZ");
+    QCOMPARE(comentado.etiquetas.size(), 1);
+    QCOMPARE(comentado.etiquetas[0].imagem.size(), QSize(400, 600));
+    QCOMPARE(Tinta(comentado.etiquetas[0].imagem, QRect(0, 10, 30, 50)), 1.0);
+    QCOMPARE(comentado.log.size(), 1);
+    QVERIFY2(comentado.log.first().startsWith(QStringLiteral("^FO")) && comentado.log.first().contains(QStringLiteral("negativa")),
+             qPrintable(comentado.log.first()));
+}
+
+// The size of a symbol as the printer draws it: the ink's bounding box, to `folga` dots.
+void TesteRenderizadorZpl::medidas_data()
+{
+    QTest::addColumn<QByteArray>("zpl");
+    QTest::addColumn<QRect>("caixa");
+    QTest::addColumn<int>("folga");
+    // Code 128: start, one symbol a character in subset B, check (11 modules each), stop (13)
+    auto code128 = [](int caracteres) { return 11 * (caracteres + 2) + 13; };
+    QTest::newRow("Code 128 sem início, \"12345678\" a ^BY5: subconjunto B")
+        << QByteArray("^XA^BY5^FO10,10^BCN,50,N^FD12345678^FS^XZ") << QRect(10, 10, 5 * code128(8), 50) << 0;
+    QTest::newRow("Code 128 >; \"12345678\" a ^BY5: subconjunto C, pares")
+        << QByteArray("^XA^BY5^FO10,10^BCN,50,N^FD>;12345678^FS^XZ") << QRect(10, 10, 5 * code128(4), 50) << 0;
+    QTest::newRow("DataMatrix 20 × 20 pedido, módulo 4")
+        << QByteArray("^XA^FO10,10^BXN,4,200,20,20^FDCaixa 0042^FS^XZ") << QRect(10, 10, 80, 80) << 0;
+    QTest::newRow("DataMatrix 8 × 32 retangular, módulo 3")
+        << QByteArray("^XA^FO10,10^BXN,3,200,32,8,,,2^FDCaixa 0042^FS^XZ") << QRect(10, 10, 96, 24) << 0;
+    // Aztec full range of L layers: 15 + 4L modules and two reference grid lines every 16
+    QTest::newRow("Aztec 19 camadas, módulo 3: 95 módulos")
+        << QByteArray("^XA^FO10,10^BON,3,N,219^FDPESAGEM 42^FS^XZ") << QRect(10, 10, 95 * 3, 95 * 3) << 3;
+    QTest::newRow("Aztec compacto de 2 camadas, módulo 4: 19 módulos")
+        << QByteArray("^XA^FO10,10^BON,4,N,102^FDPESAGEM^FS^XZ") << QRect(10, 10, 19 * 4, 19 * 4) << 4;
+    QTest::newRow("QR 10 pontos abaixo da origem")
+        << QByteArray("^XA^FO100,100^BQN,2,4^FDQA,TESTE^FS^XZ") << QRect(100, 110, 21 * 4, 21 * 4) << 0;
+    QTest::newRow("EAN-13 com texto acima: barras na origem, guardas descem")
+        << QByteArray("^XA^BY2^FO100,100^BEN,100,N,N^FD123456789012^FS^XZ") << QRect(100, 100, 95 * 2, 100) << 0;
+}
+
+void TesteRenderizadorZpl::medidas()
+{
+    QFETCH(QByteArray, zpl);
+    QFETCH(QRect, caixa);
+    QFETCH(int, folga);
+    const zpl::Etiqueta e = Uma(zpl);
+    const QRect r = Envoltorio(e.imagem);
+    const bool perto = std::abs(r.left() - caixa.left()) <= folga && std::abs(r.top() - caixa.top()) <= folga &&
+                       std::abs(r.right() - caixa.right()) <= folga && std::abs(r.bottom() - caixa.bottom()) <= folga;
+    QVERIFY2(perto, qPrintable(QStringLiteral("tinta em %1,%2 %3×%4; esperado %5,%6 %7×%8")
+                                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                   .arg(caixa.x()).arg(caixa.y()).arg(caixa.width()).arg(caixa.height())));
 }
 
 // A 16 × 4 graphic: the left byte of each row all ink, the right byte none.
@@ -170,51 +312,131 @@ void TesteRenderizadorZpl::graficos()
     QCOMPARE(Envoltorio(e.imagem), tinta);
 }
 
-// Every barcode drawn must read back, with a real decoder, as the data of its ^FD.
+// Every barcode drawn must read back, with a real decoder, as what the ZPL II guide says the
+// printer encodes for its field data: the expected reading is worked out here from the data by
+// the guide's rules (LidoCode128, LidoEan13, …), never taken from the renderer. Rows with a file
+// are public sample labels; their fields' data are written here and must be in the file.
 void TesteRenderizadorZpl::codigosLidos_data()
 {
     QTest::addColumn<QByteArray>("zpl");
-    QTest::addColumn<QString>("lido");
-    QTest::newRow("Code 128") << QByteArray("^XA^BY2^FO50,50^BCN,100,Y^FDCAIXA 000123^FS^XZ") << QStringLiteral("CODE-128:CAIXA 000123");
-    QTest::newRow("Code 128 trocando subconjuntos") << QByteArray("^XA^BY3^FO50,50^BCN,100,Y,N,N^FD>;382436>6CODE128>752375152^FS^XZ")
-                                                    << QStringLiteral("CODE-128:382436CODE12852375152");
-    QTest::newRow("GS1-128 (01)(3102)(11)(10)") << QByteArray("^XA^BY2^FO30,50^BCN,120,Y,N,N^FD>;>8010789123456789031020012501126011510>6LOTE7^FS^XZ")
-                                                << QStringLiteral("CODE-128:010789123456789031020012501126011510LOTE7");
-    // FNC1 after a fixed-length field is not needed; readers see it only after the variable ones
-    QTest::newRow("GS1-128 com FNC1 no meio") << QByteArray("^XA^BY2^FO30,50^BCN,120,Y^FD>;>80107891234567895>810ABC>83102001250^FS^XZ")
-                                              << QStringLiteral("CODE-128:010789123456789510ABC") + QChar(0x1d) + QStringLiteral("3102001250");
-    QTest::newRow("Code 128 girado") << QByteArray("^XA^BY2^FO100,100^BCR,100,Y^FDPESAGEM-42^FS^XZ") << QStringLiteral("CODE-128:PESAGEM-42");
-    QTest::newRow("Code 128 ^FT de cabeça para baixo") << QByteArray("^XA^BY2^FT500,500^BCI,100,N^FD12345678^FS^XZ") << QStringLiteral("CODE-128:12345678");
-    QTest::newRow("Code 128 com ^FH") << QByteArray("^XA^BY2^FO50,50^BCN,100,Y^FH^FD_41_42-1^FS^XZ") << QStringLiteral("CODE-128:AB-1");
-    QTest::newRow("EAN-13") << QByteArray("^XA^BY3^FO100,100^BEN,100,Y,N^FD789123456789^FS^XZ") << QStringLiteral("EAN-13:7891234567895");
-    QTest::newRow("EAN-13 de cabeça para baixo") << QByteArray("^XA^BY3^FO200,200^BEI,100,Y,N^FD789123456789^FS^XZ") << QStringLiteral("EAN-13:7891234567895");
-    QTest::newRow("QR") << QByteArray("^XA^FO100,100^BQN,2,6^FDQA,Pesagem 42 kg^FS^XZ") << QStringLiteral("QR-Code:Pesagem 42 kg");
-    QTest::newRow("Code 39") << QByteArray("^XA^BY2^FO50,50^B3N,N,100,Y^FDLOTE-7^FS^XZ") << QStringLiteral("CODE-39:LOTE-7");
-    QTest::newRow("2 de 5 intercalado") << QByteArray("^XA^BY3^FO50,50^B2N,100,Y^FD12345678^FS^XZ") << QStringLiteral("I2/5:12345678");
-    // dmtxread shows no prefix and leaves FNC1 out
-    QTest::newRow("DataMatrix") << QByteArray("^XA^FO50,50^BXN,6,200^FDCaixa 0042^FS^XZ") << QStringLiteral("DataMatrix:Caixa 0042");
-    QTest::newRow("DataMatrix GS1 com _1") << QByteArray("^XA^FO50,50^BXN,6,200,,,,_^FD_10107891234567895_110LOTE7_13102001250^FS^XZ")
-                                           << QStringLiteral("DataMatrix:010789123456789510LOTE73102001250");
+    QTest::addColumn<QStringList>("esperados");
+    auto campo = [](const char* nome, const QByteArray& comandos, const QByteArray& fd, const QString& esperado) {
+        QTest::newRow(nome) << QByteArray("^XA" + comandos + "^FD" + fd + "^FS^XZ") << QStringList{esperado};
+    };
+    campo("Code 128 sem código de início: subconjunto B", "^BY2^FO50,50^BCN,100,Y", "CAIXA 000123", LidoCode128("CAIXA 000123"));
+    campo("Code 128 só dígitos, sem início", "^BY2^FO50,50^BCN,100,Y", "12345678", LidoCode128("12345678"));
+    campo("Code 128 trocando subconjuntos", "^BY3^FO50,50^BCN,100,Y,N,N", ">;382436>6CODE128>752375152", LidoCode128(">;382436>6CODE128>752375152"));
+    campo("Code 128 subconjunto A: pares de dígitos", "^BY2^FO50,50^BCN,100,Y,N,N", ">9333435>6xyz", LidoCode128(">9333435>6xyz"));
+    campo("Code 128 C: não dígito primeiro é pulado, segundo anula o par", "^BY2^FO50,50^BCN,100,Y,N,N", ">;12D345X6>6ok", LidoCode128(">;12D345X6>6ok"));
+    campo("Code 128 C: dígito sem par antes da troca", "^BY2^FO50,50^BCN,100,Y,N,N", ">;1234567>6AB", LidoCode128(">;1234567>6AB"));
+    campo("Code 128 >< >0 >= em B", "^BY2^FO50,50^BCN,100,Y,N,N", "A><B>0C>=D", LidoCode128("A><B>0C>=D"));
+    campo("GS1-128 (01)(3102)(11)(10)", "^BY2^FO30,50^BCN,120,Y,N,N", ">;>8010789123456789031020012501126011510>6LOTE7",
+          LidoCode128(">;>8010789123456789031020012501126011510>6LOTE7"));
+    campo("GS1-128 com FNC1 no meio", "^BY2^FO30,50^BCN,120,Y", ">;>80107891234567895>810ABC>83102001250",
+          LidoCode128(">;>80107891234567895>810ABC>83102001250"));
+    campo("Code 128 girado", "^BY2^FO100,100^BCR,100,Y", "PESAGEM-42", LidoCode128("PESAGEM-42"));
+    campo("Code 128 ^FT de cabeça para baixo", "^BY2^FT500,500^BCI,100,N", "12345678", LidoCode128("12345678"));
+    QTest::newRow("Code 128 com ^FH") << QByteArray("^XA^BY2^FO50,50^BCN,100,Y^FH^FD_41_42-1^FS^XZ") << QStringList{LidoCode128("AB-1")};
+    campo("EAN-13", "^BY3^FO100,100^BEN,100,Y,N", "789123456789", LidoEan13("789123456789"));
+    campo("EAN-13 com o texto acima", "^BY3^FO100,100^BEN,100,Y,Y", "789123456789", LidoEan13("789123456789"));
+    campo("EAN-13 de cabeça para baixo", "^BY3^FO200,200^BEI,100,Y,N", "789123456789", LidoEan13("789123456789"));
+    campo("QR", "^FO100,100^BQN,2,6", "QA,Pesagem 42 kg", QStringLiteral("QR-Code:Pesagem 42 kg"));
+    campo("Code 39", "^BY2^FO50,50^B3N,N,100,Y", "LOTE-7", QStringLiteral("CODE-39:LOTE-7"));
+    campo("2 de 5 intercalado", "^BY3^FO50,50^B2N,100,Y", "12345678", QStringLiteral("I2/5:12345678"));
+    campo("DataMatrix", "^FO50,50^BXN,6,200", "Caixa 0042", LidoDataMatrix("Caixa 0042"));
+    campo("DataMatrix 20 × 20 pedido", "^FO50,50^BXN,6,200,20,20", "Caixa 0042", LidoDataMatrix("Caixa 0042"));
+    campo("DataMatrix GS1 com _1", "^FO50,50^BXN,6,200,,,,_", "_10107891234567895_110LOTE7_13102001250",
+          LidoDataMatrix("_10107891234567895_110LOTE7_13102001250", '_'));
+
+    // the public samples: every barcode a decoder reads on the reference reads here too; each
+    // field by the start of its data in the file, and its kind: C Code 128 (no mode), A Code 128 in automatic mode
+    // (the data as they are), E EAN-13, 3 Code 39, 2 interleaved 2 of 5, X Data Matrix, x Data
+    // Matrix with '_' as escape. (01's MaxiCode and 07's Aztec have no decoder here; 04's Code 128
+    // runs past the label's edge and 07's lies under a text, on the reference as here.)
+    struct Amostra {
+        const char* arquivo;
+        QList<QPair<char, QByteArray>> campos;
+    };
+    const QList<Amostra> amostras = {
+        {"01-ups-standard-maxicode.zpl", {{'A', "4210405000"}, {'A', "1Z680RA4DL08720000"}}},
+        {"02-usps-priority-gs1-datamatrix.zpl", {{'C', ">;>842098028>89205590303190000000000"}, {'x', "_142098028_19205590303196500000000"}}},
+        {"04-amazon-carton-fieldblock.zpl", {{'3', "1AAAAAAA"}}},
+        {"05-glscz-gfa-z64-lt.zpl", {{'2', ">;903844384574"}}},
+        {"09-glsdk-return-reverse.zpl",
+         {{'2', "063070246563"},
+          {'X', "ADK0063DK00262080000075208a15e1qVYOD3VO5SBBd"},
+          {'X', "A|Ingrid Tester|Per frediks allee 21|Copenhagen"}}},
+        {"12-ean13-rotations.zpl", {{'E', "123456789012"}, {'E', "5901234123457"}, {'E', "978020137934"}, {'E', "590123412398"}}},
+        {"14-code128-subset-switch.zpl", {{'C', ">;382436>6CODE128>752375152"}}},
+    };
+    for (const Amostra& a : amostras) {
+        const QByteArray zpl = Arquivo(QDir(kAmostras).filePath(QString::fromLatin1(a.arquivo)));
+        if (zpl.isEmpty())
+            continue;
+        QStringList esperados;
+        for (const auto& [tipo, inicio] : a.campos) {
+            // the field's data in full, as the file has them (up to the next command)
+            qsizetype i = zpl.indexOf("^FD" + inicio);
+            if (i < 0)
+                i = zpl.indexOf("^FV" + inicio);
+            if (i < 0) {
+                esperados << QStringLiteral("(campo %1 não está no arquivo)").arg(QString::fromLatin1(inicio));
+                continue;
+            }
+            const qsizetype fim = zpl.indexOf('^', i + 3);
+            const QByteArray fd = zpl.mid(i + 3, fim < 0 ? -1 : fim - i - 3);
+            QByteArray digitos;
+            for (const char c : fd)
+                if (std::isdigit(static_cast<unsigned char>(c)))
+                    digitos += c;
+            switch (tipo) {
+            case 'C': esperados << LidoCode128(fd); break;
+            case 'A': esperados << QStringLiteral("CODE-128:") + QString::fromLatin1(fd); break;
+            case 'E': esperados << LidoEan13(fd); break;
+            case '3': esperados << QStringLiteral("CODE-39:") + QString::fromLatin1(fd); break;
+            // only digits, a leading zero when their count is odd
+            case '2': esperados << QStringLiteral("I2/5:") + QString::fromLatin1(digitos.size() % 2 ? '0' + digitos : digitos); break;
+            case 'X': esperados << LidoDataMatrix(fd); break;
+            case 'x': esperados << LidoDataMatrix(fd, '_'); break;
+            }
+        }
+        QTest::newRow(a.arquivo) << zpl << esperados;
+    }
 }
 
 void TesteRenderizadorZpl::codigosLidos()
 {
     QFETCH(QByteArray, zpl);
-    QFETCH(QString, lido);
-    const bool dmtx = lido.startsWith(QStringLiteral("DataMatrix:"));
-    const QString programa = dmtx ? QStringLiteral("dmtxread") : QStringLiteral("zbarimg");
-    if (QStandardPaths::findExecutable(programa).isEmpty())
-        QSKIP(qPrintable(programa + QStringLiteral(" não instalado (zbar-tools, dmtx-utils)")));
-    const zpl::Etiqueta e = Uma(zpl);
-    QCOMPARE(e.codigos.size(), 1);
-    QString dados = QString::fromLatin1(e.codigos.first().dados);
-    if (dmtx) {
-        QCOMPARE(Decodifica(e.imagem, programa, {QStringLiteral("-m"), QStringLiteral("20000")}), QStringList{lido.mid(11)});
-        dados.remove(QChar(0x1d));
-    } else {
-        QCOMPARE(Zbar(e.imagem), QStringList{lido});
+    QFETCH(QStringList, esperados);
+    const bool dmtx = std::any_of(esperados.begin(), esperados.end(), [](const QString& e) { return e.startsWith(QStringLiteral("DataMatrix:")); });
+    const bool zbar = std::any_of(esperados.begin(), esperados.end(), [](const QString& e) { return !e.startsWith(QStringLiteral("DataMatrix:")); });
+    for (const auto& [preciso, programa] : {std::pair{zbar, QStringLiteral("zbarimg")}, std::pair{dmtx, QStringLiteral("dmtxread")}})
+        if (preciso && QStandardPaths::findExecutable(programa).isEmpty())
+            QSKIP(qPrintable(programa + QStringLiteral(" não instalado (zbar-tools, dmtx-utils)")));
+    zpl::Renderizador r(8, QSize(813, 1626));
+    const zpl::Resultado res = r.renderiza(zpl);
+    QVERIFY(!res.etiquetas.isEmpty());
+    const zpl::Etiqueta& e = res.etiquetas.first();
+    QStringList lidos;
+    if (zbar)
+        lidos << Zbar(e.imagem);
+    if (dmtx)
+        for (const QString& l : Decodifica(e.imagem, QStringLiteral("dmtxread"), {QStringLiteral("-n"), QStringLiteral("-m"), QStringLiteral("20000")}))
+            lidos << QStringLiteral("DataMatrix:") + l;
+    lidos.removeDuplicates();  // zbarimg reports a symbol drawn twice once; dmtxread twice
+    esperados.removeDuplicates();
+    lidos.sort();
+    esperados.sort();
+    QCOMPARE(lidos, esperados);
+    // what the renderer says it encoded is what a reader reads (FNC1 aside, which dmtxread drops)
+    for (const zpl::CodigoBarras& c : e.codigos) {
+        QString dados = QString::fromLatin1(c.dados);
+        if (c.comando == QStringLiteral("BX"))
+            dados.remove(QChar(0x1d));
+        const bool lido = std::any_of(lidos.begin(), lidos.end(), [&](const QString& l) { return l.section(QLatin1Char(':'), 1) == dados; });
+        if (lidos.size() == e.codigos.size())
+            QVERIFY2(lido, qPrintable(QStringLiteral("^%1 diz ter codificado %2, que nenhum leitor leu").arg(c.comando, dados)));
     }
-    QCOMPARE(lido.section(QLatin1Char(':'), 1), dados);
 }
 
 void TesteRenderizadorZpl::amostras_data()
@@ -265,6 +487,48 @@ void TesteRenderizadorZpl::amostras()
         qInfo("  diferença da referência: %.2f%% dos pixels", d);
         QVERIFY2(d < limite, qPrintable(QStringLiteral("%1% > %2%").arg(d).arg(limite)));
     }
+}
+
+// The eight samples with reference renderings against the mark of another open-source renderer
+// (its own renderings of the same files, measured the same way): a table of both, and a failure
+// where ours falls more than half a point behind. Where compare.py runs (python3-pil and
+// python3-numpy), it measures each rendering too and must give the same figure.
+void TesteRenderizadorZpl::marcas()
+{
+    const QList<QPair<QString, double>> marcas = {{QStringLiteral("01"), 21.29}, {QStringLiteral("02"), 1.13}, {QStringLiteral("04"), 0.68},
+                                                  {QStringLiteral("05"), 0.37},  {QStringLiteral("07"), 2.72}, {QStringLiteral("09"), 1.12},
+                                                  {QStringLiteral("12"), 0.42},  {QStringLiteral("14"), 0.10}};
+    const QDir dir(kAmostras);
+    if (dir.entryList({QStringLiteral("*.zpl")}).isEmpty())
+        QSKIP("amostras ZPL públicas não encontradas");
+    const QString comparador = dir.filePath(QStringLiteral("compare.py"));
+    QTemporaryDir tmp;
+    QStringList atras;
+    qInfo("amostra   nossa   marca   compare.py");
+    for (const auto& [numero, marca] : marcas) {
+        const QStringList arquivos = dir.entryList({numero + QStringLiteral("-*.zpl")}, QDir::Files);
+        QCOMPARE(arquivos.size(), 1);
+        const QString base = QFileInfo(arquivos.first()).completeBaseName();
+        zpl::Renderizador r(8, QSize(813, 1626));
+        const zpl::Resultado res = r.renderiza(Arquivo(dir.filePath(arquivos.first())));
+        QVERIFY(!res.etiquetas.isEmpty());
+        const QString referencia = dir.filePath(QStringLiteral("reference/%1.png").arg(base));
+        const double nossa = zpl::DiferencaPercentual(QImage(referencia), res.etiquetas.first().imagem);
+        QString medidaPython = QStringLiteral("-");
+        const QString png = tmp.filePath(base + QStringLiteral(".png"));
+        QProcess p;
+        if (res.etiquetas.first().imagem.save(png)) {
+            p.start(comparador, {referencia, png});
+            if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+                medidaPython = QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+        }
+        qInfo("%-9s %5.2f   %5.2f   %s", qPrintable(numero), nossa, marca, qPrintable(medidaPython));
+        if (medidaPython != QStringLiteral("-"))
+            QCOMPARE(QString::number(nossa, 'f', 2), medidaPython);
+        if (nossa > marca + 0.5)
+            atras << QStringLiteral("%1 (%2 > %3 + 0,5)").arg(numero).arg(nossa, 0, 'f', 2).arg(marca, 0, 'f', 2);
+    }
+    QVERIFY2(atras.isEmpty(), qPrintable(QStringLiteral("atrás da marca: ") + atras.join(QStringLiteral(", "))));
 }
 
 // A small weighing label (golden/etiqueta-pesagem.zpl) against its golden image;
