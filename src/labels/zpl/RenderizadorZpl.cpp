@@ -348,6 +348,39 @@ QString FamiliaEscalavel()
     return familia;
 }
 
+// A monospaced face for the bitmap fonts' fixed cells and the barcodes' interpretation lines.
+QString FamiliaMonoespacada()
+{
+    static const QString familia = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+        const QStringList f = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return f.isEmpty() ? QStringLiteral("DejaVu Sans Mono") : f.first();
+    }();
+    return familia;
+}
+
+// Height of the digits of the monospaced face, as a share of its pixel size.
+constexpr double kAlturaDigitoMono = 0.729;
+
+// A barcode's interpretation line: digits `altura` dots tall, the top of the digits at y = 0 and
+// the line starting at x = 0; `largura` gets its advance.
+QPainterPath LinhaInterpretacao(const QString& texto, double altura, double& largura)
+{
+    QFont fonte(FamiliaMonoespacada());
+    fonte.setPixelSize(std::max(1, int(std::lround(altura / kAlturaDigitoMono))));
+    const QFontMetricsF m(fonte);
+    const double escala = altura / (kAlturaDigitoMono * fonte.pixelSize());
+    QPainterPath p;
+    p.addText(QPointF(0, 0), fonte, texto);
+    QTransform t;
+    t.scale(escala, escala);
+    t.translate(0, altura / escala);
+    largura = m.horizontalAdvance(texto) * escala;
+    QPainterPath saida = t.map(p);
+    saida.setFillRule(Qt::WindingFill);
+    return saida;
+}
+
 // The printer's bitmap fonts A–H, as matrices (height × width in dots at 8 dots/mm).
 QSize MatrizFonte(char nome)
 {
@@ -965,7 +998,8 @@ void Formato::desenhaCodigo()
         menor = std::min(menor, c.second);
     const int largo = std::max(modulo + 1, int(std::lround(modulo * std::clamp(byRazao, 2.0, 3.0))));
     const bool ean = cmd == "BE";
-    const int extraGuarda = ean && linhaTexto ? std::max(1, modulo * 5) : 0;
+    // EAN guard bars reach below the others, by half the height of the digits and their gap
+    const int extraGuarda = ean ? int(std::lround(modulo * 6.5)) : 0;
     QPainterPath barras;
     barras.setFillRule(Qt::WindingFill);
     double x = 0;
@@ -973,7 +1007,6 @@ void Formato::desenhaCodigo()
     for (const auto& [tinta, n] : corridas) {
         const double w = largo2 ? (n > menor ? largo : modulo) : double(n) * modulo;
         if (tinta) {
-            // EAN guard bars reach into the digits
             const bool guarda = ean && (modulosAte < 3 || (modulosAte >= 45 && modulosAte < 50) || modulosAte >= 92);
             barras.addRect(x, 0, w, altura + (guarda ? extraGuarda : 0));
         }
@@ -981,39 +1014,40 @@ void Formato::desenhaCodigo()
         modulosAte += n;
     }
     const double larguraBarras = x;
-    double alturaTotal = altura;
-    double baseBarras = altura;
     if (linhaTexto) {
-        Fonte f{'0', std::max(10, modulo * 9), std::max(10, modulo * 9)};
-        if (ean)
-            f = Fonte{'0', std::max(10, modulo * 9), std::max(10, modulo * 8)};
-        double wt = 0, asc = 0;
+        // the interpretation line: monospaced digits 7 modules tall, 2 modules below the bars, or
+        // 6 modules above them (the bars stay at the field's origin; the text goes outside)
+        const double alturaTexto = 7.0 * modulo;
+        const QString texto = QString::fromLatin1(legivel).remove(QChar(kGS));
         QPainterPath txt;
-        if (ean) {
-            // 1 digit before the guards, 6 under each half
-            auto parte = [&](const QByteArray& d, double centro) {
-                double w = 0, a = 0;
-                QPainterPath pt = caminhoTexto(QString::fromLatin1(d), f, w, a);
-                txt.addPath(pt.translated(centro - w / 2, 0));
-                asc = a;
+        txt.setFillRule(Qt::WindingFill);
+        double wt = 0;
+        if (ean && !textoAcima) {
+            // the first digit left of the start guard; six under each half, evenly spread
+            auto grupo = [&](const QString& d, double centro) {
+                const double passo = 6.6 * modulo;
+                for (int i = 0; i < d.size(); ++i) {
+                    double w = 0;
+                    const QPainterPath pt = LinhaInterpretacao(d.mid(i, 1), alturaTexto, w);
+                    txt.addPath(pt.translated(centro + (i - (d.size() - 1) / 2.0) * passo - w / 2, 0));
+                }
             };
-            parte(legivel.left(1), -modulo * 5);
-            parte(legivel.mid(1, 6), modulo * 24);
-            parte(legivel.mid(7, 6), modulo * 71);
+            grupo(texto.left(1), -8.75 * modulo);
+            grupo(texto.mid(1, 6), 24.0 * modulo);
+            grupo(texto.mid(7, 6), 70.5 * modulo);
         } else {
-            txt = caminhoTexto(QString::fromLatin1(legivel).replace(QChar(kGS), QString()), f, wt, asc);
+            txt = LinhaInterpretacao(texto, alturaTexto, wt);
             txt.translate((larguraBarras - wt) / 2, 0);
         }
-        const double espaco = std::max(2, modulo);
         if (textoAcima) {
-            barras.translate(0, f.altura + espaco);
-            barras.addPath(txt);
-            baseBarras = f.altura + espaco + altura;
+            barras.addPath(txt.translated(0, -alturaTexto - 6.0 * modulo));
         } else {
-            barras.addPath(txt.translated(0, altura + espaco));
+            barras.addPath(txt.translated(0, altura + 2.0 * modulo));
         }
-        alturaTotal = altura + espaco + f.altura;
     }
+    // the field is the bars: in every orientation they sit at the origin, and the guards and the
+    // interpretation line hang outside
+    const double alturaTotal = altura, baseBarras = altura;
     // ^FT puts the bottom of the bars on the origin
     desenha(barras, QSizeF(larguraBarras, alturaTotal), QPointF(0, baseBarras), ori);
 }
