@@ -207,6 +207,14 @@ void TesteRenderizadorZpl::comandos_data()
     QTest::newRow("EAN-13 texto acima: o texto fica acima da origem") << eanAcima << QRect(100, 60, 190, 40) << 0.05 << 1.0;
     QTest::newRow("^A@ sem tamanho depois de ^CF0,32: mais de 9 pontos de altura")
         << QByteArray("^XA^CF0,32^FO100,100^A@N,,,E:ARIAL.TTF^FDHHHH^FS^XZ") << QRect(100, 116, 200, 4) << 0.1 << 1.0;
+    // bitmap fonts: fixed cells (D: 18 × 10 and a gap of 2) magnified in whole multiples
+    QTest::newRow("fonte D: o quinto caractere começa na quinta célula, 4 × 12 pontos depois")
+        << QByteArray("^XA^FO10,10^ADN,18,10^FDiiiiW^FS^XZ") << QRect(58, 10, 10, 14) << 0.1 << 1.0;
+    QTest::newRow("fonte D: um 'i' não encolhe a célula") << QByteArray("^XA^FO10,10^ADN,18,10^FDiiiiW^FS^XZ") << QRect(70, 0, 700, 100) << 0.0 << 0.0;
+    QTest::newRow("fonte D 2×: a quarta célula em 10 + 3 × 24") << QByteArray("^XA^FO10,10^ADN,36,20^FDHHHH^FS^XZ") << QRect(82, 10, 20, 28) << 0.1 << 1.0;
+    QTest::newRow("fonte D 2×: nada depois da quarta célula") << QByteArray("^XA^FO10,10^ADN,36,20^FDHHHH^FS^XZ") << QRect(102, 0, 700, 100) << 0.0 << 0.0;
+    QTest::newRow("fonte A: maiúsculas de 7 pontos sobre a base") << QByteArray("^XA^FO10,10^AAN^FDHHHH^FS^XZ") << QRect(10, 10, 22, 7) << 0.05 << 1.0;
+    QTest::newRow("fonte A: nada abaixo dos 9 pontos da célula") << QByteArray("^XA^FO10,10^AAN^FDHHHH^FS^XZ") << QRect(0, 19, 813, 100) << 0.0 << 0.0;
     QTest::newRow("campo sem ^FS") << QByteArray("^XA^FO10,10^GB20,20,20^FO100,10^GB20,20,20^XZ") << QRect(10, 10, 20, 20) << 1.0 << 1.0;
 }
 
@@ -270,8 +278,11 @@ void TesteRenderizadorZpl::medidas_data()
         << QByteArray("^XA^FO10,10^BON,4,N,102^FDPESAGEM^FS^XZ") << QRect(10, 10, 19 * 4, 19 * 4) << 4;
     QTest::newRow("QR 10 pontos abaixo da origem")
         << QByteArray("^XA^FO100,100^BQN,2,4^FDQA,TESTE^FS^XZ") << QRect(100, 110, 21 * 4, 21 * 4) << 0;
-    QTest::newRow("EAN-13 com texto acima: barras na origem, guardas descem")
-        << QByteArray("^XA^BY2^FO100,100^BEN,100,N,N^FD123456789012^FS^XZ") << QRect(100, 100, 95 * 2, 100) << 0;
+    // (the guard bars reach 6.5 modules below the others, as on the reference renderings)
+    QTest::newRow("EAN-13 sem texto: barras na origem, guardas descem")
+        << QByteArray("^XA^BY2^FO100,100^BEN,100,N,N^FD123456789012^FS^XZ") << QRect(100, 100, 95 * 2, 100 + 13) << 0;
+    QTest::newRow("EAN-13 girado (R): barras na origem, guardas para a esquerda")
+        << QByteArray("^XA^BY2^FO100,100^BER,100,N,Y^FD123456789012^FS^XZ") << QRect(100 - 13, 100, 100 + 13, 95 * 2) << 0;
 }
 
 void TesteRenderizadorZpl::medidas()

@@ -381,20 +381,37 @@ QPainterPath LinhaInterpretacao(const QString& texto, double altura, double& lar
     return saida;
 }
 
-// The printer's bitmap fonts A–H, as matrices (height × width in dots at 8 dots/mm).
-QSize MatrizFonte(char nome)
+// The internal name of the graphic symbol font of ^GS.
+constexpr char kFonteSimbolos = '\x01';
+
+// The printer's bitmap fonts A–H and the symbol font, at 8 dots/mm: each character a fixed cell
+// (height × width in dots), the baseline's distance from the cell's top, and the gap between cells.
+struct MatrizBitmap {
+    int altura = 0, largura = 0, base = 0, espaco = 0;
+    bool valida() const { return altura > 0; }
+};
+
+MatrizBitmap Matriz(char nome)
 {
     switch (nome) {
-    case 'A': return {5, 9};
-    case 'B': return {7, 11};
+    case 'A': return {9, 5, 7, 1};
+    case 'B': return {11, 7, 11, 2};
     case 'C':
-    case 'D': return {10, 18};
-    case 'E': return {15, 28};
-    case 'F': return {13, 26};
-    case 'G': return {40, 60};
-    case 'H': return {13, 21};
+    case 'D': return {18, 10, 14, 2};
+    case 'E': return {28, 15, 23, 5};
+    case 'F': return {26, 13, 21, 3};
+    case 'G': return {60, 40, 48, 8};
+    case 'H': return {21, 13, 21, 6};
+    case kFonteSimbolos: return {24, 24, 24, 0};
     default: return {};
     }
+}
+
+// The cell as width × height.
+QSize MatrizFonte(char nome)
+{
+    const MatrizBitmap m = Matriz(nome);
+    return m.valida() ? QSize(m.largura, m.altura) : QSize();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -594,19 +611,53 @@ Fonte Formato::fonteEfetiva() const
 // The text as a path with its baseline at y = ascendente and its left edge at x = 0.
 QPainterPath Formato::caminhoTexto(const QString& t, const Fonte& f, double& largura, double& ascendente) const
 {
+    const MatrizBitmap matriz = Matriz(f.nome);
+    if (matriz.valida()) {
+        // a bitmap font: fixed cells, magnified in whole multiples of the cell (fonteEfetiva), the
+        // gap magnified with them; the glyphs of a monospaced face, their capitals as tall as
+        // the cell's baseline and their advance as wide as the cell
+        const double escala = r_.dpmm() / 8.0;
+        const double hb = std::max(1L, std::lround(matriz.altura * escala)), wb = std::max(1L, std::lround(matriz.largura * escala));
+        const double mh = std::max(1.0, std::round(f.altura / hb)), mw = std::max(1.0, std::round(f.largura / wb));
+        const double celula = wb * mw;
+        const double passo = celula + std::round(matriz.espaco * escala) * mw;
+        ascendente = std::round(matriz.base * escala) * mh;
+        QFont fonte(FamiliaMonoespacada());
+        fonte.setPixelSize(100);
+        const double avanco = QFontMetricsF(fonte).horizontalAdvance(QLatin1Char('M'));
+        const double sx = celula / avanco, sy = ascendente / (kAlturaDigitoMono * 100);
+        fonte.setLetterSpacing(QFont::AbsoluteSpacing, passo / sx - avanco);
+        QString texto = t;
+        if (f.nome == kFonteSimbolos) {
+            // ^GS: A ®, B ©, C ™, D the UL mark, E the CSA mark
+            static const QHash<QChar, QString> simbolos = {{QLatin1Char('A'), QStringLiteral("\u00AE")}, {QLatin1Char('B'), QStringLiteral("\u00A9")},
+                                                           {QLatin1Char('C'), QStringLiteral("\u2122")}, {QLatin1Char('D'), QStringLiteral("\u24CA")},
+                                                           {QLatin1Char('E'), QStringLiteral("\u24B8")}};
+            texto.clear();
+            for (const QChar c : t)
+                texto += simbolos.value(c.toUpper(), QString(c));
+        }
+        QPainterPath p;
+        p.addText(QPointF(0, 0), fonte, texto);
+        QTransform tr;
+        tr.translate(0, ascendente);
+        tr.scale(sx, sy);
+        largura = passo * texto.size();
+        QPainterPath saida = tr.map(p);
+        saida.setFillRule(Qt::WindingFill);
+        return saida;
+    }
     QFont fonte(FamiliaEscalavel());
-    const bool bitmap = MatrizFonte(f.nome).isValid();
     // Font 0 is a bold condensed sans: against reference renderings its capitals take about 3/4 of
     // the height and the baseline lies 0.74 of it below the field's top.
-    const double em = f.altura * (bitmap ? 1.0 : 1.03);
+    const double em = f.altura * 1.03;
     fonte.setPixelSize(std::max(1, int(std::lround(em))));
     fonte.setBold(true);
     const QFontMetricsF m(fonte);
     const double avancoZero = std::max(1.0, m.horizontalAdvance(QLatin1Char('0')));
-    // font 0's digits take about half of the width parameter; a bitmap font's cell is all of it
-    const double alvo = bitmap ? f.largura * 0.85 : f.largura * 0.50;
-    const double sx = alvo / avancoZero;
-    ascendente = bitmap ? f.altura * 0.85 : f.altura * 0.74;
+    // font 0's digits take about half of the width parameter
+    const double sx = f.largura * 0.50 / avancoZero;
+    ascendente = f.altura * 0.74;
     QPainterPath p;
     p.addText(QPointF(0, 0), fonte, t);
     QTransform tr;
@@ -1186,6 +1237,12 @@ void Formato::executa(const Comando& c)
                 campo_.orientacao = o;
         }
         campo_.fonte = Fonte{nome == '@' ? '0' : nome, Inteiro(q, 1, 0, 0, 4000), Inteiro(q, 2, 0, 0, 4000)};
+    } else if (k == "GS") {
+        // ^GSo,h,w: the graphic symbol font (® © ™ and the UL and CSA marks) for the field
+        const char o = Letra(p, 0, 0);
+        if (Orientacao(o))
+            campo_.orientacao = o;
+        campo_.fonte = Fonte{kFonteSimbolos, Inteiro(p, 1, 0, 0, 4000), Inteiro(p, 2, 0, 0, 4000)};
     } else if (k == "FH") {
         campo_.hex = true;
         const QByteArray t = c.parametros.trimmed();
