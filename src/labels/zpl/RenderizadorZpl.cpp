@@ -348,6 +348,45 @@ QString FamiliaEscalavel()
     return familia;
 }
 
+// The outline of a character of the scalable face at kTamanhoGlifo pixels, its baseline at y = 0,
+// and its advance; kept per thread, as the faces never change.
+constexpr double kTamanhoGlifo = 100;
+struct Glifo {
+    QPainterPath caminho;
+    double avanco = 0;
+};
+
+const Glifo& GlifoEscalavel(QChar c)
+{
+    thread_local QHash<QChar, Glifo> glifos;
+    auto it = glifos.find(c);
+    if (it == glifos.end()) {
+        QFont fonte(FamiliaEscalavel());
+        fonte.setPixelSize(int(kTamanhoGlifo));
+        fonte.setBold(true);
+        Glifo g;
+        g.caminho.addText(QPointF(0, 0), fonte, QString(c));
+        g.avanco = QFontMetricsF(fonte).horizontalAdvance(c);
+        it = glifos.insert(c, g);
+    }
+    return *it;
+}
+
+// Font 0 against the face drawn here, measured on the reference renderings: its capitals a little
+// wider, its small letters narrower, its hyphen more than twice as wide, its other signs wider.
+double FatorFonte0(QChar c)
+{
+    if (c == QLatin1Char('-'))
+        return 2.2;
+    if (c.isDigit() || c.isSpace())
+        return 1.0;
+    if (c.isUpper())
+        return 1.02;
+    if (c.isLower())
+        return 0.97;
+    return 1.2;
+}
+
 // A monospaced face for the bitmap fonts' fixed cells and the barcodes' interpretation lines.
 QString FamiliaMonoespacada()
 {
@@ -647,23 +686,34 @@ QPainterPath Formato::caminhoTexto(const QString& t, const Fonte& f, double& lar
         saida.setFillRule(Qt::WindingFill);
         return saida;
     }
-    QFont fonte(FamiliaEscalavel());
     // Font 0 is a bold condensed sans: against reference renderings its capitals take about 3/4 of
-    // the height and the baseline lies 0.74 of it below the field's top.
-    const double em = f.altura * 1.03;
-    fonte.setPixelSize(std::max(1, int(std::lround(em))));
-    fonte.setBold(true);
-    const QFontMetricsF m(fonte);
-    const double avancoZero = std::max(1.0, m.horizontalAdvance(QLatin1Char('0')));
-    // font 0's digits take about half of the width parameter
-    const double sx = f.largura * 0.50 / avancoZero;
+    // the height, the baseline lies 0.74 of it below the field's top and its digits take about half
+    // of the width parameter. Its letters, digits and signs are not in the proportions of the face
+    // drawn here: each class of character gets its own share of the advance (measured on the
+    // reference renderings of the public samples).
+
+    const double sy = f.altura * 1.03 / kTamanhoGlifo;
+    const double sx = f.largura * 0.50 / std::max(1.0, GlifoEscalavel(QLatin1Char('0')).avanco);
     ascendente = f.altura * 0.74;
     QPainterPath p;
-    p.addText(QPointF(0, 0), fonte, t);
+    p.setFillRule(Qt::WindingFill);
+    double x = 0;
+    for (const QChar c : t) {
+        const Glifo& g = GlifoEscalavel(c);
+        const double fator = FatorFonte0(c);
+        if (!g.caminho.isEmpty()) {
+            QTransform local;
+            local.translate(x, 0);
+            if (c.isLetterOrNumber() || c == QLatin1Char('-'))
+                local.scale(fator, 1.0);
+            p.addPath(local.map(g.caminho));
+        }
+        x += g.avanco * fator;
+    }
     QTransform tr;
     tr.translate(0, ascendente);
-    tr.scale(sx, 1.0);
-    largura = m.horizontalAdvance(t) * sx;
+    tr.scale(sx, sy);
+    largura = x * sx;
     QPainterPath saida = tr.map(p);
     saida.setFillRule(Qt::WindingFill);
     return saida;
@@ -736,7 +786,11 @@ void Formato::desenhaTexto()
     }
     // ^FB: words wrapped in the block's width, "\&" breaks a line
     QStringList linhas;
-    const double larguraBloco = std::max(1, campo_.larguraBloco);
+    // a block wider than what is left of the label ends at the label's edge (its centre moves with it)
+    pintor();
+    const bool deitado = ori == 'N' || ori == 'I';
+    const double resto = deitado ? imagem_.width() - campo_.origem.x() : imagem_.height() - campo_.origem.y();
+    const double larguraBloco = std::max(1.0, std::min<double>(campo_.larguraBloco, resto));
     const QStringList paragrafos = t.split(QStringLiteral("\\&"));
     for (const QString& paragrafo : paragrafos) {
         QString linha;
