@@ -1020,7 +1020,9 @@ void Formato::desenhaCodigo()
             const QByteArray entrada = gs1 ? Gs1ComColchetes(limpo, &lido) : limpo;
             if (gs1)
                 limpo = lido;
-            const int modoEntrada = gs1 ? GS1_MODE | GS1NOCHECK_MODE : DATA_MODE;
+            // the plain encodation (ASCII, digits in pairs) in place of the shortest mix of modes:
+            // the modules come out as the reference renderings show them
+            const int modoEntrada = (gs1 ? GS1_MODE | GS1NOCHECK_MODE : DATA_MODE) | FAST_MODE;
             const int forma = retangular ? 0 : DM_SQUARE;
             m = Codifica(BARCODE_DATAMATRIX, entrada, modoEntrada, -1, tamanho, forma);
             if (!m.ok() && tamanho > 0) {
