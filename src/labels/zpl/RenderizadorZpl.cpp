@@ -373,15 +373,18 @@ const Glifo& GlifoEscalavel(QChar c)
 }
 
 // Font 0 against the face drawn here, measured on the reference renderings: its capitals a little
-// wider, its small letters narrower, its hyphen more than twice as wide, its other signs wider.
+// wider, its small letters and digits narrower, its hyphen almost three times as wide, its other
+// signs wider.
 double FatorFonte0(QChar c)
 {
     if (c == QLatin1Char('-'))
-        return 2.2;
-    if (c.isDigit() || c.isSpace())
+        return 2.8;
+    if (c.isSpace())
         return 1.0;
+    if (c.isDigit())
+        return 0.97;
     if (c.isUpper())
-        return 1.02;
+        return 1.03;
     if (c.isLower())
         return 0.97;
     return 1.2;
