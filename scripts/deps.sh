@@ -8,7 +8,8 @@ build_pkgs=(cmake ninja-build g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-serialport-dev qt6-multimedia-dev
   libqt6opengl6-dev libpq-dev libbenchmark-dev socat fonts-dejavu-core
   libcups2-dev
-  libzint-dev zbar-tools dmtx-utils fonts-dejavu-extra)
+  libzint-dev zbar-tools dmtx-utils fonts-dejavu-extra
+  python3-pil python3-numpy)
 case "$what" in
   db) pkgs=("${db_pkgs[@]}") ;;
   build) pkgs=("${build_pkgs[@]}") ;;
