@@ -1,7 +1,8 @@
 #pragma once
 // A ZPL II renderer: turns the formats of a document (^XA … ^XZ) into black-and-white images at
-// the printer's dots per millimetre. Text is drawn with a scalable sans font, barcodes are encoded
-// with libzint and drawn module by module in whole dots, as a thermal head prints them.
+// the printer's dots per millimetre. Font 0 is drawn with a scalable sans font, the bitmap fonts as
+// the printer's fixed cells; Code 128 is encoded as the printer reads its field data, the other
+// barcodes with libzint; all are drawn module by module in whole dots, as a thermal head prints them.
 // A command it does not know is listed in the result's log and skipped; no input makes it fail.
 //
 // Graphics downloaded with ~DG (or ^DG) stay in the renderer between documents and are drawn
