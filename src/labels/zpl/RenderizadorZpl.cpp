@@ -373,8 +373,8 @@ const Glifo& GlifoEscalavel(QChar c)
 }
 
 // Font 0 against the face drawn here, measured on the reference renderings: its capitals a little
-// wider, its small letters and digits narrower, its hyphen almost three times as wide, its other
-// signs wider.
+// wider, its small letters, digits and parentheses narrower, its hyphen almost three times as wide,
+// its other signs wider.
 double FatorFonte0(QChar c)
 {
     if (c == QLatin1Char('-'))
@@ -387,7 +387,9 @@ double FatorFonte0(QChar c)
         return 1.03;
     if (c.isLower())
         return 0.97;
-    return 1.2;
+    if (c == QLatin1Char('(') || c == QLatin1Char(')'))
+        return 0.9;
+    return 1.1;
 }
 
 // A monospaced face for the bitmap fonts' fixed cells and the barcodes' interpretation lines.
