@@ -340,6 +340,21 @@ void TesteRenderizadorZpl::codigosLidos_data()
     campo("Code 128 subconjunto A: pares de dígitos", "^BY2^FO50,50^BCN,100,Y,N,N", ">9333435>6xyz", LidoCode128(">9333435>6xyz"));
     campo("Code 128 C: não dígito primeiro é pulado, segundo anula o par", "^BY2^FO50,50^BCN,100,Y,N,N", ">;12D345X6>6ok", LidoCode128(">;12D345X6>6ok"));
     campo("Code 128 C: dígito sem par antes da troca", "^BY2^FO50,50^BCN,100,Y,N,N", ">;1234567>6AB", LidoCode128(">;1234567>6AB"));
+    // every symbol value 00–99 once, as subset C pairs, and every character of subset B that field
+    // data can hold (a quarter a label, at ^BY2: the whole would not fit the label's width)
+    for (int inicio = 0; inicio < 100; inicio += 25) {
+        QByteArray pares = ">;";
+        for (int v = inicio; v < inicio + 25; ++v)
+            pares += QByteArray::number(v).rightJustified(2, '0');
+        QTest::newRow(qPrintable(QStringLiteral("Code 128 C: pares %1 a %2").arg(inicio).arg(inicio + 24)))
+            << QByteArray("^XA^BY2^FO20,50^BCN,100,N,N,N^FD" + pares + "^FS^XZ") << QStringList{LidoCode128(pares)};
+    }
+    const QByteArray sinais = "!\"#$%&'()*+,-./0123456789:;<=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]_`abcdefghijklmnopqrstuvwxyz{|}";
+    for (qsizetype i = 0; i < sinais.size(); i += 23) {
+        const QByteArray parte = sinais.mid(i, 23);
+        QTest::newRow(qPrintable(QStringLiteral("Code 128 B: %1").arg(QString::fromLatin1(parte))))
+            << QByteArray("^XA^BY2^FO20,50^BCN,100,N,N,N^FD" + parte + "^FS^XZ") << QStringList{LidoCode128(parte)};
+    }
     campo("Code 128 >< >0 >= em B", "^BY2^FO50,50^BCN,100,Y,N,N", "A><B>0C>=D", LidoCode128("A><B>0C>=D"));
     campo("GS1-128 (01)(3102)(11)(10)", "^BY2^FO30,50^BCN,120,Y,N,N", ">;>8010789123456789031020012501126011510>6LOTE7",
           LidoCode128(">;>8010789123456789031020012501126011510>6LOTE7"));
