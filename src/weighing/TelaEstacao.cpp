@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "MessageService.h"
 #include "NumEdit.h"
+#include "PainelUltimaEtiqueta.h"
 #include "U_Mensagem.h"
 #include "GravacaoPesagem.h"
 #include "U_PesagemGancheira.h"
@@ -331,6 +332,8 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     lblEstadoBalanca->setStyleSheet(QStringLiteral("color: white;"));
     barra->addWidget(lblMensagem, 1);
     barra->addWidget(lblEstadoBalanca, 0, Qt::AlignRight);
+
+    ColocaPainelEtiqueta();
 
     // the printer-port screen lives as long as the station; its list is the port every label goes to
     F_PesagemGancheiraImpressora = new TF_PesagemGancheiraImpressora(this);
@@ -1037,6 +1040,54 @@ void TelaEstacao::btnEstornoClick()
     retoma();
 }
 
+// ---------------------------------------------------------------- the last label sent
+
+void TelaEstacao::ColocaPainelEtiqueta()
+{
+    if (!PainelUltimaEtiqueta::ligado())
+        return;
+    // beside the screen's own area, which keeps its layout: the frame's column takes a row of the
+    // two in its place
+    auto* coluna = qobject_cast<QBoxLayout*>(layout());
+    if (!coluna)
+        return;
+    auto* corpo = new QWidget(this);
+    corpo->setObjectName(QStringLiteral("CorpoComPainelEtiqueta"));
+    delete coluna->replaceWidget(AreaCliente, corpo);
+    auto* lado = new QHBoxLayout(corpo);
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->setSpacing(0);
+    lado->addWidget(AreaCliente, 1);
+    painelEtiqueta = new PainelUltimaEtiqueta(corpo);
+    lado->addWidget(painelEtiqueta);
+    connect(painelEtiqueta, &PainelUltimaEtiqueta::fechado, this, [this] { AjustaLarguraAoPainel(false); });
+}
+
+void TelaEstacao::TamanhoDaTela(int largura, int altura)
+{
+    // the window opens wide enough for the screen's area and the panel
+    resize(largura + (painelEtiqueta ? painelEtiqueta->width() : 0), altura);
+}
+
+void TelaEstacao::AlternaPainelEtiqueta()
+{
+    if (!painelEtiqueta) {
+        MostraAviso(QStringLiteral("A prévia da etiqueta está desligada nesta estação (configuração station/label_preview)."), 14);
+        return;
+    }
+    const bool mostra = painelEtiqueta->isHidden();
+    painelEtiqueta->setVisible(mostra);
+    AjustaLarguraAoPainel(mostra);
+}
+
+void TelaEstacao::AjustaLarguraAoPainel(bool mostrado)
+{
+    // a window the operator maximised keeps its size; otherwise the screen's own area keeps its width
+    if (isMaximized() || isFullScreen())
+        return;
+    resize(width() + (mostrado ? painelEtiqueta->width() : -painelEtiqueta->width()), height());
+}
+
 // ---------------------------------------------------------------- keys and focus
 
 bool TelaEstacao::FormKeyDown(QKeyEvent* key)
@@ -1067,6 +1118,9 @@ bool TelaEstacao::FormKeyDown(QKeyEvent* key)
             break;
         case Qt::Key_F11:
             btnSegundaVia->click();
+            break;
+        case Qt::Key_F12:
+            AlternaPainelEtiqueta();
             break;
         case Qt::Key_F2:
         case Qt::Key_F3:
