@@ -44,10 +44,7 @@ PainelUltimaEtiqueta::PainelUltimaEtiqueta(QWidget* parent) : QFrame(parent)
     btnFechar_->setToolTip(QStringLiteral("Fecha a prévia da etiqueta (F12 abre de novo)"));
     btnFechar_->setFocusPolicy(Qt::NoFocus);
     btnFechar_->setAutoRaise(true);
-    connect(btnFechar_, &QToolButton::clicked, this, [this] {
-        hide();
-        emit fechado();
-    });
+    connect(btnFechar_, &QToolButton::clicked, this, &PainelUltimaEtiqueta::fechar);
     titulo->addWidget(btnFechar_);
     coluna->addLayout(titulo);
 

@@ -51,8 +51,8 @@ signals:
     void etiquetaMostrada(quint64 id);
     // The state line changed.
     void estadoMudou();
-    // The operator closed the panel with its button.
-    void fechado();
+    // The operator asked to close the panel with its button (whoever placed it hides it).
+    void fechar();
 
 private:
     struct Desenho {

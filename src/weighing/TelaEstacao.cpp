@@ -1060,7 +1060,8 @@ void TelaEstacao::ColocaPainelEtiqueta()
     lado->addWidget(AreaCliente, 1);
     painelEtiqueta = new PainelUltimaEtiqueta(corpo);
     lado->addWidget(painelEtiqueta);
-    connect(painelEtiqueta, &PainelUltimaEtiqueta::fechado, this, [this] { AjustaLarguraAoPainel(false); });
+    // its own button hides it: the window narrows as with F12
+    connect(painelEtiqueta, &PainelUltimaEtiqueta::fechar, this, [this] { MostraPainelEtiqueta(false); });
 }
 
 void TelaEstacao::TamanhoDaTela(int largura, int altura)
@@ -1072,20 +1073,25 @@ void TelaEstacao::TamanhoDaTela(int largura, int altura)
 void TelaEstacao::AlternaPainelEtiqueta()
 {
     if (!painelEtiqueta) {
-        MostraAviso(QStringLiteral("A prévia da etiqueta está desligada nesta estação (configuração station/label_preview)."), 14);
+        // on the message bar: the key is not worth a box to close
+        lblMensagem->setText(QStringLiteral("A prévia da etiqueta está desligada nesta estação (configuração station/label_preview)."));
         return;
     }
-    const bool mostra = painelEtiqueta->isHidden();
-    painelEtiqueta->setVisible(mostra);
-    AjustaLarguraAoPainel(mostra);
+    MostraPainelEtiqueta(painelEtiqueta->isHidden());
 }
 
-void TelaEstacao::AjustaLarguraAoPainel(bool mostrado)
+void TelaEstacao::MostraPainelEtiqueta(bool mostra)
 {
     // a window the operator maximised keeps its size; otherwise the screen's own area keeps its width
-    if (isMaximized() || isFullScreen())
+    const bool ajusta = !isMaximized() && !isFullScreen();
+    const int largura = width() + (mostra ? painelEtiqueta->width() : -painelEtiqueta->width());
+    painelEtiqueta->setVisible(mostra);
+    if (!ajusta)
         return;
-    resize(width() + (mostrado ? painelEtiqueta->width() : -painelEtiqueta->width()), height());
+    // the window's least size as it is now, with or without the panel (the panel's row first)
+    painelEtiqueta->parentWidget()->layout()->activate();
+    layout()->activate();
+    resize(largura, height());
 }
 
 // ---------------------------------------------------------------- keys and focus

@@ -265,7 +265,7 @@ protected:
 
 private:
     void ColocaPainelEtiqueta();
-    void AjustaLarguraAoPainel(bool mostrado);
+    void MostraPainelEtiqueta(bool mostra);
 
     QTimer* tmEspera_ = nullptr;
     QString stringPendente_;
