@@ -11,15 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QHostAddress>
+#include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -50,6 +53,56 @@ QString NomeArquivoGrafico(const QString& nome)
             saida += QStringLiteral("_%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
     }
     return saida.left(200) + QStringLiteral(".png");
+}
+
+// Writes a file whole: under a temporary name first, then renamed over the final one, so a reader
+// never sees half a file (and a graphic downloaded again replaces its file in one step). The file
+// is left to the system to flush: waiting for the disk on every file cost more than the drawing.
+bool GravaArquivo(const QString& nome, const QByteArray& dados, QString* erro)
+{
+    const QString temporario = nome + QStringLiteral(".parcial");
+    QFile f(temporario);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size()) {
+        *erro = f.errorString();
+        f.remove();
+        return false;
+    }
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        *erro = f.errorString();
+        f.remove();
+        return false;
+    }
+    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(nome).constData()) != 0) {
+        *erro = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporario);
+        return false;
+    }
+    return true;
+}
+
+// A label as the printer prints it: one bit a dot, ink where the grey is darker than half, saved as
+// a black-and-white PNG. Eight times fewer bytes for zlib than the grey image, and a file of
+// about half the size.
+QByteArray PngEtiqueta(const QImage& cinza)
+{
+    const QImage g = cinza.format() == QImage::Format_Grayscale8 ? cinza : cinza.convertToFormat(QImage::Format_Grayscale8);
+    QImage mono(g.size(), QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // bit 1: ink
+    const int largura = g.width();
+    for (int y = 0; y < g.height(); ++y) {
+        const uchar* origem = g.constScanLine(y);
+        uchar* destino = mono.scanLine(y);
+        std::memset(destino, 0, size_t(mono.bytesPerLine()));
+        for (int x = 0; x < largura; ++x)
+            if (origem[x] < 128)
+                destino[x >> 3] |= uchar(0x80 >> (x & 7));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(mono);
+    return png;
 }
 
 class ImpressoraVirtual : public QObject {
@@ -170,19 +223,17 @@ private:
         log << QStringLiteral("%1 bytes, %2 etiqueta(s)").arg(documento.size()).arg(res.etiquetas.size());
         for (int i = 0; i < res.etiquetas.size(); ++i) {
             const zpl::Etiqueta& e = res.etiquetas[i];
-            const QString nome = QStringLiteral("%1-%2.png").arg(base).arg(i + 1);
-            QSaveFile f(nome);
-            if (!f.open(QIODevice::WriteOnly) || !e.imagem.save(&f, "PNG") || !f.commit())
-                log << QStringLiteral("não foi possível gravar %1").arg(nome);
+            grava(QStringLiteral("%1-%2.png").arg(base).arg(i + 1), PngEtiqueta(e.imagem), log);
             log << QStringLiteral("etiqueta %1: %2 x %3 pontos, %4 cópia(s)").arg(i + 1).arg(e.imagem.width()).arg(e.imagem.height()).arg(e.copias);
         }
         for (const QString& nome : res.graficosRecebidos) {
             QImage img = renderizador_.graficos().value(nome);
             img.setText(QStringLiteral("nome"), nome);
-            const QString arquivo = pastaGraficos() + QLatin1Char('/') + NomeArquivoGrafico(nome);
-            QSaveFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
-                log << QStringLiteral("não foi possível gravar %1").arg(arquivo);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "PNG");
+            grava(pastaGraficos() + QLatin1Char('/') + NomeArquivoGrafico(nome), png, log);
             log << QStringLiteral("gráfico %1 guardado (%2 x %3 pontos)").arg(nome).arg(img.width()).arg(img.height());
         }
         graficos_ = int(renderizador_.graficos().size());
@@ -197,9 +248,9 @@ private:
 
     static void grava(const QString& nome, const QByteArray& dados, QStringList& log)
     {
-        QSaveFile f(nome);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
-            log << QStringLiteral("não foi possível gravar %1: %2").arg(nome, f.errorString());
+        QString erro;
+        if (!GravaArquivo(nome, dados, &erro))
+            log << QStringLiteral("não foi possível gravar %1: %2").arg(nome, erro);
     }
 
     QString pasta_;
