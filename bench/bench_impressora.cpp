@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kModelo = QStringLiteral(
@@ -51,7 +53,9 @@ struct Impressora {
 
     Impressora()
     {
-        processo.start(QStringLiteral(IMPRESSORA_VIRTUAL), {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta.path()});
+        // PESAGEM_IMPRESSORA_VIRTUAL names another build of the printer, to compare two of them
+        const QString executavel = qEnvironmentVariable("PESAGEM_IMPRESSORA_VIRTUAL", QStringLiteral(IMPRESSORA_VIRTUAL));
+        processo.start(executavel, {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), pasta.path()});
         while (!processo.canReadLine() && processo.waitForReadyRead(20000)) {
         }
         static const QRegularExpression er(QStringLiteral(":(\\d+),"));
@@ -75,6 +79,18 @@ struct Impressora {
                 relatados += processo.readLine().startsWith("documento ");
         }
         return true;
+    }
+
+    // CPU seconds the printer process has used, its threads together.
+    double cpuSegundos() const
+    {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(processo.processId()));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray stat = f.readAll();
+        // the fields after the command name, which is in parentheses: utime and stime are the 12th and 13th
+        const QList<QByteArray> campos = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return double(campos.value(11).toLongLong() + campos.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
     }
 
     // Resident memory of the printer process in kB (`campo` VmRSS, or VmHWM for its peak).
@@ -153,7 +169,8 @@ QByteArray LogoVersao(int versao)
 // that the labels after it recall), timed from the first byte sent to the last document reported
 // kept and drawn. Each iteration is one burst of range(0) documents on the same printer; its
 // resident memory is read after a first burst that warms it up and again after the last, so
-// memory that grows with the documents shows. Afterwards every document is checked: its .zpl is
+// memory that grows with the documents shows, and its CPU time per document (its threads
+// together) tells its cost apart from what else the machine runs. Afterwards every document is checked: its .zpl is
 // the bytes sent, in the order sent, and each label's PNG is there at its size.
 void ImpressoraVazao(benchmark::State& state)
 {
@@ -184,6 +201,7 @@ void ImpressoraVazao(benchmark::State& state)
         return;
     }
     const long antes = impressora.memoriaKb("VmRSS:");
+    const double cpuAntes = impressora.cpuSegundos();
     for (auto _ : state) {
         if (!rajada()) {
             state.SkipWithError("a impressora parou de relatar documentos");
@@ -192,6 +210,7 @@ void ImpressoraVazao(benchmark::State& state)
     }
     const long depois = impressora.memoriaKb("VmRSS:");
     state.SetItemsProcessed(state.iterations() * porRajada);
+    state.counters["cpu_ms_por_doc"] = 1000 * (impressora.cpuSegundos() - cpuAntes) / double(state.iterations() * porRajada);
     state.counters["rss_antes_MB"] = double(antes) / 1024;
     state.counters["rss_depois_MB"] = double(depois) / 1024;
     state.counters["pico_MB"] = double(impressora.memoriaKb("VmHWM:")) / 1024;
@@ -212,7 +231,8 @@ void ImpressoraVazao(benchmark::State& state)
                                            .arg(desenhados)));
 }
 
-// Drawing a label and encoding its PNG, as the virtual printer does for each label it receives.
+// Drawing a label and encoding it as a grey PNG: the renderer's own cost, the same measure as
+// before the virtual printer saved its labels as one-bit PNG (ImpressoraVazao times the printer).
 void DesenhaAmostra(benchmark::State& state, const QByteArray& zpl)
 {
     zpl::Renderizador r(8, QSize(813, 1626));
