@@ -3,15 +3,16 @@
 // drawn to NNNNNN-K.png and NNNNNN.log lists what was printed and the commands that were skipped.
 // The host-status query ~HS is answered at once, as a ready printer answers it. Graphics
 // downloaded with ~DG stay in memory and in the folder's "graficos" folder, so that a later label
-// recalling them with ^XG shows them, also after a restart.
+// recalling them with ^XG shows them, also after a restart. Documents are drawn on as many threads
+// as there are cores, each as if the documents before it had been drawn first (see guarda()).
 #include "OpcoesSimulador.h"
 #include "RenderizadorZpl.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QBuffer>
 #include <QHostAddress>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -193,7 +194,7 @@ private:
         qsizetype bytes = 0;
         QString linha;                  // the line for the standard output
         bool mudaMemoria = false;
-        zpl::Renderizador memoria{8};   // the renderer as this document left it
+        zpl::Renderizador memoria;      // the renderer as this document left it
         QStringList graficosRecebidos;
     };
 
