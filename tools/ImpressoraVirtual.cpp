@@ -98,13 +98,20 @@ QByteArray PngEtiqueta(const QImage& cinza)
     QImage mono(g.size(), QImage::Format_Mono);
     mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // bit 1: ink
     const int largura = g.width();
+    const int bytesCheios = largura / 8;
     for (int y = 0; y < g.height(); ++y) {
-        const uchar* origem = g.constScanLine(y);
+        const uchar* o = g.constScanLine(y);
         uchar* destino = mono.scanLine(y);
-        std::memset(destino, 0, size_t(mono.bytesPerLine()));
-        for (int x = 0; x < largura; ++x)
-            if (origem[x] < 128)
-                destino[x >> 3] |= uchar(0x80 >> (x & 7));
+        // eight dots a byte, the leftmost in the high bit, without a branch per dot
+        for (int j = 0; j < bytesCheios; ++j, o += 8)
+            destino[j] = uchar(((o[0] < 128) << 7) | ((o[1] < 128) << 6) | ((o[2] < 128) << 5) | ((o[3] < 128) << 4) | ((o[4] < 128) << 3) |
+                               ((o[5] < 128) << 2) | ((o[6] < 128) << 1) | (o[7] < 128));
+        if (largura % 8) {
+            uchar resto = 0;
+            for (int x = 0; x < largura % 8; ++x)
+                resto |= uchar((o[x] < 128) << (7 - x));
+            destino[bytesCheios] = resto;
+        }
     }
     QByteArray png;
     QBuffer buffer(&png);

@@ -108,7 +108,7 @@ void TesteImpressoraVirtual::documentoGuardadoEDesenhado()
 {
     QTemporaryDir dir;
     Impressora impressora(dir.path());
-    const QByteArray documento = Arquivo(QDir(kGolden).filePath(QStringLiteral("etiqueta-pesagem.zpl"))) + "^XA^ZQ9^FO5,5^GB20,20,20^FS^XZ\r\n";
+    const QByteArray documento = Arquivo(QDir(kGolden).filePath(QStringLiteral("etiqueta-pesagem.zpl"))) + "^XA^ZQ9^PW203^FO5,5^GB20,20,20^FS^FO198,5^GB5,5,5^FS^XZ\r\n";
     QVERIFY(!documento.isEmpty());
     const QString base = impressora.imprime(documento);
     QVERIFY(!base.isEmpty());
@@ -120,7 +120,12 @@ void TesteImpressoraVirtual::documentoGuardadoEDesenhado()
     const double d = zpl::DiferencaPercentual(golden, primeira);
     qInfo("diferença do golden: %.3f%%", d);
     QVERIFY(d < 0.2);
-    QCOMPARE(Tinta(QImage(base + QStringLiteral("-2.png")), QRect(5, 5, 20, 20)), 1.0);
+    // the second label is 203 dots wide (not a whole number of bytes), with ink up to its last dot
+    const QImage segunda(base + QStringLiteral("-2.png"));
+    QCOMPARE(segunda.width(), 203);
+    QCOMPARE(Tinta(segunda, QRect(5, 5, 20, 20)), 1.0);
+    QCOMPARE(Tinta(segunda, QRect(198, 5, 5, 5)), 1.0);
+    QCOMPARE(Tinta(segunda, QRect(180, 5, 18, 5)), 0.0);
     QVERIFY(!QFile::exists(base + QStringLiteral("-3.png")));
     const QString log = QString::fromUtf8(Arquivo(base + QStringLiteral(".log")));
     QVERIFY2(log.contains(QStringLiteral("^ZQ")), qPrintable(log));
