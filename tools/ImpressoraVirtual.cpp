@@ -19,15 +19,19 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QThreadPool>
 
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -140,9 +144,17 @@ bool MudaMemoria(const QByteArray& documento)
 
 class ImpressoraVirtual : public QObject {
 public:
-    ImpressoraVirtual(const QString& pasta, int dpmm, QSize tamanho) : pasta_(pasta), memoria_(dpmm, tamanho), alturaEtiqueta_(tamanho.height())
+    ImpressoraVirtual(const QString& pasta, int dpmm, QSize tamanho) : pasta_(pasta), memoria_(dpmm, tamanho), alturaEtiqueta_(tamanho.height()) {}
+
+    ~ImpressoraVirtual() override
     {
-        desenho_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        {
+            std::lock_guard trava(trava_);
+            encerrando_ = true;
+        }
+        haTrabalho_.notify_all();
+        for (std::thread& t : desenhistas_)
+            t.join();
     }
 
     bool prepara()
@@ -168,6 +180,8 @@ public:
         graficos_ = int(memoria_.graficos().size());
         // the font is loaded here, once, before the worker threads draw
         zpl::Renderizador(memoria_).renderiza("^XA^FO0,0^FD0^FS^XZ");
+        for (int i = std::max(1, QThread::idealThreadCount()); i > 0; --i)
+            desenhistas_.emplace_back([this] { desenha(); });
         return true;
     }
 
@@ -194,6 +208,11 @@ private:
         int numero = 0;
         QByteArray dados;
         bool mudaMemoria = false;
+    };
+    // A document handed to a worker, with the printer's memory to draw it with.
+    struct Trabalho {
+        Documento documento;
+        zpl::Renderizador memoria;
     };
     // What a worker hands back when a document's files are written.
     struct Feito {
@@ -278,21 +297,60 @@ private:
 
     void despacha()
     {
+        bool entregues = false;
         while (!mudando_ && !fila_.empty()) {
             Documento d = std::move(fila_.front());
             fila_.pop_front();
             mudando_ = d.mudaMemoria;
-            desenho_.start([this, d = std::move(d), memoria = memoria_]() mutable {
-                // drawing waits for the connections: a sender never waits on a picture
-                static thread_local const bool cedida = setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10) == 0;
-                Q_UNUSED(cedida);
-                auto feito = std::make_shared<Feito>(processa(d, std::move(memoria)));
-                QMetaObject::invokeMethod(this, [this, feito] { termina(*feito); }, Qt::QueuedConnection);
-            });
+            std::lock_guard trava(trava_);
+            trabalhos_.push_back(Trabalho{std::move(d), memoria_});
+            entregues = true;
+        }
+        if (entregues)
+            haTrabalho_.notify_all();
+    }
+
+    // A worker thread. Work and results pass between it and the main thread under trava_ (a
+    // standard mutex, which ThreadSanitizer follows; Qt's own queues it cannot see into).
+    void desenha()
+    {
+        // drawing waits for the connections: a sender never waits on a picture
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+        for (;;) {
+            std::optional<Trabalho> t;
+            {
+                std::unique_lock trava(trava_);
+                haTrabalho_.wait(trava, [this] { return encerrando_ || !trabalhos_.empty(); });
+                if (encerrando_)
+                    return;
+                t.emplace(std::move(trabalhos_.front()));
+                trabalhos_.pop_front();
+            }
+            Feito f = processa(t->documento, std::move(t->memoria));
+            t.reset();
+            bool primeiro = false;
+            {
+                std::lock_guard trava(trava_);
+                primeiro = feitos_.empty();
+                feitos_.push_back(std::move(f));
+            }
+            if (primeiro)
+                QMetaObject::invokeMethod(this, [this] { colhe(); }, Qt::QueuedConnection);
         }
     }
 
-    // On the main thread, when a worker has written a document's files.
+    // On the main thread: the documents the workers have finished.
+    void colhe()
+    {
+        std::deque<Feito> feitos;
+        {
+            std::lock_guard trava(trava_);
+            feitos.swap(feitos_);
+        }
+        for (const Feito& f : feitos)
+            termina(f);
+    }
+
     void termina(const Feito& f)
     {
         --aDesenhar_;
@@ -375,7 +433,13 @@ private:
     qint64 bytesADesenhar_ = 0;
     bool pausada_ = false;
     QTcpServer servidor_;
-    QThreadPool desenho_;
+
+    std::mutex trava_;
+    std::condition_variable haTrabalho_;
+    std::deque<Trabalho> trabalhos_;  // for the workers, in the documents' order
+    std::deque<Feito> feitos_;        // from the workers, for the main thread
+    bool encerrando_ = false;
+    std::vector<std::thread> desenhistas_;
 };
 
 }  // namespace
