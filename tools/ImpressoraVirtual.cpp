@@ -178,8 +178,9 @@ public:
                 memoria_.guardaGrafico(nome, img);
         }
         graficos_ = int(memoria_.graficos().size());
-        // the font is loaded here, once, before the worker threads draw
-        zpl::Renderizador(memoria_).renderiza("^XA^FO0,0^FD0^FS^XZ");
+        // the fonts are loaded here, once, before the worker threads draw: the scalable one, a
+        // bitmap font's and a barcode's interpretation line
+        zpl::Renderizador(memoria_).renderiza("^XA^FO0,0^FD0^FS^FO0,20^AAN^FD0^FS^FO0,40^BCN,10,Y^FD0^FS^XZ");
         for (int i = std::max(1, QThread::idealThreadCount()); i > 0; --i)
             desenhistas_.emplace_back([this] { desenha(); });
         return true;
