@@ -91,6 +91,12 @@ bool PainelUltimaEtiqueta::ligado()
     return Settings::instance().value(QStringLiteral("station/label_preview"), QStringLiteral("1")).trimmed() != QLatin1String("0");
 }
 
+void PainelUltimaEtiqueta::conheceGraficos(const QList<QByteArray>& documentos)
+{
+    std::lock_guard lock(m_);
+    graficosConhecidos_ += documentos;
+}
+
 QString PainelUltimaEtiqueta::textoEstado() const { return lblEstado_->text(); }
 
 void PainelUltimaEtiqueta::mostraEstado(const QString& texto, const char* cor)
@@ -147,6 +153,7 @@ void PainelUltimaEtiqueta::desenhaPendentes()
 {
     for (;;) {
         std::vector<EnvioEtiqueta> lote;
+        QList<QByteArray> graficos;
         {
             std::lock_guard lock(m_);
             if (pendentes_.empty()) {
@@ -154,9 +161,12 @@ void PainelUltimaEtiqueta::desenhaPendentes()
                 return;
             }
             lote.swap(pendentes_);
+            graficos.swap(graficosConhecidos_);
         }
+        // the graphics the printers hold, then the ones this workstation sent before the panel opened
+        for (const QByteArray& documento : std::as_const(graficos))
+            renderizador_->renderiza(documento);
         if (!graficosCarregados_) {
-            // graphics this workstation sent before the panel opened
             for (const QByteArray& documento : MonitorEtiquetas::documentosComGraficos())
                 renderizador_->renderiza(documento);
             graficosCarregados_ = true;

@@ -35,6 +35,10 @@ public:
     // The workstation's setting: whether the stations show the panel.
     static bool ligado();
 
+    // Documents that download the graphics the printers already hold (the plant's GRF files), read
+    // before the next label is drawn, so the labels that recall them draw them.
+    void conheceGraficos(const QList<QByteArray>& documentos);
+
     // The label shown, at the printer's resolution (null before the first, or when the last document
     // had no label to draw), the document it was drawn from and that document's id.
     const QImage& imagem() const { return imagem_; }
@@ -86,6 +90,7 @@ private:
     // shared with the drawing thread
     std::mutex m_;
     std::vector<EnvioEtiqueta> pendentes_;
+    QList<QByteArray> graficosConhecidos_;
     bool desenhando_ = false;
     std::unique_ptr<zpl::Renderizador> renderizador_;  // the drawing thread's only
     bool graficosCarregados_ = false;

@@ -1060,6 +1060,19 @@ void TelaEstacao::ColocaPainelEtiqueta()
     lado->addWidget(AreaCliente, 1);
     painelEtiqueta = new PainelUltimaEtiqueta(corpo);
     lado->addWidget(painelEtiqueta);
+    // the plant's graphics, which the GRF upload sends to the printers, drawn where labels recall them;
+    // without them the panel still draws the rest (and says which graphic it lacks)
+    try {
+        Query grf;
+        grf.setSql(QStringLiteral("SELECT arquivo FROM zelta_pcp.arquivos_grf ORDER BY id_arquivos_grf"));
+        grf.open();
+        QList<QByteArray> graficos;
+        for (grf.first(); !grf.eof(); grf.next())
+            graficos << grf.fieldByName(QStringLiteral("arquivo")).asString().toUtf8();
+        painelEtiqueta->conheceGraficos(graficos);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "prévia da etiqueta sem os gráficos GRF:" << e.what();
+    }
     // its own button hides it: the window narrows as with F12
     connect(painelEtiqueta, &PainelUltimaEtiqueta::fechar, this, [this] { MostraPainelEtiqueta(false); });
 }

@@ -148,6 +148,9 @@ private slots:
         mostraOImpresso(segundo.constFirst(), QStringLiteral("Etiqueta de estoque"));
         // the label as the layout sets it (^PW800 ^LL640), its barcode reading the box the database recorded
         QCOMPARE(painel()->imagem().size(), QSize(800, 640));
+        // the inspection stamp the printers hold (the plant's GRF file), recalled at (20, 20): a ring of ink
+        QVERIFY2(!painel()->avisosDesenho().join(' ').contains(QStringLiteral("SIF.GRF")), qPrintable(painel()->avisosDesenho().join('|')));
+        QVERIFY(Tinta(painel()->imagem(), QRect(20, 20, 64, 64)) > 0.2);
         const QString caixa = ultimaCaixa();
         QVERIFY(!caixa.isEmpty());
         if (!QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty()) {
