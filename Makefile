@@ -75,9 +75,9 @@ floor: build-floor db
 # (pthread_cond_* on its internal futex mutexes) is left out, our code is checked in full.
 tsan: deps db
 	@cmake -S $(ROOT) -B $(BUILD)/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPESAGEM_TSAN=ON >/dev/null
-	@cmake --build $(BUILD)/tsan -j $(JOBS) --target tst_geraetiqueta tst_telalivre tst_captura
+	@cmake --build $(BUILD)/tsan -j $(JOBS) --target tst_geraetiqueta tst_telalivre tst_captura tst_previaetiqueta tst_impressoravirtual
 	@cd $(BUILD)/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1" \
-	  ctest -R '^(tst_geraetiqueta|tst_telalivre|tst_captura)$$' --output-on-failure
+	  ctest -R '^(tst_geraetiqueta|tst_telalivre|tst_captura|tst_previaetiqueta|tst_impressoravirtual)$$' --output-on-failure
 
 bench: build-bench db
 	@$(ROOT)/scripts/bench.sh $(BUILD)/bench

@@ -21,6 +21,7 @@ const QList<Settings::Known>& Settings::known()
         {"ports/map_file", "", "INI file mapping port names to device paths, section [portas] (COM3=/dev/ttyUSB0); default COMn is /dev/ttyS(n-1)", false},
         {"ports/folder", "", "folder of PORT.INI (default: the temporary folder + MIRADOLE/)", false},
         {"station/printer_port_file", "", "INI file where the weighing stations keep their printer port (default ~/.config/pesagem/PORTIMPRESSORA.INI)", false},
+        {"station/label_preview", "1", "1 shows the last label sent beside the weighing stations, drawn as the printer draws it (F12 shows or hides it); 0 turns it off on this workstation", false},
         {"labels/virtual_printer", "", "the virtual label printer as a printer port (tcp://127.0.0.1:9100), offered in the stations' printer-port list when set", false},
         {"labels/grf_port_file", "", "file keeping the printer port the GRF graphics upload sends to (default ~/.config/pesagem/PORTA_GRF.INI); not the serial PORT.INI", false},
         {"host/plugin", "", "path of libpesagem.so (default: the one built beside the host)", false},

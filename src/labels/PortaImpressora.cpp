@@ -1,6 +1,7 @@
 #include "PortaImpressora.h"
 
 #include "MapaPortas.h"
+#include "MonitorEtiquetas.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -33,6 +34,18 @@ PortaImpressora::Tipo PortaImpressora::tipoDe(const QString& porta)
     if (porta.startsWith(QLatin1String("tcp://"), Qt::CaseInsensitive))
         return Tipo::Rede;
     return Tipo::Caminho;
+}
+
+void PortaImpressora::envia(const QByteArray& dados)
+{
+    const quint64 id = MonitorEtiquetas::avisaEnvio(nome(), dados);
+    try {
+        enviaDados(dados);
+    } catch (const std::exception& e) {
+        MonitorEtiquetas::avisaFim(id, nome(), QString::fromUtf8(e.what()));
+        throw;
+    }
+    MonitorEtiquetas::avisaFim(id, nome(), {});
 }
 
 std::unique_ptr<PortaImpressora> PortaImpressora::abre(const QString& porta)
@@ -93,7 +106,7 @@ private:
 };
 }  // namespace
 
-void PortaCaminho::envia(const QByteArray& dados)
+void PortaCaminho::enviaDados(const QByteArray& dados)
 {
     if (caminho_.trimmed().isEmpty())
         throw ErroPorta(ErroPorta::Etapa::Abertura,
@@ -178,7 +191,7 @@ PortaRede::PortaRede(const QString& url, int esperaMs) : url_(url), esperaMs_(es
     porta_ = quint16(porta);
 }
 
-void PortaRede::envia(const QByteArray& dados)
+void PortaRede::enviaDados(const QByteArray& dados)
 {
     // Blocking calls: the socket lives and dies in the calling thread and needs no event loop.
     QTcpSocket socket;
@@ -215,7 +228,7 @@ const char* const PortaSpooler::kNomeDocumento = "Spooler Document Name";
 #ifdef PESAGEM_COM_CUPS
 bool PortaSpooler::disponivel() { return true; }
 
-void PortaSpooler::envia(const QByteArray& dados)
+void PortaSpooler::enviaDados(const QByteArray& dados)
 {
     cups_dest_t* destinos = nullptr;
     const int quantos = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinos);
@@ -263,7 +276,7 @@ void PortaSpooler::envia(const QByteArray& dados)
 #else
 bool PortaSpooler::disponivel() { return false; }
 
-void PortaSpooler::envia(const QByteArray&)
+void PortaSpooler::enviaDados(const QByteArray&)
 {
     throw ErroPorta(ErroPorta::Etapa::Impressora,
                     QStringLiteral("Esta estação não tem spooler de impressão (biblioteca montada sem CUPS)."));
@@ -272,7 +285,7 @@ void PortaSpooler::envia(const QByteArray&)
 
 // ---------------------------------------------------------------- plain text
 
-void PortaTextoSimples::envia(const QByteArray& dados)
+void PortaTextoSimples::enviaDados(const QByteArray& dados)
 {
     QPrinter impressora;
     if (!arquivoPdf_.isEmpty()) {

@@ -43,11 +43,16 @@ public:
     // The port's name as the operator knows it (for messages).
     virtual QString nome() const = 0;
     // Sends one document as it is; throws ErroPorta with the reason, in the operator's words, on failure.
-    virtual void envia(const QByteArray& dados) = 0;
+    // The document and how its sending ended are told to the workstation's label monitor.
+    void envia(const QByteArray& dados);
 
     static Tipo tipoDe(const QString& porta);
     // The port of that name ("GENERIC" is the spooler's printer named "Generic").
     static std::unique_ptr<PortaImpressora> abre(const QString& porta);
+
+protected:
+    // The sending itself, each kind of port its own.
+    virtual void enviaDados(const QByteArray& dados) = 0;
 };
 
 // A file or a device, written and closed at each send. A device (or pipe) that takes nothing for
@@ -60,7 +65,7 @@ public:
     explicit PortaCaminho(QString caminho, int esperaMs = kEsperaMs) : caminho_(std::move(caminho)), esperaMs_(esperaMs) {}
     Tipo tipo() const override { return Tipo::Caminho; }
     QString nome() const override { return caminho_; }
-    void envia(const QByteArray& dados) override;
+    void enviaDados(const QByteArray& dados) override;
 
 private:
     QString caminho_;
@@ -77,7 +82,7 @@ public:
     QString nome() const override { return url_; }
     const QString& host() const { return host_; }
     quint16 porta() const { return porta_; }
-    void envia(const QByteArray& dados) override;
+    void enviaDados(const QByteArray& dados) override;
 
 private:
     QString url_;
@@ -94,7 +99,7 @@ public:
     explicit PortaSpooler(QString impressora) : impressora_(std::move(impressora)) {}
     Tipo tipo() const override { return Tipo::Spooler; }
     QString nome() const override { return impressora_; }
-    void envia(const QByteArray& dados) override;
+    void enviaDados(const QByteArray& dados) override;
     // False when the library was built without a spooler client.
     static bool disponivel();
 
@@ -110,7 +115,7 @@ public:
     Tipo tipo() const override { return Tipo::TextoSimples; }
     QString nome() const override { return QStringLiteral("TSPRN"); }
     // The bytes are read as UTF-8 text.
-    void envia(const QByteArray& dados) override;
+    void enviaDados(const QByteArray& dados) override;
 
 private:
     QString arquivoPdf_;

@@ -4,6 +4,7 @@
 #include "FuncoesBanco.h"
 #include "ImpressaoEtiqueta.h"
 #include "MessageService.h"
+#include "MonitorEtiquetas.h"
 #include "U_EtiquetaZPL.h"
 
 #include <QDeadlineTimer>
@@ -73,6 +74,15 @@ bool TFixCriticalSection::entra(const std::function<bool()>& desiste)
     return true;
 }
 
+bool TFixCriticalSection::tentaEntrar()
+{
+    std::lock_guard<std::mutex> trava(m_);
+    if (ocupada_)
+        return false;
+    ocupada_ = true;
+    return true;
+}
+
 void TFixCriticalSection::unlock()
 {
     {
@@ -120,11 +130,28 @@ TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()
     wait();
 }
 
+namespace {
+QString DescricaoDoPedido(const TEtiqueta& e)
+{
+    if (!e.descricaoEnvio.isEmpty())
+        return e.descricaoEnvio;
+    if (e.seta2ViaImpressa)
+        return QStringLiteral("2ª via da etiqueta de estoque");
+    if (e.idPallet.isValid() && !e.idPallet.isNull())
+        return QStringLiteral("Etiqueta de pallet");
+    return QStringLiteral("Etiqueta de estoque");
+}
+}  // namespace
+
 void TGeraEtiquetaTesteira::run()
 {
+    const MonitorEtiquetas::Descricao descricao(DescricaoDoPedido(etiqueta));
     std::unique_lock<TFixCriticalSection> trava(SecaoCriticaEtiquetas(), std::defer_lock);
     if (!etiqueta.usaSpoolImpressora) {
-        if (!SecaoCriticaEtiquetas().entra([this] { return isInterruptionRequested(); })) {
+        const bool livre = SecaoCriticaEtiquetas().tentaEntrar();
+        if (!livre)
+            MonitorEtiquetas::avisaAguardando(etiqueta.portaImpressora, DescricaoDoPedido(etiqueta));
+        if (!livre && !SecaoCriticaEtiquetas().entra([this] { return isInterruptionRequested(); })) {
             FprocessoTerminado = true;
             return;
         }

@@ -142,6 +142,9 @@ struct TEtiqueta {
     // Keyed value lists (key, value) the request's queries read: the lists belong to a database
     // session, so the worker writes them afresh on its own connection before it prints.
     QList<QPair<int, QVariant>> listasClausulaIn;
+    // How the workstation's last-label panel names this printing (empty: a stock, second-copy or
+    // pallet label, as the request says).
+    QString descricaoEnvio;
 };
 
 // How a worker's messages reach the operator: text, font size, error sound. Called on the
@@ -159,6 +162,8 @@ public:
     // Waits until the section is free (true, taken) or `desiste` says to give up (false); asks
     // `desiste` at least every 50 ms.
     bool entra(const std::function<bool()>& desiste);
+    // Takes the section only when it is free.
+    bool tentaEntrar();
     void unlock();
 
 private:

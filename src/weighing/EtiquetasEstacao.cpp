@@ -190,7 +190,9 @@ std::optional<MensagemEstacao> ImprimeSeRecente(const std::optional<UltimaEtique
     if (idade > parametros.limiteTempoEstorno)
         return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
     try {
-        return Imprime_Etiquetas(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada), {}, limpaBuffersBalanca);
+        PedidoEtiqueta pedido = EtiquetaEstoque(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada), {}, limpaBuffersBalanca);
+        pedido.etiqueta.descricaoEnvio = QStringLiteral("Última etiqueta (reimpressão)");
+        return Imprime(pedido);
     } catch (const std::exception&) {
         if (limpaLeitura)
             *limpaLeitura = true;

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "MessageService.h"
 #include "NumEdit.h"
+#include "PainelUltimaEtiqueta.h"
 #include "U_Mensagem.h"
 #include "GravacaoPesagem.h"
 #include "U_PesagemGancheira.h"
@@ -331,6 +332,8 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     lblEstadoBalanca->setStyleSheet(QStringLiteral("color: white;"));
     barra->addWidget(lblMensagem, 1);
     barra->addWidget(lblEstadoBalanca, 0, Qt::AlignRight);
+
+    ColocaPainelEtiqueta();
 
     // the printer-port screen lives as long as the station; its list is the port every label goes to
     F_PesagemGancheiraImpressora = new TF_PesagemGancheiraImpressora(this);
@@ -1037,6 +1040,73 @@ void TelaEstacao::btnEstornoClick()
     retoma();
 }
 
+// ---------------------------------------------------------------- the last label sent
+
+void TelaEstacao::ColocaPainelEtiqueta()
+{
+    if (!PainelUltimaEtiqueta::ligado())
+        return;
+    // beside the screen's own area, which keeps its layout: the frame's column takes a row of the
+    // two in its place
+    auto* coluna = qobject_cast<QBoxLayout*>(layout());
+    if (!coluna)
+        return;
+    auto* corpo = new QWidget(this);
+    corpo->setObjectName(QStringLiteral("CorpoComPainelEtiqueta"));
+    delete coluna->replaceWidget(AreaCliente, corpo);
+    auto* lado = new QHBoxLayout(corpo);
+    lado->setContentsMargins(0, 0, 0, 0);
+    lado->setSpacing(0);
+    lado->addWidget(AreaCliente, 1);
+    painelEtiqueta = new PainelUltimaEtiqueta(corpo);
+    lado->addWidget(painelEtiqueta);
+    // the plant's graphics, which the GRF upload sends to the printers, drawn where labels recall them;
+    // without them the panel still draws the rest (and says which graphic it lacks)
+    try {
+        Query grf;
+        grf.setSql(QStringLiteral("SELECT arquivo FROM zelta_pcp.arquivos_grf ORDER BY id_arquivos_grf"));
+        grf.open();
+        QList<QByteArray> graficos;
+        for (grf.first(); !grf.eof(); grf.next())
+            graficos << grf.fieldByName(QStringLiteral("arquivo")).asString().toUtf8();
+        painelEtiqueta->conheceGraficos(graficos);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "prévia da etiqueta sem os gráficos GRF:" << e.what();
+    }
+    // its own button hides it: the window narrows as with F12
+    connect(painelEtiqueta, &PainelUltimaEtiqueta::fechar, this, [this] { MostraPainelEtiqueta(false); });
+}
+
+void TelaEstacao::TamanhoDaTela(int largura, int altura)
+{
+    // the window opens wide enough for the screen's area and the panel
+    resize(largura + (painelEtiqueta ? painelEtiqueta->width() : 0), altura);
+}
+
+void TelaEstacao::AlternaPainelEtiqueta()
+{
+    if (!painelEtiqueta) {
+        // on the message bar: the key is not worth a box to close
+        lblMensagem->setText(QStringLiteral("A prévia da etiqueta está desligada nesta estação (configuração station/label_preview)."));
+        return;
+    }
+    MostraPainelEtiqueta(painelEtiqueta->isHidden());
+}
+
+void TelaEstacao::MostraPainelEtiqueta(bool mostra)
+{
+    // a window the operator maximised keeps its size; otherwise the screen's own area keeps its width
+    const bool ajusta = !isMaximized() && !isFullScreen();
+    const int largura = width() + (mostra ? painelEtiqueta->width() : -painelEtiqueta->width());
+    painelEtiqueta->setVisible(mostra);
+    if (!ajusta)
+        return;
+    // the window's least size as it is now, with or without the panel (the panel's row first)
+    painelEtiqueta->parentWidget()->layout()->activate();
+    layout()->activate();
+    resize(largura, height());
+}
+
 // ---------------------------------------------------------------- keys and focus
 
 bool TelaEstacao::FormKeyDown(QKeyEvent* key)
@@ -1067,6 +1137,9 @@ bool TelaEstacao::FormKeyDown(QKeyEvent* key)
             break;
         case Qt::Key_F11:
             btnSegundaVia->click();
+            break;
+        case Qt::Key_F12:
+            AlternaPainelEtiqueta();
             break;
         case Qt::Key_F2:
         case Qt::Key_F3:

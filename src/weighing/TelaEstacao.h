@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class QVBoxLayout;
+class PainelUltimaEtiqueta;
 class TDBGrid;
 class TF_PesagemGancheiraImpressora;
 class TF_PesagemGancheira;
@@ -83,6 +84,12 @@ public:
     QLabel* lblMensagem;
     QLabel* lblEstadoBalanca;
 
+    // The last label sent, beside the screen's own area (none when the workstation turned it off).
+    PainelUltimaEtiqueta* painelEtiqueta = nullptr;
+    // "F12": the panel shown or hidden; the window widens or narrows by the panel, so the screen's
+    // own area keeps its size and every control its place.
+    void AlternaPainelEtiqueta();
+
     // The printer-port screen ("&Impressora") and its list, the port the station prints to.
     TF_PesagemGancheiraImpressora* F_PesagemGancheiraImpressora;
     QComboBox* cmbPortaImpressora;
@@ -144,6 +151,8 @@ protected:
     // secao: the screen's name, also its section of the printer-port file.
     TelaEstacao(TF_PesagemGancheira* lancador, const QString& secao, const QString& titulo);
 
+    // The window's size for a screen area of that size (with the last-label panel beside it).
+    void TamanhoDaTela(int largura, int altura);
     // The pallet and label grids, then the message bar, at the bottom of the screen's body.
     void AdicionaGradesEMensagem(QVBoxLayout* corpo);
     // What a scale string did, on the panel: the three weights, and the lamp and button armed or
@@ -255,6 +264,9 @@ protected:
     bool taraMudouNaConfirmacao_ = false;
 
 private:
+    void ColocaPainelEtiqueta();
+    void MostraPainelEtiqueta(bool mostra);
+
     QTimer* tmEspera_ = nullptr;
     QString stringPendente_;
 };

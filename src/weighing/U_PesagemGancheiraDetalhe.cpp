@@ -78,7 +78,7 @@ ProdutoCaixa produtoDaCaixa(const QString& texto)
 TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
     : TelaEstacao(l, kSecao, QStringLiteral("Detalhes da Pesagem Gancheira"))
 {
-    resize(1104, 652);
+    TamanhoDaTela(1104, 652);
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(8, 6, 8, 6);

@@ -33,7 +33,7 @@ const QString kAguardando = QStringLiteral("Aguardando Pesagem Produto...");
 TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_PesagemGancheira* l)
     : TelaEstacao(l, kSecao, QStringLiteral("Detalhes da Pesagem Gancheira Corte Menor"))
 {
-    resize(1091, 629);
+    TamanhoDaTela(1091, 629);
     btnConfirma->setText(QStringLiteral("  <F5> - &Confirma"));
     // the operator confirms the printer port at every opening: a blank one kept is shown blank, and
     // one that cannot be kept is told

@@ -4,6 +4,7 @@
 #include "FuncoesBanco.h"
 #include "ImpressaoEtiqueta.h"
 #include "MessageService.h"
+#include "MonitorEtiquetas.h"
 #include "NumEdit.h"
 #include "PortaImpressora.h"
 #include "Rotinas.h"
@@ -26,6 +27,7 @@ const QString TF_PesagemGancheiraSegundaViaGarrao::kSecao = QStringLiteral("F_Pe
 const QString TF_PesagemGancheiraSegundaViaGarrao::kChavePorta = QStringLiteral("PORT");
 
 namespace {
+const QString kDescricaoSegundaViaGarrao = QStringLiteral("2ª via da etiqueta de garrão");
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 const QString kSemDados =
     QStringLiteral("ATENÇÃO! Não foi encontrado dados para a Data Abate e Sequencia informada. Por favor verifique.");
@@ -302,6 +304,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
         etiqueta.sqlFixaImpressao = consulta;
         etiqueta.portaImpressora = porta;
         etiqueta.idLayoutImpressao = layout;
+        etiqueta.descricaoEnvio = kDescricaoSegundaViaGarrao;
         etiqueta.cracha = Q_RegistroAbate.fieldByName(QStringLiteral("cracha")).asString();
         etiqueta.dataAbate = Q_RegistroAbate.fieldByName(QStringLiteral("data_abate")).value();
         etiqueta.codigoEmpresa = Q_RegistroAbate.fieldByName(QStringLiteral("codigo_empresa")).value();
@@ -344,6 +347,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::imprimeLayoutAntigo(double layout, con
             texto += linha.toUtf8() + "\r\n";
     // the whole text in one sending: a failure leaves nothing half printed
     if (!texto.isEmpty()) {
+        const MonitorEtiquetas::Descricao descricao(kDescricaoSegundaViaGarrao);
         // "PRN", as "TSPRN", is the system's current printer, as everywhere labels are printed
         if (porta == QLatin1String("PRN"))
             PortaTextoSimples().envia(texto);

@@ -26,6 +26,15 @@ const QString kGolden = QStringLiteral(PESAGEM_GOLDEN_DIR);
 const QByteArray kLogo = "~DGR:LOGO.GRF,8,2,\r\nFF00FF00FF00FF00\r\n";
 const QByteArray kEtiquetaComLogo = "^XA^PW200^LL100^FO20,30^XGR:LOGO.GRF,2,2^FS^XZ";
 
+// A graphic of 64 × 4 dots whose ink is the 8-dot band `versao` (0..7) alone.
+QByteArray MarcaVersao(int versao)
+{
+    QByteArray linha(8, '\0');
+    linha[versao] = char(0xFF);
+    return "~DGR:MARCA.GRF,32,8,\r\n" + linha.toHex().toUpper().repeated(4) + "\r\n";
+}
+const QByteArray kEtiquetaComMarca = "^XA^PW100^LL30^FO0,10^XGR:MARCA.GRF,1,1^FS^XZ";
+
 }  // namespace
 
 class TesteImpressoraVirtual : public QObject {
@@ -36,6 +45,7 @@ private slots:
     void estadoRespondido();
     void documentoGuardadoEDesenhado();
     void graficoRecuperado();
+    void rajadaComGraficosTrocados();
     void muitasConexoesAoMesmoTempo();
 };
 
@@ -98,7 +108,7 @@ void TesteImpressoraVirtual::documentoGuardadoEDesenhado()
 {
     QTemporaryDir dir;
     Impressora impressora(dir.path());
-    const QByteArray documento = Arquivo(QDir(kGolden).filePath(QStringLiteral("etiqueta-pesagem.zpl"))) + "^XA^ZQ9^FO5,5^GB20,20,20^FS^XZ\r\n";
+    const QByteArray documento = Arquivo(QDir(kGolden).filePath(QStringLiteral("etiqueta-pesagem.zpl"))) + "^XA^ZQ9^PW203^FO5,5^GB20,20,20^FS^FO198,5^GB5,5,5^FS^XZ\r\n";
     QVERIFY(!documento.isEmpty());
     const QString base = impressora.imprime(documento);
     QVERIFY(!base.isEmpty());
@@ -110,7 +120,12 @@ void TesteImpressoraVirtual::documentoGuardadoEDesenhado()
     const double d = zpl::DiferencaPercentual(golden, primeira);
     qInfo("diferença do golden: %.3f%%", d);
     QVERIFY(d < 0.2);
-    QCOMPARE(Tinta(QImage(base + QStringLiteral("-2.png")), QRect(5, 5, 20, 20)), 1.0);
+    // the second label is 203 dots wide (not a whole number of bytes), with ink up to its last dot
+    const QImage segunda(base + QStringLiteral("-2.png"));
+    QCOMPARE(segunda.width(), 203);
+    QCOMPARE(Tinta(segunda, QRect(5, 5, 20, 20)), 1.0);
+    QCOMPARE(Tinta(segunda, QRect(198, 5, 5, 5)), 1.0);
+    QCOMPARE(Tinta(segunda, QRect(180, 5, 18, 5)), 0.0);
     QVERIFY(!QFile::exists(base + QStringLiteral("-3.png")));
     const QString log = QString::fromUtf8(Arquivo(base + QStringLiteral(".log")));
     QVERIFY2(log.contains(QStringLiteral("^ZQ")), qPrintable(log));
@@ -143,6 +158,49 @@ void TesteImpressoraVirtual::graficoRecuperado()
     const QString base = reiniciada.imprime(kEtiquetaComLogo);
     QCOMPARE(QFileInfo(base).fileName(), QStringLiteral("000004"));
     QCOMPARE(Tinta(QImage(base + QStringLiteral("-1.png")), logo), 1.0);
+}
+
+// Documents sent back to back while the graphic they recall is downloaded again with new ink
+// between them (also inside the same document as a label): each label shows the version sent last
+// before it, every document keeps its place in the numbering, and the printer reports them in the
+// order they were sent.
+void TesteImpressoraVirtual::rajadaComGraficosTrocados()
+{
+    QTemporaryDir dir;
+    Impressora impressora(dir.path());
+    QList<QByteArray> enviados;
+    QList<int> versaoEsperada;  // per document: the band a label shows, -1 for a download alone
+    int versao = -1;
+    for (int k = 0; k < 60; ++k) {
+        if (k % 7 == 0) {
+            versao = (k / 7) % 8;
+            enviados << MarcaVersao(versao);
+            versaoEsperada << -1;
+        } else if (k % 11 == 0) {
+            versao = (versao + 3) % 8;
+            enviados << MarcaVersao(versao) + kEtiquetaComMarca;
+            versaoEsperada << versao;
+        } else {
+            enviados << kEtiquetaComMarca + "^FX " + QByteArray::number(k) + "^FS";
+            versaoEsperada << versao;
+        }
+    }
+    for (const QByteArray& documento : enviados)
+        PortaRede(impressora.url()).envia(documento);
+
+    for (int i = 0; i < enviados.size(); ++i) {
+        const QString base = impressora.proximoDocumento();
+        QCOMPARE(QFileInfo(base).fileName(), QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+        QCOMPARE(Arquivo(base + QStringLiteral(".zpl")), enviados[i]);
+        const QImage img(base + QStringLiteral("-1.png"));
+        if (versaoEsperada[i] < 0) {
+            QVERIFY(img.isNull());
+            continue;
+        }
+        for (int banda = 0; banda < 8; ++banda)
+            QVERIFY2(Tinta(img, QRect(banda * 8, 10, 8, 4)) == (banda == versaoEsperada[i] ? 1.0 : 0.0),
+                     qPrintable(QStringLiteral("documento %1, banda %2, versão esperada %3").arg(i + 1).arg(banda).arg(versaoEsperada[i])));
+    }
 }
 
 // More senders at once than the printer takes: the ones beyond its limit wait to be accepted, and

@@ -1,0 +1,134 @@
+#include "MonitorEtiquetas.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <mutex>
+
+namespace MonitorEtiquetas {
+namespace {
+struct Estado {
+    std::mutex m;
+    QMap<int, Ouvinte> ouvintes;
+    int proximoOuvinte = 1;
+    // graphic name -> the last document that downloaded it, in the order they came
+    QList<QPair<QString, QByteArray>> graficos;
+};
+
+Estado& estado()
+{
+    static Estado e;
+    return e;
+}
+
+std::atomic<quint64> g_proximoId{1};
+thread_local QString t_descricao;
+
+// The graphics a document downloads ("~DGR:LOGO.GRF,..." -> "R:LOGO.GRF"), by the names it gives.
+QStringList graficosBaixados(const QByteArray& documento)
+{
+    QStringList nomes;
+    static const QRegularExpression dg(QStringLiteral("[~^]DG([^,]*),"), QRegularExpression::CaseInsensitiveOption);
+    if (!documento.contains("DG") && !documento.contains("dg"))
+        return nomes;
+    auto it = dg.globalMatch(QString::fromLatin1(documento));
+    while (it.hasNext())
+        nomes << it.next().captured(1).trimmed().toUpper();
+    return nomes;
+}
+
+// Keeps the few documents that carry graphics; a graphic downloaded again replaces its older document.
+constexpr int kMaisDocumentosGraficos = 64;
+constexpr qsizetype kMaiorDocumentoGraficos = 8 << 20;
+
+void avisaTodos(Estado& e, const EnvioEtiqueta& envio)
+{
+    for (const Ouvinte& o : std::as_const(e.ouvintes))
+        o(envio);
+}
+}  // namespace
+
+int inscreve(Ouvinte ouvinte)
+{
+    Estado& e = estado();
+    std::lock_guard lock(e.m);
+    const int numero = e.proximoOuvinte++;
+    e.ouvintes.insert(numero, std::move(ouvinte));
+    return numero;
+}
+
+void cancela(int numero)
+{
+    Estado& e = estado();
+    std::lock_guard lock(e.m);
+    e.ouvintes.remove(numero);
+}
+
+quint64 avisaEnvio(const QString& porta, const QByteArray& documento)
+{
+    EnvioEtiqueta envio;
+    envio.id = g_proximoId++;
+    envio.estado = EnvioEtiqueta::Estado::Enviando;
+    envio.porta = porta;
+    envio.documento = documento;
+    envio.descricao = t_descricao;
+    envio.hora = QDateTime::currentDateTime();
+    envio.instante = std::chrono::steady_clock::now();
+    const QStringList graficos = graficosBaixados(documento);
+    Estado& e = estado();
+    std::lock_guard lock(e.m);
+    if (!graficos.isEmpty() && documento.size() <= kMaiorDocumentoGraficos) {
+        for (const QString& nome : graficos)
+            e.graficos.removeIf([&](const auto& g) { return g.first == nome; });
+        for (const QString& nome : graficos)
+            e.graficos.append({nome, documento});
+        while (e.graficos.size() > kMaisDocumentosGraficos)
+            e.graficos.removeFirst();
+    }
+    avisaTodos(e, envio);
+    return envio.id;
+}
+
+void avisaFim(quint64 id, const QString& porta, const QString& motivo)
+{
+    EnvioEtiqueta envio;
+    envio.id = id;
+    envio.estado = motivo.isEmpty() ? EnvioEtiqueta::Estado::Enviada : EnvioEtiqueta::Estado::Falhou;
+    envio.porta = porta;
+    envio.motivo = motivo;
+    envio.descricao = t_descricao;
+    envio.hora = QDateTime::currentDateTime();
+    envio.instante = std::chrono::steady_clock::now();
+    Estado& e = estado();
+    std::lock_guard lock(e.m);
+    avisaTodos(e, envio);
+}
+
+void avisaAguardando(const QString& porta, const QString& descricao)
+{
+    EnvioEtiqueta envio;
+    envio.estado = EnvioEtiqueta::Estado::AguardandoImpressora;
+    envio.porta = porta;
+    envio.descricao = descricao;
+    envio.hora = QDateTime::currentDateTime();
+    envio.instante = std::chrono::steady_clock::now();
+    Estado& e = estado();
+    std::lock_guard lock(e.m);
+    avisaTodos(e, envio);
+}
+
+QList<QByteArray> documentosComGraficos()
+{
+    Estado& e = estado();
+    std::lock_guard lock(e.m);
+    QList<QByteArray> documentos;
+    for (const auto& [nome, documento] : std::as_const(e.graficos))
+        if (documentos.isEmpty() || documentos.constLast() != documento)
+            documentos << documento;
+    return documentos;
+}
+
+Descricao::Descricao(const QString& texto) : anterior_(t_descricao) { t_descricao = texto; }
+Descricao::~Descricao() { t_descricao = anterior_; }
+}  // namespace MonitorEtiquetas
