@@ -579,11 +579,13 @@ void Formato::termina()
     pintor();
     pintor_.reset();
     // black and white only: one channel is the grey (several times faster than convertToFormat)
+    // (the size read once: QImage::width() in the inner loop cost as much as the copy)
     QImage img(imagem_.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < img.height(); ++y) {
+    const int largura = img.width(), altura = img.height();
+    for (int y = 0; y < altura; ++y) {
         const auto* origem = reinterpret_cast<const QRgb*>(imagem_.constScanLine(y));
         uchar* destino = img.scanLine(y);
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0; x < largura; ++x)
             destino[x] = uchar(qBlue(origem[x]));
     }
     if (po180_)
