@@ -468,7 +468,7 @@ void TesteRenderizadorZpl::codigosLidos()
 void TesteRenderizadorZpl::amostras_data()
 {
     QTest::addColumn<QString>("arquivo");
-    // the share of differing pixels allowed (today 0.4–5%: font 0 is not the printer's own)
+    // the share of differing pixels allowed (a coarse bound; marcas() holds each sample to its mark)
     QTest::addColumn<double>("limite");
     const QStringList nomes = QDir(kAmostras).entryList({QStringLiteral("*.zpl")}, QDir::Files, QDir::Name);
     if (nomes.isEmpty())
