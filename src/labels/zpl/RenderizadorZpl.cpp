@@ -361,6 +361,8 @@ const Glifo& GlifoEscalavel(QChar c)
     thread_local QHash<QChar, Glifo> glifos;
     auto it = glifos.find(c);
     if (it == glifos.end()) {
+        if (glifos.size() >= 2048)
+            glifos.clear();  // a document of many scripts does not make it grow without end
         QFont fonte(FamiliaEscalavel());
         fonte.setPixelSize(int(kTamanhoGlifo));
         fonte.setBold(true);
