@@ -114,18 +114,26 @@ double EnviaEAguarda(PainelUltimaEtiqueta& painel, const QString& arquivo, const
     return ms;
 }
 
+// A panel shown, knowing the demo's graphics, and the file port the labels go to.
+struct PainelMostrado {
+    QTemporaryDir pasta;
+    PainelUltimaEtiqueta painel;
+    const QString arquivo = pasta.filePath(QStringLiteral("etiquetas.prn"));
+    PainelMostrado()
+    {
+        painel.conheceGraficos(GraficosDemo());
+        painel.show();
+    }
+};
+
 // One label at a time: leaving for the port to shown on the panel.
 void PreviaUmaEtiqueta(benchmark::State& state)
 {
-    QTemporaryDir pasta;
-    PainelUltimaEtiqueta painel;
-    painel.conheceGraficos(GraficosDemo());
-    painel.show();
-    const QString arquivo = pasta.filePath(QStringLiteral("etiquetas.prn"));
+    PainelMostrado p;
     std::vector<double> tempos;
     int i = 0;
     for (auto _ : state) {
-        const double ms = EnviaEAguarda(painel, arquivo, {EtiquetaEstoque(i++)});
+        const double ms = EnviaEAguarda(p.painel, p.arquivo, {EtiquetaEstoque(i++)});
         if (ms < 0) {
             state.SkipWithError("the panel never showed the label");
             return;
@@ -141,18 +149,14 @@ void PreviaUmaEtiqueta(benchmark::State& state)
 // A burst of labels sent back to back: the newest one's leaving to its picture on the panel.
 void PreviaRajada(benchmark::State& state)
 {
-    QTemporaryDir pasta;
-    PainelUltimaEtiqueta painel;
-    painel.conheceGraficos(GraficosDemo());
-    painel.show();
-    const QString arquivo = pasta.filePath(QStringLiteral("etiquetas.prn"));
+    PainelMostrado p;
     int i = 0;
     std::vector<double> tempos;
     for (auto _ : state) {
         QList<QByteArray> rajada;
         for (int k = 0; k < state.range(0); ++k)
             rajada << EtiquetaEstoque(i++);
-        const double ms = EnviaEAguarda(painel, arquivo, rajada);
+        const double ms = EnviaEAguarda(p.painel, p.arquivo, rajada);
         if (ms < 0) {
             state.SkipWithError("the panel never showed the newest label");
             return;

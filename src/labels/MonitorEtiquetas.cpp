@@ -42,6 +42,19 @@ QStringList graficosBaixados(const QByteArray& documento)
 constexpr int kMaisDocumentosGraficos = 64;
 constexpr qsizetype kMaiorDocumentoGraficos = 8 << 20;
 
+// News of now, told to every listener.
+EnvioEtiqueta Envio(EnvioEtiqueta::Estado estado, quint64 id, const QString& porta, const QString& descricao)
+{
+    EnvioEtiqueta envio;
+    envio.id = id;
+    envio.estado = estado;
+    envio.porta = porta;
+    envio.descricao = descricao;
+    envio.hora = QDateTime::currentDateTime();
+    envio.instante = std::chrono::steady_clock::now();
+    return envio;
+}
+
 void avisaTodos(Estado& e, const EnvioEtiqueta& envio)
 {
     for (const Ouvinte& o : std::as_const(e.ouvintes))
@@ -67,14 +80,8 @@ void cancela(int numero)
 
 quint64 avisaEnvio(const QString& porta, const QByteArray& documento)
 {
-    EnvioEtiqueta envio;
-    envio.id = g_proximoId++;
-    envio.estado = EnvioEtiqueta::Estado::Enviando;
-    envio.porta = porta;
+    EnvioEtiqueta envio = Envio(EnvioEtiqueta::Estado::Enviando, g_proximoId++, porta, t_descricao);
     envio.documento = documento;
-    envio.descricao = t_descricao;
-    envio.hora = QDateTime::currentDateTime();
-    envio.instante = std::chrono::steady_clock::now();
     const QStringList graficos = graficosBaixados(documento);
     Estado& e = estado();
     std::lock_guard lock(e.m);
@@ -92,14 +99,8 @@ quint64 avisaEnvio(const QString& porta, const QByteArray& documento)
 
 void avisaFim(quint64 id, const QString& porta, const QString& motivo)
 {
-    EnvioEtiqueta envio;
-    envio.id = id;
-    envio.estado = motivo.isEmpty() ? EnvioEtiqueta::Estado::Enviada : EnvioEtiqueta::Estado::Falhou;
-    envio.porta = porta;
+    EnvioEtiqueta envio = Envio(motivo.isEmpty() ? EnvioEtiqueta::Estado::Enviada : EnvioEtiqueta::Estado::Falhou, id, porta, t_descricao);
     envio.motivo = motivo;
-    envio.descricao = t_descricao;
-    envio.hora = QDateTime::currentDateTime();
-    envio.instante = std::chrono::steady_clock::now();
     Estado& e = estado();
     std::lock_guard lock(e.m);
     avisaTodos(e, envio);
@@ -107,15 +108,9 @@ void avisaFim(quint64 id, const QString& porta, const QString& motivo)
 
 void avisaAguardando(const QString& porta, const QString& descricao)
 {
-    EnvioEtiqueta envio;
-    envio.estado = EnvioEtiqueta::Estado::AguardandoImpressora;
-    envio.porta = porta;
-    envio.descricao = descricao;
-    envio.hora = QDateTime::currentDateTime();
-    envio.instante = std::chrono::steady_clock::now();
     Estado& e = estado();
     std::lock_guard lock(e.m);
-    avisaTodos(e, envio);
+    avisaTodos(e, Envio(EnvioEtiqueta::Estado::AguardandoImpressora, 0, porta, descricao));
 }
 
 QList<QByteArray> documentosComGraficos()

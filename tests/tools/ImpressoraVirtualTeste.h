@@ -4,6 +4,7 @@
 #include "PortaImpressora.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -41,6 +42,20 @@ public:
         static const QRegularExpression er(QStringLiteral("^documento (\\d{6}):"));
         const auto m = er.match(linha);
         return m.hasMatch() ? QDir(pasta_).filePath(m.captured(1)) : QString();
+    }
+
+    // What the printer received of the next documents it keeps (fewer when it stops reporting).
+    QList<QByteArray> proximosDocumentos(int quantos)
+    {
+        QList<QByteArray> docs;
+        for (int i = 0; i < quantos; ++i) {
+            const QString nome = proximoDocumento();
+            if (nome.isEmpty())
+                break;
+            QFile f(nome + QStringLiteral(".zpl"));
+            docs << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return docs;
     }
 
 private:

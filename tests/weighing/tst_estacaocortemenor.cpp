@@ -64,14 +64,7 @@ private:
     QList<QByteArray> documentos(int quantos)
     {
         [&] { QTRY_COMPARE_WITH_TIMEOUT(GeradoresEtiquetaAtivos(), 0, 20000); }();
-        QList<QByteArray> docs;
-        for (int i = 0; i < quantos; ++i) {
-            const QString nome = impressora->proximoDocumento();
-            if (nome.isEmpty())
-                break;
-            docs << Arquivo(nome + QStringLiteral(".zpl"));
-        }
-        return docs;
+        return impressora->proximosDocumentos(quantos);
     }
     // One row of a statement as column → value.
     QVariantMap linha(const QString& sql, const QVariantList& binds)

@@ -67,18 +67,6 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(painel()->estado() == EnvioEtiqueta::Estado::Enviada || painel()->estado() == EnvioEtiqueta::Estado::Falhou,
                                  20000);
     }
-    // The documents the printer kept since the last call, oldest first.
-    QList<QByteArray> impressos(int quantos)
-    {
-        QList<QByteArray> docs;
-        for (int i = 0; i < quantos; ++i) {
-            const QString nome = impressora->proximoDocumento();
-            if (nome.isEmpty())
-                break;
-            docs << Arquivo(nome + QStringLiteral(".zpl"));
-        }
-        return docs;
-    }
     QString ultimaCaixa()
     {
         return db.adminValue("SELECT le.numero_caixa FROM zelta_pcp.quarteio q JOIN zelta_pcp.lote_entrada le ON le.id_lote_entrada = "
@@ -132,7 +120,7 @@ private slots:
         aguardaPainel();
         // the hook's label and the piece's (the printer may number two documents sent back to back in
         // either order): the panel shows the one sent last
-        const QList<QByteArray> primeiros = impressos(2);
+        const QList<QByteArray> primeiros = impressora->proximosDocumentos(2);
         QCOMPARE(primeiros.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(primeiros.contains(painel()->documento()), 20000);
 
@@ -143,7 +131,7 @@ private slots:
         f5();
         QCOMPARE(estacao->lblContador->text(), QStringLiteral("2"));
         aguardaPainel();
-        const QList<QByteArray> segundo = impressos(1);
+        const QList<QByteArray> segundo = impressora->proximosDocumentos(1);
         QCOMPARE(segundo.size(), 1);
         mostraOImpresso(segundo.constFirst(), QStringLiteral("Etiqueta de estoque"));
         // the label as the layout sets it (^PW800 ^LL640), its barcode reading the box the database recorded
@@ -161,7 +149,7 @@ private slots:
 
         tecla(Qt::Key_F3, Qt::ControlModifier);
         aguardaPainel();
-        const QList<QByteArray> denovo = impressos(1);
+        const QList<QByteArray> denovo = impressora->proximosDocumentos(1);
         QCOMPARE(denovo.size(), 1);
         mostraOImpresso(denovo.constFirst(), QStringLiteral("Última etiqueta (reimpressão)"));
         QVERIFY(denovo.constFirst().contains(caixa.toLatin1()));
@@ -171,7 +159,7 @@ private slots:
         });
         QVERIFY(dialogo);
         aguardaPainel();
-        const QList<QByteArray> pallet = impressos(1);
+        const QList<QByteArray> pallet = impressora->proximosDocumentos(1);
         QCOMPARE(pallet.size(), 1);
         mostraOImpresso(pallet.constFirst(), QStringLiteral("Etiqueta de pallet"));
         QVERIFY2(mensagens.messages.isEmpty(), qPrintable(mensagens.texts().join('|')));
@@ -242,7 +230,7 @@ private slots:
                      qPrintable(painel()->textoEstado()));
         }
         aguardaPainel();
-        QCOMPARE(impressos(2).size(), 2);
+        QCOMPARE(impressora->proximosDocumentos(2).size(), 2);
         QCOMPARE(painel()->estado(), EnvioEtiqueta::Estado::Enviada);
     }
 
