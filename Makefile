@@ -69,14 +69,16 @@ build-floor: deps
 floor: build-floor db
 	@cd $(BUILD)/floor-rel && QT_QPA_PLATFORM=offscreen FLOOR_MINUTES=$(FLOOR_MINUTES) tests/floor/tst_diaproducao
 
-# The label workers' test and the station's own database session (its recording and grids on a worker
-# thread) under ThreadSanitizer (its own build folder; `make test` stays ASan+UBSan).
+# The label workers' test, the station's own database session (its recording and grids on a worker
+# thread), the last-label panel's drawing thread and the virtual printer's drawing threads under
+# ThreadSanitizer (its own build folder; `make test` stays ASan+UBSan). The tests start programs
+# (QProcess forks, then execs at once): die_after_fork=0 lets the child run.
 # Qt is not built with ThreadSanitizer: what its own code does through intercepted calls
 # (pthread_cond_* on its internal futex mutexes) is left out, our code is checked in full.
 tsan: deps db
 	@cmake -S $(ROOT) -B $(BUILD)/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPESAGEM_TSAN=ON >/dev/null
 	@cmake --build $(BUILD)/tsan -j $(JOBS) --target tst_geraetiqueta tst_telalivre tst_captura tst_previaetiqueta tst_impressoravirtual
-	@cd $(BUILD)/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1" \
+	@cd $(BUILD)/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 die_after_fork=0" \
 	  ctest -R '^(tst_geraetiqueta|tst_telalivre|tst_captura|tst_previaetiqueta|tst_impressoravirtual)$$' --output-on-failure
 
 bench: build-bench db
