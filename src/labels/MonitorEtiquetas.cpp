@@ -38,9 +38,10 @@ QStringList graficosBaixados(const QByteArray& documento)
     return nomes;
 }
 
-// Keeps the few documents that carry graphics; a graphic downloaded again replaces its older document.
+// Keeps the few documents that carry graphics, 16 MB at most, the oldest dropped first; a graphic
+// downloaded again replaces its older document.
 constexpr int kMaisDocumentosGraficos = 64;
-constexpr qsizetype kMaiorDocumentoGraficos = 8 << 20;
+constexpr qsizetype kMaisBytesGraficos = 16 << 20;
 
 // News of now, told to every listener.
 EnvioEtiqueta Envio(EnvioEtiqueta::Estado estado, quint64 id, const QString& porta, const QString& descricao)
@@ -85,12 +86,19 @@ quint64 avisaEnvio(const QString& porta, const QByteArray& documento)
     const QStringList graficos = graficosBaixados(documento);
     Estado& e = estado();
     std::lock_guard lock(e.m);
-    if (!graficos.isEmpty() && documento.size() <= kMaiorDocumentoGraficos) {
+    if (!graficos.isEmpty() && documento.size() <= kMaisBytesGraficos) {
         for (const QString& nome : graficos)
             e.graficos.removeIf([&](const auto& g) { return g.first == nome; });
         for (const QString& nome : graficos)
             e.graficos.append({nome, documento});
-        while (e.graficos.size() > kMaisDocumentosGraficos)
+        // (a document that downloads several graphics is shared, and counted once for each)
+        const auto bytes = [&] {
+            qsizetype total = 0;
+            for (const auto& g : std::as_const(e.graficos))
+                total += g.second.size();
+            return total;
+        };
+        while (e.graficos.size() > kMaisDocumentosGraficos || (e.graficos.size() > 1 && bytes() > kMaisBytesGraficos))
             e.graficos.removeFirst();
     }
     avisaTodos(e, envio);
