@@ -145,6 +145,8 @@ private slots:
     void tamanhoCopiasELog();
     void midia_data();
     void midia();
+    void fonteEscalavelMinima_data();
+    void fonteEscalavelMinima();
     void graficos_data();
     void graficos();
     void codigosLidos_data();
@@ -302,6 +304,30 @@ void TesteRenderizadorZpl::midia()
     QCOMPARE(img.size(), tamanho);
     QCOMPARE(Envoltorio(img), caixa);
     QVERIFY2(res.log.isEmpty(), qPrintable(res.log.join(QLatin1Char('\n'))));
+}
+
+// The printer's scalable font takes heights and widths from 10 dots: a smaller size asked is drawn
+// as 10 (sample 05 sets its fine print at ^A0B,8,7).
+void TesteRenderizadorZpl::fonteEscalavelMinima_data()
+{
+    QTest::addColumn<QByteArray>("pedida");
+    QTest::addColumn<QByteArray>("desenhada");
+    QTest::newRow("8 × 7") << QByteArray("^A0N,8,7") << QByteArray("^A0N,10,10");
+    QTest::newRow("1 × 1") << QByteArray("^A0N,1,1") << QByteArray("^A0N,10,10");
+    QTest::newRow("altura 5, largura 30") << QByteArray("^A0N,5,30") << QByteArray("^A0N,10,30");
+    QTest::newRow("girada (B)") << QByteArray("^A0B,8,7") << QByteArray("^A0B,10,10");
+    QTest::newRow("por ^CF") << QByteArray("^CF0,6,6") << QByteArray("^A0N,10,10");
+}
+
+void TesteRenderizadorZpl::fonteEscalavelMinima()
+{
+    QFETCH(QByteArray, pedida);
+    QFETCH(QByteArray, desenhada);
+    const QByteArray texto = "^FO100,100^FDPesagem 0123 - etiqueta^FS^XZ";
+    const zpl::Etiqueta a = Uma("^XA" + pedida + texto);
+    const zpl::Etiqueta b = Uma("^XA" + desenhada + texto);
+    QVERIFY(Envoltorio(b.imagem).height() >= 8);
+    QCOMPARE(a.imagem, b.imagem);
 }
 
 // The size of a symbol as the printer draws it: the ink's bounding box, to `folga` dots.

@@ -554,6 +554,9 @@ QPointF Formato::posicaoCampo(const QList<QByteArray>& p) const
     return QPointF(Inteiro(p, 0, 0) + lh_.x() - ls_, Inteiro(p, 1, 0) + lh_.y() + lt_);
 }
 
+// The smallest height and width of the scalable font, in dots.
+constexpr int kMenorEscalavel = 10;
+
 Fonte Formato::fonteEfetiva() const
 {
     Fonte f = campo_.fonte.value_or(cf_);
@@ -578,6 +581,11 @@ Fonte Formato::fonteEfetiva() const
             f.altura = cf_.altura;
             f.largura = cf_.largura;
         }
+        // the printer's scalable font is 10 dots or more each way: a smaller size asked is drawn at 10
+        if (f.altura > 0)
+            f.altura = std::max(f.altura, kMenorEscalavel);
+        if (f.largura > 0)
+            f.largura = std::max(f.largura, kMenorEscalavel);
         if (f.altura <= 0)
             f.altura = f.largura > 0 ? f.largura : std::max(1, int(std::lround(9 * escala)));
         if (f.largura <= 0)
