@@ -1,6 +1,9 @@
 // Renders a ZPL file to PNG images, one per label, without a printer:
 //   zpl-png [--dpmm 8] [--largura 813] [--altura 1219] etiqueta.zpl saida
 // writes saida-1.png, saida-2.png, ... and lists the commands it skipped on the error output.
+// --largura / --altura given are the label stock loaded in the printer: on stock with gaps or marks a
+// label is drawn as long as the stock, fields below ^LL included; without them each image is the
+// label's own size.
 #include "OpcoesSimulador.h"
 #include "RenderizadorZpl.h"
 
@@ -20,8 +23,8 @@ int main(int argc, char** argv)
     cli.setApplicationDescription(QStringLiteral("Desenha as etiquetas de um arquivo ZPL em PNG."));
     cli.addHelpOption();
     const QCommandLineOption dpmm(QStringLiteral("dpmm"), QStringLiteral("Pontos por milímetro (padrão 8)."), QStringLiteral("n"), QStringLiteral("8"));
-    const QCommandLineOption largura(QStringLiteral("largura"), QStringLiteral("Largura em pontos sem ^PW (padrão 813)."), QStringLiteral("pontos"), QStringLiteral("813"));
-    const QCommandLineOption altura(QStringLiteral("altura"), QStringLiteral("Altura em pontos sem ^LL (padrão 1219)."), QStringLiteral("pontos"), QStringLiteral("1219"));
+    const QCommandLineOption largura(QStringLiteral("largura"), QStringLiteral("Largura da mídia em pontos; sem ^PW, a da etiqueta (padrão 813)."), QStringLiteral("pontos"), QStringLiteral("813"));
+    const QCommandLineOption altura(QStringLiteral("altura"), QStringLiteral("Altura da mídia em pontos: em mídia com vãos ou marcas (^MN que não N nem V), a da etiqueta; sem ^LL, sempre (padrão 1219)."), QStringLiteral("pontos"), QStringLiteral("1219"));
     cli.addOptions({dpmm, largura, altura});
     cli.addPositionalArgument(QStringLiteral("etiqueta.zpl"), QStringLiteral("Arquivo ZPL."));
     cli.addPositionalArgument(QStringLiteral("saida"), QStringLiteral("Início do nome das imagens."));
@@ -34,7 +37,9 @@ int main(int argc, char** argv)
     const int k = OpcoesSimulador::Inteiro(cli, dpmm, 6, 24);
     const int w = OpcoesSimulador::Inteiro(cli, largura, 1, zpl::Renderizador::kMaiorLado);
     const int h = OpcoesSimulador::Inteiro(cli, altura, 1, zpl::Renderizador::kMaiorLado);
-    zpl::Renderizador r(k, QSize(w, h));
+    // the stock only when the operator names it: otherwise each label keeps its own ^LL
+    const QSize midia = cli.isSet(largura) || cli.isSet(altura) ? QSize(w, h) : QSize();
+    zpl::Renderizador r(k, QSize(w, h), midia);
     const zpl::Resultado res = r.renderiza(arquivo.readAll());
     for (const QString& linha : res.log)
         std::fprintf(stderr, "%s\n", qPrintable(linha));

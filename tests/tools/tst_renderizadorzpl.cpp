@@ -143,6 +143,10 @@ private slots:
     void comandos_data();
     void comandos();
     void tamanhoCopiasELog();
+    void midia_data();
+    void midia();
+    void fonteEscalavelMinima_data();
+    void fonteEscalavelMinima();
     void graficos_data();
     void graficos();
     void codigosLidos_data();
@@ -253,6 +257,77 @@ void TesteRenderizadorZpl::tamanhoCopiasELog()
     QCOMPARE(comentado.log.size(), 1);
     QVERIFY2(comentado.log.first().startsWith(QStringLiteral("^FO")) && comentado.log.first().contains(QStringLiteral("negativa")),
              qPrintable(comentado.log.first()));
+}
+
+// The label stock loaded in the printer: on stock with gaps or marks (the printer's default, ^MNY)
+// a label is as long as the stock and a field below ^LL prints; on continuous stock (^MNN, ^MNV)
+// ^LL is the length. With no stock given, each image is the label's own size. A 50-dot box at
+// (10, 700) is looked for where a printer loaded with the stock would print it.
+void TesteRenderizadorZpl::midia_data()
+{
+    QTest::addColumn<QByteArray>("zpl");
+    QTest::addColumn<QSize>("midia");
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<QRect>("caixa");  // empty: the box is past the label's end
+    const QSize estoque(813, 1626);
+    const QRect abaixo(10, 700, 50, 50);
+    const QByteArray caixa("^FO10,700^GB50,50,50^FS^XZ");
+    QTest::newRow("sem mídia: ^LL600 é o tamanho") << "^XA^LL600" + caixa << QSize() << QSize(813, 600) << QRect();
+    QTest::newRow("mídia com vãos (padrão): campo abaixo de ^LL impresso") << "^XA^LL600" + caixa << estoque << estoque << abaixo;
+    QTest::newRow("^MNY") << "^XA^MNY^LL600" + caixa << estoque << estoque << abaixo;
+    QTest::newRow("^MNW") << "^XA^MNW^LL600" + caixa << estoque << estoque << abaixo;
+    QTest::newRow("^MNM: marcas pretas") << "^XA^MNM,0^LL600" + caixa << estoque << estoque << abaixo;
+    QTest::newRow("^MNA: detectada na calibração") << "^XA^MNA^LL600" + caixa << estoque << estoque << abaixo;
+    QTest::newRow("^MNN: contínua, ^LL é o comprimento") << "^XA^MNN^LL600" + caixa << estoque << QSize(813, 600) << QRect();
+    QTest::newRow("^MNV: contínua de comprimento variável") << "^XA^MNV^LL600" + caixa << estoque << QSize(813, 600) << QRect();
+    QTest::newRow("^MNN de um formato anterior vale para o seguinte")
+        << "^XA^MNN^XZ^XA^LL600" + caixa << estoque << QSize(813, 600) << QRect();
+    QTest::newRow("contínua sem ^LL: o comprimento da mídia") << "^XA^MNN" + caixa << estoque << estoque << abaixo;
+    QTest::newRow("^PW mais estreito que a mídia") << "^XA^PW400^LL600" + caixa << estoque << QSize(400, 1626) << abaixo;
+    QTest::newRow("^LL maior que a mídia passa do vão") << QByteArray("^XA^LL2000^FO10,1800^GB50,50,50^FS^XZ") << estoque << QSize(813, 2000)
+                                                      << QRect(10, 1800, 50, 50);
+    // turned 180° over the whole stock, not over the first 600 dots
+    QTest::newRow("^POI gira na mídia inteira") << QByteArray("^XA^POI^LL600^FO10,10^GB50,50,50^FS^XZ") << estoque << estoque
+                                                << QRect(813 - 60, 1626 - 60, 50, 50);
+}
+
+void TesteRenderizadorZpl::midia()
+{
+    QFETCH(QByteArray, zpl);
+    QFETCH(QSize, midia);
+    QFETCH(QSize, tamanho);
+    QFETCH(QRect, caixa);
+    zpl::Renderizador r(8, QSize(813, 1219), midia);
+    const zpl::Resultado res = r.renderiza(zpl);
+    QCOMPARE(res.etiquetas.size(), 1);
+    const QImage& img = res.etiquetas.first().imagem;
+    QCOMPARE(img.size(), tamanho);
+    QCOMPARE(Envoltorio(img), caixa);
+    QVERIFY2(res.log.isEmpty(), qPrintable(res.log.join(QLatin1Char('\n'))));
+}
+
+// The printer's scalable font takes heights and widths from 10 dots: a smaller size asked is drawn
+// as 10 (sample 05 sets its fine print at ^A0B,8,7).
+void TesteRenderizadorZpl::fonteEscalavelMinima_data()
+{
+    QTest::addColumn<QByteArray>("pedida");
+    QTest::addColumn<QByteArray>("desenhada");
+    QTest::newRow("8 × 7") << QByteArray("^A0N,8,7") << QByteArray("^A0N,10,10");
+    QTest::newRow("1 × 1") << QByteArray("^A0N,1,1") << QByteArray("^A0N,10,10");
+    QTest::newRow("altura 5, largura 30") << QByteArray("^A0N,5,30") << QByteArray("^A0N,10,30");
+    QTest::newRow("girada (B)") << QByteArray("^A0B,8,7") << QByteArray("^A0B,10,10");
+    QTest::newRow("por ^CF") << QByteArray("^CF0,6,6") << QByteArray("^A0N,10,10");
+}
+
+void TesteRenderizadorZpl::fonteEscalavelMinima()
+{
+    QFETCH(QByteArray, pedida);
+    QFETCH(QByteArray, desenhada);
+    const QByteArray texto = "^FO100,100^FDPesagem 0123 - etiqueta^FS^XZ";
+    const zpl::Etiqueta a = Uma("^XA" + pedida + texto);
+    const zpl::Etiqueta b = Uma("^XA" + desenhada + texto);
+    QVERIFY(Envoltorio(b.imagem).height() >= 8);
+    QCOMPARE(a.imagem, b.imagem);
 }
 
 // The size of a symbol as the printer draws it: the ink's bounding box, to `folga` dots.
@@ -485,7 +560,7 @@ void TesteRenderizadorZpl::amostras()
     QFETCH(double, limite);
     if (arquivo.isEmpty())
         QSKIP("amostras ZPL públicas não encontradas");
-    zpl::Renderizador r(8, QSize(813, 1626));
+    zpl::Renderizador r(8, QSize(813, 1626), QSize(813, 1626));  // a printer loaded with 4 × 8 in labels
     const zpl::Resultado res = r.renderiza(Arquivo(arquivo));
     QVERIFY(!res.etiquetas.isEmpty());
     for (const QString& l : res.log)
@@ -535,7 +610,7 @@ void TesteRenderizadorZpl::marcas()
         const QStringList arquivos = dir.entryList({numero + QStringLiteral("-*.zpl")}, QDir::Files);
         QCOMPARE(arquivos.size(), 1);
         const QString base = QFileInfo(arquivos.first()).completeBaseName();
-        zpl::Renderizador r(8, QSize(813, 1626));
+        zpl::Renderizador r(8, QSize(813, 1626), QSize(813, 1626));  // a printer loaded with 4 × 8 in labels
         const zpl::Resultado res = r.renderiza(Arquivo(dir.filePath(arquivos.first())));
         QVERIFY(!res.etiquetas.isEmpty());
         const QString referencia = dir.filePath(QStringLiteral("reference/%1.png").arg(base));

@@ -458,6 +458,7 @@ private:
     bool utf8_ = false;
     bool lr_ = false;
     bool po180_ = false, pmEspelho_ = false;
+    bool midiaContinua_ = false;  // ^MNN or ^MNV
     QHash<char, char> aliasFonte_;
 
     // this format
@@ -484,8 +485,14 @@ void Formato::comeca()
 QPainter& Formato::pintor()
 {
     if (!pintor_) {
-        const int w = std::clamp(pw_ > 0 ? pw_ : r_.tamanhoPadrao().width(), 1, Renderizador::kMaiorLado);
-        const int h = std::clamp(ll_ > 0 ? ll_ : r_.tamanhoPadrao().height(), 1, Renderizador::kMaiorLado);
+        // with the stock known, a label with no ^PW is as wide as the stock; on media with gaps or
+        // marks the printer prints to the next gap whatever ^LL says (a longer ^LL runs over it)
+        const QSize midia = r_.midia().isValid() ? r_.midia() : QSize();
+        const int w = std::clamp(pw_ > 0 ? pw_ : midia.isValid() ? midia.width() : r_.tamanhoPadrao().width(), 1, Renderizador::kMaiorLado);
+        int h = ll_ > 0 ? ll_ : midia.isValid() ? midia.height() : r_.tamanhoPadrao().height();
+        if (midia.isValid() && !midiaContinua_)
+            h = std::max(h, midia.height());
+        h = std::clamp(h, 1, Renderizador::kMaiorLado);
         imagem_ = QImage(w, h, QImage::Format_RGB32);
         imagem_.fill(Qt::white);
         pintor_ = std::make_unique<QPainter>(&imagem_);
@@ -547,6 +554,9 @@ QPointF Formato::posicaoCampo(const QList<QByteArray>& p) const
     return QPointF(Inteiro(p, 0, 0) + lh_.x() - ls_, Inteiro(p, 1, 0) + lh_.y() + lt_);
 }
 
+// The smallest height and width of the scalable font, in dots.
+constexpr int kMenorEscalavel = 10;
+
 Fonte Formato::fonteEfetiva() const
 {
     Fonte f = campo_.fonte.value_or(cf_);
@@ -571,6 +581,11 @@ Fonte Formato::fonteEfetiva() const
             f.altura = cf_.altura;
             f.largura = cf_.largura;
         }
+        // the printer's scalable font is 10 dots or more each way: a smaller size asked is drawn at 10
+        if (f.altura > 0)
+            f.altura = std::max(f.altura, kMenorEscalavel);
+        if (f.largura > 0)
+            f.largura = std::max(f.largura, kMenorEscalavel);
         if (f.altura <= 0)
             f.altura = f.largura > 0 ? f.largura : std::max(1, int(std::lround(9 * escala)));
         if (f.largura <= 0)
@@ -1298,7 +1313,12 @@ void Formato::executa(const Comando& c)
             guardaGrafico(c, q.value(0).trimmed() + ".GRF", 3);
         else
             log(c, QStringLiteral("só gráficos GRF em hexadecimal são guardados"));
-    } else if (k == "FX" || k == "FS" || k == "MM" || k == "MN" || k == "MT" || k == "MD" || k == "PR" || k == "JM" ||
+    } else if (k == "MN") {
+        // ^MNa: N continuous, V continuous of variable length; Y and W (gaps), M (marks) and
+        // A (found at calibration) are labels of the stock's length
+        const char a = Letra(p, 0, midiaContinua_ ? 'N' : 'Y');
+        midiaContinua_ = a == 'N' || a == 'V';
+    } else if (k == "FX" || k == "FS" || k == "MM" || k == "MT" || k == "MD" || k == "PR" || k == "JM" ||
                k == "JU" || k == "JZ" || k == "MF" || k == "XB" || k == "SD" || k == "TA" || k == "JS" || k == "SZ" ||
                k == "MC" || k == "CV" || k == "DN" || k == "HS" || k == "JO" || k == "PF" || k == "FN" || k == "PH" ||
                k == "JA" || k == "JC" || k == "JR" || k == "HH" || k == "HI" || k == "CC" || k == "CT" || k == "CD") {
@@ -1311,7 +1331,10 @@ void Formato::executa(const Comando& c)
 
 }  // namespace
 
-Renderizador::Renderizador(int dpmm, QSize tamanhoPadrao) : dpmm_(std::clamp(dpmm, 6, 24)), tamanhoPadrao_(tamanhoPadrao) {}
+Renderizador::Renderizador(int dpmm, QSize tamanhoPadrao, QSize midia)
+    : dpmm_(std::clamp(dpmm, 6, 24)), tamanhoPadrao_(tamanhoPadrao), midia_(midia.isValid() && !midia.isEmpty() ? midia : QSize())
+{
+}
 
 QString Renderizador::nomeGrafico(const QString& texto)
 {

@@ -38,8 +38,12 @@ struct Resultado {
 class Renderizador {
 public:
     // dpmm: dots per millimetre (8 = 203 dpi); tamanho: the label in dots when the format gives no
-    // ^PW / ^LL.
-    explicit Renderizador(int dpmm = 8, QSize tamanhoPadrao = {813, 1219});
+    // ^PW / ^LL. midia: the label stock loaded in the printer, in dots (none by default: each image
+    // is the label's own size). Given, and while the media is tracked by its gaps or marks (^MN
+    // other than N or V, as a printer is set by default), a label is as long as the stock, not as
+    // ^LL says, and fields below ^LL are drawn, as the printer prints them; on continuous media
+    // ^LL is the length.
+    explicit Renderizador(int dpmm = 8, QSize tamanhoPadrao = {813, 1219}, QSize midia = {});
 
     Resultado renderiza(const QByteArray& documento);
 
@@ -51,6 +55,7 @@ public:
 
     int dpmm() const { return dpmm_; }
     QSize tamanhoPadrao() const { return tamanhoPadrao_; }
+    QSize midia() const { return midia_; }
 
     // Limits that keep a hostile document from taking the memory.
     static constexpr int kMaiorLado = 4000;            // dots (500 mm at 8 dots/mm)
@@ -59,6 +64,7 @@ public:
 private:
     int dpmm_;
     QSize tamanhoPadrao_;
+    QSize midia_;
     QHash<QString, QImage> graficos_;
 };
 
