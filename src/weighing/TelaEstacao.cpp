@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1079,8 +1080,13 @@ void TelaEstacao::ColocaPainelEtiqueta()
 
 void TelaEstacao::TamanhoDaTela(int largura, int altura)
 {
-    // the window opens wide enough for the screen's area and the panel
-    resize(largura + (painelEtiqueta ? painelEtiqueta->width() : 0), altura);
+    // the window opens wide enough for the screen's area and the panel; on a display where the
+    // station fits alone and not with the panel beside it, the panel starts closed (F12 opens it)
+    // rather than push the station's right side off the display
+    const int livre = screen() ? screen()->availableGeometry().width() : 0;
+    if (painelEtiqueta && largura <= livre && largura + painelEtiqueta->width() > livre)
+        painelEtiqueta->hide();
+    resize(largura + (painelEtiqueta && !painelEtiqueta->isHidden() ? painelEtiqueta->width() : 0), altura);
 }
 
 void TelaEstacao::AlternaPainelEtiqueta()

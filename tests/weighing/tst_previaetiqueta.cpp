@@ -266,6 +266,38 @@ private slots:
         QVERIFY(Tinta(depois.imagem(), QRect(100, 100, 64, 64)) > 0.99);
     }
 
+    // A display 1366 dots wide: the hook station (1104) fits it alone but not with the panel beside it;
+    // the panel starts closed, the window is the station's own size, and F12 opens the panel. The
+    // test runs itself again on an offscreen display of that width.
+    void telaEstreita()
+    {
+        if (qEnvironmentVariableIsSet("PESAGEM_TELA_ESTREITA")) {
+            QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().width(), 1366);
+            abre(false);
+            QVERIFY(painel() && painel()->isHidden());
+            QCOMPARE(estacao->width(), 1104);
+            tecla(Qt::Key_F12);
+            QVERIFY(painel()->isVisible());
+            return;
+        }
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("tela.json"));
+        QFile f(config);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "Estreita", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("PESAGEM_TELA_ESTREITA"), QStringLiteral("1"));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("telaEstreita")});
+        QVERIFY(filho.waitForFinished(240000));
+        const QByteArray saida = filho.readAll();
+        QVERIFY2(filho.exitCode() == 0 && saida.contains("PASS   : TestPreviaEtiqueta::telaEstreita()"), saida.constData());
+    }
+
     // station/label_preview 0: no panel and the window of the screen's own size; F12 says why.
     void desligada()
     {
