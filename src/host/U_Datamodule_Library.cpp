@@ -89,8 +89,29 @@ TDataModule_Library::~TDataModule_Library()
 {
     if (cxLocalizer_)
         QCoreApplication::removeTranslator(cxLocalizer_.get());
+    if (traducaoTelas_)
+        QCoreApplication::removeTranslator(traducaoTelas_.get());
     // a borrowed connection is let go, never closed
     Database1.close();
+}
+
+void TDataModule_Library::setIdiomaAtivo(int idioma)
+{
+    idiomaAtivo_ = idioma;
+    if (traducaoTelas_) {
+        QCoreApplication::removeTranslator(traducaoTelas_.get());
+        traducaoTelas_.reset();
+    }
+    const QLatin1String sufixo(idioma == 2 ? "es" : idioma == 3 ? "en" : "");
+    if (sufixo.isEmpty() || !QCoreApplication::instance())
+        return;
+    // the catalogues are built into the library (lrelease at build time)
+    auto traducao = std::make_unique<QTranslator>();
+    const QString arquivo = QStringLiteral(":/pesagem/i18n/pesagem_%1.qm").arg(sufixo);
+    if (traducao->load(arquivo) && QCoreApplication::installTranslator(traducao.get()))
+        traducaoTelas_ = std::move(traducao);
+    else
+        qWarning().noquote() << "catálogo de tradução não carregado:" << arquivo;
 }
 
 bool LibraryLoaded() { return g_loaded; }

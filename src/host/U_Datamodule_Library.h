@@ -23,7 +23,11 @@ public:
 
     // Active language of the screens' translation dispatcher: 1 Portuguese, 2 Spanish, 3 English.
     int idiomaAtivo() const { return idiomaAtivo_; }
-    void setIdiomaAtivo(int idioma) { idiomaAtivo_ = idioma; }
+    // The language handed over: 2 Spanish and 3 English install their catalogue for the texts of the
+    // screens made from now on; 1, and any other number, leaves the texts in Portuguese, their own.
+    void setIdiomaAtivo(int idioma);
+    // The catalogue installed for the active language (none for Portuguese).
+    const QTranslator* traducaoTelas() const { return traducaoTelas_.get(); }
     static const QStringList& idiomas();
 
     // True when "traducaodevexpress.ini" beside the host's executable was loaded.
@@ -32,6 +36,7 @@ public:
 private:
     int idiomaAtivo_ = 1;
     std::unique_ptr<QTranslator> cxLocalizer_;
+    std::unique_ptr<QTranslator> traducaoTelas_;
 };
 
 extern TDataModule_Library* DataModule_Library;

@@ -255,13 +255,13 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     setSizeGripEnabled(true);
     setKeyPreview(true);
 
-    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"),
+    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a tela"),
                            QStyle::SP_DialogCloseButton);
     connect(B_Sair, &QToolButton::clicked, this, Guarded([this] { B_SairClick(); }));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1 = PopupMenu3->addAction(tr("&Sair"));
     Sair1->setObjectName(QStringLiteral("Sair1"));
     // shown in the menu; the key itself is taken by FormKeyDown wherever the focus is
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));

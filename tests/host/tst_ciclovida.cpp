@@ -4,6 +4,7 @@
 #include "FuncoesBanco.h"
 #include "Settings.h"
 #include "TestSupport.h"
+#include "C_Form5.h"
 #include "U_Datamodule_Library.h"
 
 #include <QtTest>
@@ -86,6 +87,32 @@ private slots:
         QVERIFY(q.exec("SELECT string_agg(name || '=' || c_value, ';' ORDER BY n_value) FROM zelta.zelta_session") && q.next());
         QCOMPARE(q.value(0).toString(), QString("*BDE*LANGUAGE=3;*BDE*DEFAULT COMPANY=2;*BDE*SERVER NAME=outro"));
         QVERIFY(q.exec("DELETE FROM zelta.zelta_session"));
+    }
+
+    // The language handed over translates the screens made afterwards: Spanish, English, and
+    // Portuguese for 1 and for any other number.
+    void languageTranslatesTheScreensOpenedAfterwards_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("sair");
+        QTest::newRow("1 Portuguese") << "1" << "&Sair";
+        QTest::newRow("2 Spanish") << "2" << "&Salir";
+        QTest::newRow("3 English") << "3" << "E&xit";
+        QTest::newRow("4: Portuguese") << "4" << "&Sair";
+        QTest::newRow("not a number: Portuguese") << "ingles" << "&Sair";
+    }
+    void languageTranslatesTheScreensOpenedAfterwards()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, sair);
+        // Spanish first, so that what follows must also take it away
+        sessionRows("('*BDE*LANGUAGE', '2', 1)");
+        LibraryDBSync(&host);
+        sessionRows(QStringLiteral("('*BDE*LANGUAGE', '%1', 1)").arg(idioma));
+        LibraryDBSync(&host);
+        TF_Single_Form5 tela;
+        QCOMPARE(tela.B_Sair->text(), sair);
+        QCOMPARE(tela.Sair1->text(), sair);
     }
 
     void languageThatIsNotAnInteger()
