@@ -6,7 +6,7 @@ what=${1:-all}
 db_pkgs=(postgresql-15 postgresql-client-15)
 build_pkgs=(cmake ninja-build g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql qt6-serialport-dev qt6-multimedia-dev
-  libqt6opengl6-dev libpq-dev libbenchmark-dev socat fonts-dejavu-core
+  libqt6opengl6-dev libpq-dev libbenchmark-dev socat fonts-dejavu-core qt6-l10n-tools qt6-tools-dev
   libcups2-dev
   libzint-dev zbar-tools dmtx-utils fonts-dejavu-extra
   python3-pil python3-numpy)
