@@ -93,6 +93,133 @@ The system will reconnect by itself.</translation>
     </message>
 </context>
 <context>
+    <name>TF_PesagemGancheira</name>
+    <message>
+        <source>Pesagem Gancheira</source>
+        <translation>Hook Weighing</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem</source>
+        <translation>&amp;Weighing</translation>
+    </message>
+    <message>
+        <source>Abre a tela de pesagem</source>
+        <translation>Opens the weighing screen</translation>
+    </message>
+    <message>
+        <source>&amp;Montar Gancheira</source>
+        <translation>&amp;Build Hook Pallet</translation>
+    </message>
+    <message>
+        <source>Montagem de  Pallet Gancheira</source>
+        <translation>Hook pallet assembly</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Load GRF graphics</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Data Movimento:</source>
+        <translation>Movement date:</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Qtde. Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Operação não permitida para Versão de Controle de Estoque diferente de 2!</source>
+        <translation>Not allowed with a stock control version other than 2!</translation>
+    </message>
+    <message>
+        <source>Terminal: %1</source>
+        <translation>Terminal: %1</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!</source>
+        <translation>Terminal: %1. The scale / reader must be set up for this workstation!</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem linha de produção liberada para pesagem!</source>
+        <translation>User %1 has no production line released for weighing!</translation>
+    </message>
+    <message>
+        <source>A tela de %1 ainda não está disponível nesta versão.</source>
+        <translation>The %1 screen is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar pesagem! <byte value="xd"/>Informe uma Data de Movimento!</source>
+        <translation>Weighing cannot start! <byte value="xd"/>Enter a movement date!</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>%1</source>
+        <translation>Weighing cannot start! <byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção %1 ativa  para a linha %2 !</source>
+        <translation>Weighing cannot start! <byte value="xd"/>There is no active %1 production order for line %2!</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>carcass hanging</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>deboning</translation>
+    </message>
+    <message>
+        <source>pesagem</source>
+        <translation>weighing</translation>
+    </message>
+    <message>
+        <source>Não é possível Montar Gancheira! <byte value="xd"/>Informe uma Data de Movimento!</source>
+        <translation>The hook pallet cannot be built! <byte value="xd"/>Enter a movement date!</translation>
+    </message>
+    <message>
+        <source>montagem de pallet gancheira</source>
+        <translation>hook pallet assembly</translation>
+    </message>
+    <message>
+        <source>carga de GRF</source>
+        <translation>GRF graphics upload</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>

@@ -93,6 +93,133 @@ El sistema intentará reconectarse automáticamente.</translation>
     </message>
 </context>
 <context>
+    <name>TF_PesagemGancheira</name>
+    <message>
+        <source>Pesagem Gancheira</source>
+        <translation>Pesaje en Gancho</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem</source>
+        <translation>&amp;Pesaje</translation>
+    </message>
+    <message>
+        <source>Abre a tela de pesagem</source>
+        <translation>Abre la pantalla de pesaje</translation>
+    </message>
+    <message>
+        <source>&amp;Montar Gancheira</source>
+        <translation>&amp;Armar Gancho</translation>
+    </message>
+    <message>
+        <source>Montagem de  Pallet Gancheira</source>
+        <translation>Armado de pallet de gancho</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Data Movimento:</source>
+        <translation>Fecha de movimiento:</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Qtde. Peças</source>
+        <translation>Cant. piezas</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Operação não permitida para Versão de Controle de Estoque diferente de 2!</source>
+        <translation>¡Operación no permitida para una versión de control de stock distinta de 2!</translation>
+    </message>
+    <message>
+        <source>Terminal: %1</source>
+        <translation>Terminal: %1</translation>
+    </message>
+    <message>
+        <source>Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!</source>
+        <translation>Terminal: %1. ¡Es necesario parametrizar la balanza / lector para esta estación!</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem linha de produção liberada para pesagem!</source>
+        <translation>¡El usuario %1 no tiene línea de producción habilitada para pesaje!</translation>
+    </message>
+    <message>
+        <source>A tela de %1 ainda não está disponível nesta versão.</source>
+        <translation>La pantalla de %1 todavía no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar pesagem! <byte value="xd"/>Informe uma Data de Movimento!</source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡Informe una fecha de movimiento!</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>%1</source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Não é possível iniciar a pesagem! <byte value="xd"/>Não existe Ordem de Produção %1 ativa  para a linha %2 !</source>
+        <translation>¡No es posible iniciar el pesaje! <byte value="xd"/>¡No existe orden de producción de %1 activa para la línea %2!</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Playa de faena</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Desposte</translation>
+    </message>
+    <message>
+        <source>pesagem</source>
+        <translation>pesaje</translation>
+    </message>
+    <message>
+        <source>Não é possível Montar Gancheira! <byte value="xd"/>Informe uma Data de Movimento!</source>
+        <translation>¡No es posible armar el gancho! <byte value="xd"/>¡Informe una fecha de movimiento!</translation>
+    </message>
+    <message>
+        <source>montagem de pallet gancheira</source>
+        <translation>armado de pallet de gancho</translation>
+    </message>
+    <message>
+        <source>carga de GRF</source>
+        <translation>carga de GRF</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>

@@ -42,17 +42,17 @@ TF_PesagemGancheira::Telas& TF_PesagemGancheira::telas()
 TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesagemGancheira"));
-    setWindowTitle(QStringLiteral("Pesagem Gancheira"));
+    setWindowTitle(tr("Pesagem Gancheira"));
     resize(1104, 652);
     b_detalhe->hide();
     b_imprime->hide();
 
     AdicionaDivisor();
-    btnPesagem = AdicionaBotao(QStringLiteral("btnPesagem"), QStringLiteral("&Pesagem"), QStringLiteral("Abre a tela de pesagem"),
+    btnPesagem = AdicionaBotao(QStringLiteral("btnPesagem"), tr("&Pesagem"), tr("Abre a tela de pesagem"),
                                QStyle::SP_MediaPlay);
-    btnMontarGancheira = AdicionaBotao(QStringLiteral("btnMontarGancheira"), QStringLiteral("&Montar Gancheira"),
-                                       QStringLiteral("Montagem de  Pallet Gancheira"), QStyle::SP_FileDialogNewFolder);
-    btnCarregarGRF = AdicionaBotao(QStringLiteral("btnCarregarGRF"), QStringLiteral("&Carregar GRF"), QStringLiteral("Carregar GRF"),
+    btnMontarGancheira = AdicionaBotao(QStringLiteral("btnMontarGancheira"), tr("&Montar Gancheira"),
+                                       tr("Montagem de  Pallet Gancheira"), QStyle::SP_FileDialogNewFolder);
+    btnCarregarGRF = AdicionaBotao(QStringLiteral("btnCarregarGRF"), tr("&Carregar GRF"), tr("Carregar GRF"),
                                    QStyle::SP_ArrowUp);
 
     Q_Linha = new Query(kDataBase, this);
@@ -101,9 +101,9 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(par
     edtDataMovimento->setFixedWidth(130);
     lblTerminal_ = rotulo(QString(), filtro);
     lblTerminal_->setObjectName(QStringLiteral("lblTerminal"));
-    grade->addWidget(rotulo(QStringLiteral("Linha:"), filtro), 0, 0);
+    grade->addWidget(rotulo(tr("Linha:"), filtro), 0, 0);
     grade->addWidget(cmbLinha, 0, 1);
-    grade->addWidget(rotulo(QStringLiteral("Data Movimento:"), filtro), 0, 2);
+    grade->addWidget(rotulo(tr("Data Movimento:"), filtro), 0, 2);
     grade->addWidget(edtDataMovimento, 0, 3);
     grade->setColumnStretch(4, 1);
     grade->addWidget(lblTerminal_, 0, 5, Qt::AlignRight);
@@ -114,12 +114,12 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(par
     TDBGridModel* modelo = grdQuarteio->setQuery(Q_Quarteio);
     modelo->setCampos({QStringLiteral("op"), QStringLiteral("codigo_produto"), QStringLiteral("descricao"), QStringLiteral("qtde_pecas"),
                        QStringLiteral("peso_bruto"), QStringLiteral("peso_liquido")});
-    modelo->setTitulo(QStringLiteral("op"), QStringLiteral("OP"));
-    modelo->setTitulo(QStringLiteral("codigo_produto"), QStringLiteral("Produto"));
-    modelo->setTitulo(QStringLiteral("descricao"), QStringLiteral("Descrição"));
-    modelo->setTitulo(QStringLiteral("qtde_pecas"), QStringLiteral("Qtde. Peças"));
-    modelo->setTitulo(QStringLiteral("peso_bruto"), QStringLiteral("Peso Bruto"));
-    modelo->setTitulo(QStringLiteral("peso_liquido"), QStringLiteral("Peso Líquido"));
+    modelo->setTitulo(QStringLiteral("op"), tr("OP"));
+    modelo->setTitulo(QStringLiteral("codigo_produto"), tr("Produto"));
+    modelo->setTitulo(QStringLiteral("descricao"), tr("Descrição"));
+    modelo->setTitulo(QStringLiteral("qtde_pecas"), tr("Qtde. Peças"));
+    modelo->setTitulo(QStringLiteral("peso_bruto"), tr("Peso Bruto"));
+    modelo->setTitulo(QStringLiteral("peso_liquido"), tr("Peso Líquido"));
     const QString formatoPeso = QStringLiteral(",0.000;(,0.000)");
     modelo->setFormato(QStringLiteral("qtde_pecas"), QStringLiteral(",0.0"));
     modelo->setFormato(QStringLiteral("peso_bruto"), formatoPeso);
@@ -131,8 +131,8 @@ TF_PesagemGancheira::TF_PesagemGancheira(QWidget* parent) : TF_Consult_Form5(par
     corpo->addWidget(grdQuarteio, 1);
 
     PopupMenu1 = new QMenu(this);
-    Localizar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
-    Pesagem1 = PopupMenu1->addAction(QStringLiteral("&Pesagem"));
+    Localizar1 = PopupMenu1->addAction(tr("&Localizar"));
+    Pesagem1 = PopupMenu1->addAction(tr("&Pesagem"));
     grdQuarteio->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grdQuarteio, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(grdQuarteio->viewport()->mapToGlobal(p)); });
@@ -152,8 +152,8 @@ void TF_PesagemGancheira::FormCreate()
 {
     const QVariant versao = LeConfiguracao(QStringLiteral("VERSAO_CONTROLE_ESTOQUE"));
     if (versao.isNull() || versao.toDouble() != 2) {
-        MessageService::show({Message::Kind::Error, QStringLiteral("Erro"),
-                              QStringLiteral("Operação não permitida para Versão de Controle de Estoque diferente de 2!"), {}, 0, false},
+        MessageService::show({Message::Kind::Error, tr("Erro"),
+                              tr("Operação não permitida para Versão de Controle de Estoque diferente de 2!"), {}, 0, false},
                              this);
         // closes as soon as the screen can
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -184,7 +184,7 @@ void TF_PesagemGancheira::setDataMovimento(const QDate& dia)
 void TF_PesagemGancheira::FormShow()
 {
     nomeTerminal = NomeTerminal();
-    lblTerminal_->setText(QStringLiteral("Terminal: %1").arg(nomeTerminal));
+    lblTerminal_->setText(tr("Terminal: %1").arg(nomeTerminal));
 
     Q_Linha->open();
     cmbLinha->clear();
@@ -247,8 +247,8 @@ void TF_PesagemGancheira::B_LocalizaClick()
     Q_Parametro_Balanca->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
     Q_Parametro_Balanca->open();
     if (Q_Parametro_Balanca->isEmpty()) {
-        MessageService::show({Message::Kind::Error, QStringLiteral("Erro"),
-                              QStringLiteral("Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!").arg(nomeTerminal),
+        MessageService::show({Message::Kind::Error, tr("Erro"),
+                              tr("Terminal: %1. É necessário parametrizar a Balança / Leitor para esta estação!").arg(nomeTerminal),
                               {}, 0, false},
                              this);
         return;
@@ -260,12 +260,12 @@ bool TF_PesagemGancheira::temLinha() const { return Q_Linha->isActive() && !Q_Li
 
 QString TF_PesagemGancheira::semLinha() const
 {
-    return QStringLiteral("O usuário %1 não tem linha de produção liberada para pesagem!").arg(UsuarioBanco());
+    return tr("O usuário %1 não tem linha de produção liberada para pesagem!").arg(UsuarioBanco());
 }
 
 void TF_PesagemGancheira::telaIndisponivel(const QString& tela)
 {
-    MessageService::information(QStringLiteral("A tela de %1 ainda não está disponível nesta versão.").arg(tela), this);
+    MessageService::information(tr("A tela de %1 ainda não está disponível nesta versão.").arg(tela), this);
 }
 
 void TF_PesagemGancheira::recusaSemData(const QString& texto)
@@ -279,10 +279,10 @@ void TF_PesagemGancheira::recusaSemData(const QString& texto)
 void TF_PesagemGancheira::btnPesagemClick()
 {
     if (!dataMovimento().isValid())
-        recusaSemData(QStringLiteral("Não é possível iniciar pesagem! \rInforme uma Data de Movimento!"));
+        recusaSemData(tr("Não é possível iniciar pesagem! \rInforme uma Data de Movimento!"));
 
     if (!temLinha()) {
-        ExibeMensagem(QStringLiteral("Não é possível iniciar a pesagem! \r%1").arg(semLinha()), 27, true);
+        ExibeMensagem(tr("Não é possível iniciar a pesagem! \r%1").arg(semLinha()), 27, true);
         ativa = false;
         throw SilentAbort();
     }
@@ -310,8 +310,8 @@ void TF_PesagemGancheira::btnPesagemClick()
         descricao_grupos = ordens.fieldByName(QStringLiteral("descricao_grupos")).asString();
         ativa = true;
     } else {
-        ExibeMensagem(QStringLiteral("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção %1 ativa  para a linha %2 !")
-                          .arg(origem == QLatin1String("T") ? QStringLiteral("Tendal") : QStringLiteral("Desossa"))
+        ExibeMensagem(tr("Não é possível iniciar a pesagem! \rNão existe Ordem de Produção %1 ativa  para a linha %2 !")
+                          .arg(origem == QLatin1String("T") ? tr("Tendal") : tr("Desossa"))
                           .arg(linha),
                       27, true);
         ativa = false;
@@ -321,7 +321,7 @@ void TF_PesagemGancheira::btnPesagemClick()
         if (telas().estacao)
             telas().estacao(this, tipoProcesso);
         else
-            telaIndisponivel(QStringLiteral("pesagem"));
+            telaIndisponivel(tr("pesagem"));
     }
 
     // the summary shows what the station recorded
@@ -331,11 +331,11 @@ void TF_PesagemGancheira::btnPesagemClick()
 void TF_PesagemGancheira::btnMontarGancheiraClick()
 {
     if (!dataMovimento().isValid())
-        recusaSemData(QStringLiteral("Não é possível Montar Gancheira! \rInforme uma Data de Movimento!"));
+        recusaSemData(tr("Não é possível Montar Gancheira! \rInforme uma Data de Movimento!"));
     if (telas().montagemPallet)
         telas().montagemPallet(this);
     else
-        telaIndisponivel(QStringLiteral("montagem de pallet gancheira"));
+        telaIndisponivel(tr("montagem de pallet gancheira"));
 }
 
 void TF_PesagemGancheira::btnCarregarGRFClick()
@@ -351,7 +351,7 @@ void TF_PesagemGancheira::btnCarregarGRFClick()
     if (telas().carregarGrf)
         telas().carregarGrf(this);
     else
-        telaIndisponivel(QStringLiteral("carga de GRF"));
+        telaIndisponivel(tr("carga de GRF"));
 }
 
 bool TF_PesagemGancheira::F_ValidaEnderecamentoBloqueado(double P_id_endereco_almoxarifado)
