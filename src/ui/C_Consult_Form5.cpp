@@ -10,16 +10,16 @@
 TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
     AdicionaDivisor();
-    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                               QStringLiteral("Localiza um registro"), QStyle::SP_FileDialogContentsView);
-    b_detalhe = AdicionaBotao(QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
-                              QStringLiteral("Exibir detalhes do item selecionado"), QStyle::SP_FileDialogDetailedView);
-    b_imprime = AdicionaBotao(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir os dados da consulta"), QStyle::SP_DriveFDIcon);
-    b_grafico = AdicionaBotao(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                              QStringLiteral("Exibir o gráfico da consulta"), QStyle::SP_FileDialogInfoView);
+    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), tr("&Localizar"),
+                               tr("Localiza um registro"), QStyle::SP_FileDialogContentsView);
+    b_detalhe = AdicionaBotao(QStringLiteral("b_detalhe"), tr("&Detalhes"),
+                              tr("Exibir detalhes do item selecionado"), QStyle::SP_FileDialogDetailedView);
+    b_imprime = AdicionaBotao(QStringLiteral("b_imprime"), tr("&Imprime"),
+                              tr("Imprimir os dados da consulta"), QStyle::SP_DriveFDIcon);
+    b_grafico = AdicionaBotao(QStringLiteral("b_grafico"), tr("&Gráfico"),
+                              tr("Exibir o gráfico da consulta"), QStyle::SP_FileDialogInfoView);
     b_grafico->hide();
     connect(B_Localiza, &QToolButton::clicked, this, Guarded([this] { B_LocalizaClick(); }));
 }

@@ -8,8 +8,8 @@ TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setWindowTitle(QStringLiteral("Filter5"));
     setKeyPreview(true);
-    SpeedButton2 = AdicionaBotao(QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), QString(), QStyle::SP_DialogOkButton);
-    SpeedButton1 = AdicionaBotao(QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), QString(),
+    SpeedButton2 = AdicionaBotao(QStringLiteral("SpeedButton2"), tr("&OK"), QString(), QStyle::SP_DialogOkButton);
+    SpeedButton1 = AdicionaBotao(QStringLiteral("SpeedButton1"), tr("&Cancela"), QString(),
                                  QStyle::SP_DialogCancelButton);
     SpeedButton2->setMinimumWidth(67);
     SpeedButton1->setMinimumWidth(67);

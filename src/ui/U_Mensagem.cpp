@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "MessageService.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -96,9 +97,9 @@ QLabel* rotuloMensagem(const QString& nome, QWidget* pai, const QString& familia
 // The centred row of the "&Sim", OK and "&Não" buttons of the large message screens.
 QHBoxLayout* linhaSimOkNao(QWidget* painel, const QString& legendaOk, QPushButton*& sim, QPushButton*& ok, QPushButton*& nao)
 {
-    sim = botao(QStringLiteral("SpeedButton2"), QStringLiteral("&Sim"), painel);
+    sim = botao(QStringLiteral("SpeedButton2"), QCoreApplication::translate("TF_Mensagem", "&Sim"), painel);
     ok = botao(QStringLiteral("SpeedButton1"), legendaOk, painel);
-    nao = botao(QStringLiteral("SpeedButton3"), QStringLiteral("&Não"), painel);
+    nao = botao(QStringLiteral("SpeedButton3"), QCoreApplication::translate("TF_Mensagem", "&Não"), painel);
     auto* linha = new QHBoxLayout;
     linha->addStretch(1);
     for (QPushButton* b : {sim, ok, nao})
@@ -147,7 +148,7 @@ void TPainelMensagem::paintEvent(QPaintEvent* event)
 TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_MensagemPadrao"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(710, 295);
     auto* fora = new QVBoxLayout(this);
@@ -160,9 +161,9 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent)
     lblMsg = rotuloMensagem(QStringLiteral("lblMsg"), painel, QStringLiteral("Verdana"), 16, Qt::red);
     dentro->addWidget(lblMsg, 1);
     auto* linha = new QHBoxLayout;
-    btnSim = botao(QStringLiteral("btnSim"), QStringLiteral("&Sim"), painel);
-    btnOk = botao(QStringLiteral("btnOk"), QStringLiteral("Ok"), painel);
-    btnNao = botao(QStringLiteral("btnNao"), QStringLiteral("&Não"), painel);
+    btnSim = botao(QStringLiteral("btnSim"), tr("&Sim"), painel);
+    btnOk = botao(QStringLiteral("btnOk"), tr("Ok"), painel);
+    btnNao = botao(QStringLiteral("btnNao"), tr("&Não"), painel);
     btnOk->setDefault(true);
     linha->addStretch(1);
     for (QPushButton* b : {btnSim, btnOk, btnNao})
@@ -216,7 +217,7 @@ void ExibeMensagem(const QString& texto, int tamanhoFonte, bool somErro)
 TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Mensagem"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(760, 222);
     auto* grade = new QGridLayout(this);
@@ -226,7 +227,7 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     auto* coluna = new QVBoxLayout(Panel1);
     coluna->setContentsMargins(10, 10, 10, 10);
     coluna->addStretch(1);
-    coluna->addLayout(linhaSimOkNao(Panel1, QStringLiteral("&Ok <F5>"), SpeedButton2, SpeedButton1, SpeedButton3));
+    coluna->addLayout(linhaSimOkNao(Panel1, tr("&Ok <F5>"), SpeedButton2, SpeedButton1, SpeedButton3));
     grade->addWidget(Panel1, 0, 0);
 
     pnlMsgLinhas = new QFrame(this);
@@ -237,7 +238,7 @@ TF_Mensagem::TF_Mensagem(QWidget* parent) : QDialog(parent)
     lblPnlMsg = rotuloMensagem(QStringLiteral("lblPnlMsg"), pnlMsgLinhas, QStringLiteral("Times New Roman"), 27, kVermelhoEscuro);
     lblPnlMsg->setFixedHeight(171 - 16);
     linhas->addWidget(lblPnlMsg);
-    btnOkMsg = botao(QStringLiteral("btnOkMsg"), QStringLiteral("&Ok <F5>"), pnlMsgLinhas);
+    btnOkMsg = botao(QStringLiteral("btnOkMsg"), tr("&Ok <F5>"), pnlMsgLinhas);
     linhas->addWidget(btnOkMsg, 0, Qt::AlignHCenter);
     grade->addWidget(pnlMsgLinhas, 0, 0);
 
@@ -315,7 +316,7 @@ void ExibeMensagemLinhas(const QString& texto, int tamanhoFonte)
 TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasMensagem"));
-    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowTitle(tr("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(896, 130);
     auto* fora = new QVBoxLayout(this);
