@@ -25,19 +25,6 @@ Estado& estado()
 std::atomic<quint64> g_proximoId{1};
 thread_local QString t_descricao;
 
-// The graphics a document downloads ("~DGR:LOGO.GRF,..." -> "R:LOGO.GRF"), by the names it gives.
-QStringList graficosBaixados(const QByteArray& documento)
-{
-    QStringList nomes;
-    static const QRegularExpression dg(QStringLiteral("[~^]DG([^,]*),"), QRegularExpression::CaseInsensitiveOption);
-    if (!documento.contains("DG") && !documento.contains("dg"))
-        return nomes;
-    auto it = dg.globalMatch(QString::fromLatin1(documento));
-    while (it.hasNext())
-        nomes << it.next().captured(1).trimmed().toUpper();
-    return nomes;
-}
-
 // Keeps the few documents that carry graphics, 16 MB at most, the oldest dropped first; a graphic
 // downloaded again replaces its older document.
 constexpr int kMaisDocumentosGraficos = 64;
@@ -62,6 +49,18 @@ void avisaTodos(Estado& e, const EnvioEtiqueta& envio)
         o(envio);
 }
 }  // namespace
+
+QStringList graficosBaixados(const QByteArray& documento)
+{
+    QStringList nomes;
+    static const QRegularExpression dg(QStringLiteral("[~^]DG([^,]*),"), QRegularExpression::CaseInsensitiveOption);
+    if (!documento.contains("DG") && !documento.contains("dg"))
+        return nomes;
+    auto it = dg.globalMatch(QString::fromLatin1(documento));
+    while (it.hasNext())
+        nomes << it.next().captured(1).trimmed().toUpper();
+    return nomes;
+}
 
 int inscreve(Ouvinte ouvinte)
 {

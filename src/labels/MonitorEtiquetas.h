@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -47,6 +48,10 @@ void avisaAguardando(const QString& porta, const QString& descricao);
 // The documents sent so far that download graphics to the printer (~DG, ^DG), oldest first, the
 // last one of each graphic: a panel opened later draws the labels that recall them.
 QList<QByteArray> documentosComGraficos();
+
+// The graphics a document downloads to the printer (~DG, ^DG), by the names it gives them
+// ("~DGR:LOGO.GRF,..." -> "R:LOGO.GRF"); empty for a document that downloads none.
+QStringList graficosBaixados(const QByteArray& documento);
 
 // While one lives, the documents this thread sends are described with its text.
 class Descricao {

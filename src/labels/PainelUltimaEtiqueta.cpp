@@ -19,11 +19,6 @@ QString descricaoDe(const EnvioEtiqueta& e)
 {
     return e.descricao.isEmpty() ? QStringLiteral("Documento") : e.descricao;
 }
-
-bool baixaGraficos(const QByteArray& documento)
-{
-    return documento.contains("~DG") || documento.contains("^DG") || documento.contains("~dg") || documento.contains("^dg");
-}
 }  // namespace
 
 PainelUltimaEtiqueta::PainelUltimaEtiqueta(QWidget* parent) : QFrame(parent)
@@ -172,7 +167,7 @@ void PainelUltimaEtiqueta::desenhaPendentes()
             graficosCarregados_ = true;
         }
         for (size_t i = 0; i + 1 < lote.size(); ++i)
-            if (baixaGraficos(lote[i].documento))
+            if (!MonitorEtiquetas::graficosBaixados(lote[i].documento).isEmpty())
                 renderizador_->renderiza(lote[i].documento);
         const EnvioEtiqueta& ultimo = lote.back();
         const zpl::Resultado r = renderizador_->renderiza(ultimo.documento);
