@@ -57,10 +57,16 @@ inline void AbreLancador(std::unique_ptr<TF_PesagemGancheira>& lancador)
     QVERIFY2(lancador->id_tabela_pcp > 0, qPrintable(mensagens.texts().join('|')));
 }
 
-// The library loaded on the operator's session of the test database, then the launcher.
-inline void AbreLancadorDoOperador(TestDatabase& db, QSqlDatabase& host, std::unique_ptr<TF_PesagemGancheira>& lancador)
+// The library loaded on the operator's session of the test database, in the language the ERP hands
+// over for the user (1 Portuguese, 2 Spanish, 3 English), then the launcher.
+inline void AbreLancadorDoOperador(TestDatabase& db, QSqlDatabase& host, std::unique_ptr<TF_PesagemGancheira>& lancador, int idioma = 1)
 {
     host = db.host(QStringLiteral("host"), QStringLiteral("OPERADOR"), QStringLiteral("balanca"));
+    if (idioma != 1) {
+        QSqlQuery sessao(host);
+        QVERIFY(sessao.exec(QStringLiteral("DELETE FROM zelta.zelta_session")));
+        QVERIFY(sessao.exec(QStringLiteral("INSERT INTO zelta.zelta_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '%1', 1)").arg(idioma)));
+    }
     LibraryLoad();
     LibraryDBSync(&host);
     AbreLancador(lancador);
@@ -174,7 +180,7 @@ inline void AbreCorteMenorSoltas(std::unique_ptr<TF_PesagemGancheiraDetalheCorte
     balanca.reset(servidor.nextPendingConnection());
     tela->cmbPortaImpressora->setCurrentText(pasta.filePath(QStringLiteral("etiquetas.prn")));
     TeclaNa(*tela, Qt::Key_F1);
-    QCOMPARE(tela->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
+    QVERIFY(tela->pesagemAberta());
     tela->chkGancheira->click();
     QVERIFY(!tela->chkGancheira->isChecked());
     Digita(tela->edtProduto, QStringLiteral("20012"));
@@ -201,11 +207,16 @@ public:
     void prepara()
     {
         preparaPosto();
+        preparaProduto();
+        AbreLancadorDoOperador(db, host, lancador);
+        QCOMPARE(lancador->id_tabela_pcp, 7002);
+    }
+    // The pointed brisket as a raw material weighing 10 kg gross.
+    void preparaProduto()
+    {
         db.admin("INSERT INTO zelta_mat.material (codigo_material, descricao) VALUES (9103, 'PONTA DE AGULHA')");
         db.admin("UPDATE zelta_ven.produto SET codigo_material = 9103, peso_liquido = 9.95 WHERE sequencial_produto = 1003");
         db.admin("INSERT INTO zelta_pcp.familia_materia_prima (id_familia_materia_prima, id_familia, codigo_material) VALUES (9901, 2, 9103)");
-        AbreLancadorDoOperador(db, host, lancador);
-        QCOMPARE(lancador->id_tabela_pcp, 7002);
     }
     // The workstation with its typed reader and the TCP scale played by the test (its records under
     // idParametro and the next number: each workstation on one database has its own).
