@@ -82,12 +82,12 @@ QSet<int> PacotesPreSelecionados(const QStringList& pacotes, const QStringList& 
 TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetaInternaGRF"));
-    setWindowTitle(QStringLiteral("Impressão Etiquetas GRF"));
+    setWindowTitle(tr("Impressão Etiquetas GRF"));
     resize(640, 460);
 
-    B_Enviar = AdicionaBotao(QStringLiteral("B_Enviar"), QStringLiteral("&Enviar"), QStringLiteral("Envia .GRF para a Impressora"),
+    B_Enviar = AdicionaBotao(QStringLiteral("B_Enviar"), tr("&Enviar"), tr("Envia .GRF para a Impressora"),
                              QStyle::SP_ArrowUp);
-    B_Porta = AdicionaBotao(QStringLiteral("B_Porta"), QStringLiteral("&Porta"), QStringLiteral("Porta Impressora"),
+    B_Porta = AdicionaBotao(QStringLiteral("B_Porta"), tr("&Porta"), tr("Porta Impressora"),
                             QStyle::SP_ComputerIcon);
     SairAoFimDaBarra(*this);  // Enviar, Porta, Sair
     connect(B_Enviar, &QToolButton::clicked, this, Guarded([this] { B_EnviarClick(); }));
@@ -119,8 +119,8 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
     modeloPacotes->setCampos({kSelecionado, kIdPacote, QStringLiteral("DESCRICAO")});
     modeloPacotes->setCampoSelecao(kSelecionado);
     modeloPacotes->setTitulo(kSelecionado, QString());
-    modeloPacotes->setTitulo(kIdPacote, QStringLiteral("Código Pacote"));
-    modeloPacotes->setTitulo(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição Pacote"));
+    modeloPacotes->setTitulo(kIdPacote, tr("Código Pacote"));
+    modeloPacotes->setTitulo(QStringLiteral("DESCRICAO"), tr("Descrição Pacote"));
     pacotes->addWidget(grdPacotes, 1);
     auto* botoes = new QHBoxLayout;
     auto botao = [this](const QString& nome, const QString& dica, QStyle::StandardPixmap glifo) {
@@ -132,9 +132,9 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return b;
     };
-    btnSelecionarTodos = botao(QStringLiteral("btnSelecionarTodos"), QStringLiteral("Selecionar Todos"), QStyle::SP_DialogYesButton);
-    btnDesmarcarTodos = botao(QStringLiteral("btnDesmarcarTodos"), QStringLiteral("Desmarcar Todos"), QStyle::SP_DialogNoButton);
-    btnInverterSelecao = botao(QStringLiteral("btnInverterSelecao"), QStringLiteral("Inverter Seleção"), QStyle::SP_BrowserReload);
+    btnSelecionarTodos = botao(QStringLiteral("btnSelecionarTodos"), tr("Selecionar Todos"), QStyle::SP_DialogYesButton);
+    btnDesmarcarTodos = botao(QStringLiteral("btnDesmarcarTodos"), tr("Desmarcar Todos"), QStyle::SP_DialogNoButton);
+    btnInverterSelecao = botao(QStringLiteral("btnInverterSelecao"), tr("Inverter Seleção"), QStyle::SP_BrowserReload);
     for (QToolButton* b : {btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao})
         botoes->addWidget(b);
     botoes->addStretch(1);
@@ -142,7 +142,7 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
     connect(btnSelecionarTodos, &QToolButton::clicked, this, Guarded([this] { btnSelecionarTodosClick(); }));
     connect(btnDesmarcarTodos, &QToolButton::clicked, this, Guarded([this] { btnDesmarcarTodosClick(); }));
     connect(btnInverterSelecao, &QToolButton::clicked, this, Guarded([this] { btnInverterSelecaoClick(); }));
-    PageControl1->addTab(TabPacotes, QStringLiteral("Pacotes"));
+    PageControl1->addTab(TabPacotes, tr("Pacotes"));
 
     TabLayouts = new QWidget(PageControl1);
     TabLayouts->setObjectName(QStringLiteral("TabLayouts"));
@@ -151,16 +151,16 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
     grdLayouts->setObjectName(QStringLiteral("grdLayouts"));
     TDBGridModel* modeloLayouts = grdLayouts->setQuery(Q_Layouts);
     modeloLayouts->setCampos({QStringLiteral("ID_LAYOUT_EXP"), QStringLiteral("DESCRICAO")});
-    modeloLayouts->setTitulo(QStringLiteral("ID_LAYOUT_EXP"), QStringLiteral("Código"));
-    modeloLayouts->setTitulo(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"));
+    modeloLayouts->setTitulo(QStringLiteral("ID_LAYOUT_EXP"), tr("Código"));
+    modeloLayouts->setTitulo(QStringLiteral("DESCRICAO"), tr("Descrição"));
     layouts->addWidget(grdLayouts, 1);
-    PageControl1->addTab(TabLayouts, QStringLiteral("Layouts Utilizados"));
+    PageControl1->addTab(TabLayouts, tr("Layouts Utilizados"));
 
     lblEnvio = new QLabel(AreaCliente);
     lblEnvio->setObjectName(QStringLiteral("lblEnvio"));
     pbEnvio = new QProgressBar(AreaCliente);
     pbEnvio->setObjectName(QStringLiteral("pbEnvio"));
-    pbEnvio->setFormat(QStringLiteral("%v de %m"));
+    pbEnvio->setFormat(tr("%v de %m"));
     corpo->addWidget(lblEnvio);
     corpo->addWidget(pbEnvio);
     lblEnvio->hide();
@@ -230,12 +230,12 @@ void TF_ImpressaoEtiquetaInternaGRF::B_SairClick()
 
 void TF_ImpressaoEtiquetaInternaGRF::B_EnviarClick()
 {
-    if (!MessageService::question(QStringLiteral("Deseja enviar os arquivos selecionados para a impressora ?"), this))
+    if (!MessageService::question(tr("Deseja enviar os arquivos selecionados para a impressora ?"), this))
         return;
     LimpaClausulaIn(1);
     const std::optional<QString> lida = LePortaImpressao();
     if (!lida || lida->isEmpty()) {
-        MessageService::error(QStringLiteral("A porta de impressão não foi selecionada!"), this);
+        MessageService::error(tr("A porta de impressão não foi selecionada!"), this);
         return;
     }
     const QString porta = *lida;
@@ -247,7 +247,7 @@ void TF_ImpressaoEtiquetaInternaGRF::B_EnviarClick()
     Q_Arquivos->close();
     Q_Arquivos->open();
     if (Q_Arquivos->isEmpty()) {
-        MessageService::warning(QStringLiteral("É Necessário selecionar ao menos um arquivo!"), this);
+        MessageService::warning(tr("É Necessário selecionar ao menos um arquivo!"), this);
         return;
     }
 
@@ -266,25 +266,25 @@ void TF_ImpressaoEtiquetaInternaGRF::B_EnviarClick()
     for (Q_Arquivos->first(); !Q_Arquivos->eof(); Q_Arquivos->next()) {
         const QString nome = Q_Arquivos->fieldByName(QStringLiteral("nome_arquivo")).asString().trimmed();
         const QString pacote = Q_Arquivos->fieldByName(QStringLiteral("DESCRICAO_PACOTE")).asString();
-        lblEnvio->setText(QStringLiteral("Enviando %1 do pacote %2 para %3").arg(nome, pacote, porta));
+        lblEnvio->setText(tr("Enviando %1 do pacote %2 para %3").arg(nome, pacote, porta));
         lblEnvio->repaint();
         try {
             EnviaArquivoGrf(porta, Q_Arquivos->fieldByName(QStringLiteral("arquivo")).asString());
         } catch (const std::exception& e) {
-            throw AppError(QStringLiteral("Não foi possível enviar o arquivo \"%1\" do pacote \"%2\" para a porta %3.\n%4")
+            throw AppError(tr("Não foi possível enviar o arquivo \"%1\" do pacote \"%2\" para a porta %3.\n%4")
                                .arg(nome, pacote, porta, MensagemDoErro(e)));
         }
         try {
             RegistraEnvio(porta, usuario, estacao);
         } catch (const std::exception& e) {
             // the database's refusal in the words of its error package, inside the message
-            throw AppError(QStringLiteral("O arquivo \"%1\" do pacote \"%2\" foi enviado para a porta %3, mas o registro do envio falhou.\n%4")
+            throw AppError(tr("O arquivo \"%1\" do pacote \"%2\" foi enviado para a porta %3, mas o registro do envio falhou.\n%4")
                                .arg(nome, pacote, porta, TF_Erro::MensagemTraduzida(MensagemDoErro(e))));
         }
         pbEnvio->setValue(Q_Arquivos->recNo() + 1);
         pbEnvio->repaint();
     }
-    MessageService::information(QStringLiteral("Registros Enviados com Sucesso!"), this);
+    MessageService::information(tr("Registros Enviados com Sucesso!"), this);
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include "Settings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ std::optional<QString> LePortaImpressao()
     if (!arquivo.exists())
         return std::nullopt;
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Não foi possível ler o arquivo da porta de impressão %1: %2")
+        throw AppError(QCoreApplication::translate("TF_PortaImpressao", "Não foi possível ler o arquivo da porta de impressão %1: %2")
                            .arg(arquivo.fileName(), arquivo.errorString()));
     QString linha = QString::fromUtf8(arquivo.readLine());
     while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r')))
@@ -51,7 +52,7 @@ void GravaPortaImpressao(const QString& porta)
     QSaveFile arquivo(caminho);
     const QByteArray linha = (kPrefixo + porta).toUtf8();
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(linha) != linha.size() || !arquivo.commit())
-        throw AppError(QStringLiteral("Não foi possível gravar o arquivo da porta de impressão %1: %2")
+        throw AppError(QCoreApplication::translate("TF_PortaImpressao", "Não foi possível gravar o arquivo da porta de impressão %1: %2")
                            .arg(caminho, arquivo.errorString()));
 }
 
@@ -66,17 +67,17 @@ void SairAoFimDaBarra(TF_Single_Form5& tela)
 TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PortaImpressao"));
-    setWindowTitle(QStringLiteral("Porta Impressão"));
+    setWindowTitle(tr("Porta Impressão"));
     resize(440, 200);
 
-    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QStringLiteral("Confirma a Porta de Impressão"),
+    B_OK = AdicionaBotao(QStringLiteral("B_OK"), tr("&OK"), tr("Confirma a Porta de Impressão"),
                          QStyle::SP_DialogOkButton);
     SairAoFimDaBarra(*this);
     connect(B_OK, &QToolButton::clicked, this, Guarded([this] { B_OKClick(); }));
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(10, 8, 10, 8);
-    GroupBox1 = new QGroupBox(QStringLiteral("Porta"), AreaCliente);
+    GroupBox1 = new QGroupBox(tr("Porta"), AreaCliente);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* grupo = new QVBoxLayout(GroupBox1);
     cmbPorta = new QComboBox(GroupBox1);
@@ -87,9 +88,9 @@ TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
                         QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("COM1"),
                         QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4")});
     cmbPorta->setCurrentIndex(-1);
-    cmbPorta->lineEdit()->setPlaceholderText(QStringLiteral("tcp://endereço:porta"));
+    cmbPorta->lineEdit()->setPlaceholderText(tr("tcp://endereço:porta"));
     grupo->addWidget(cmbPorta);
-    lblFormaRede = new QLabel(QStringLiteral("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"), GroupBox1);
+    lblFormaRede = new QLabel(tr("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"), GroupBox1);
     lblFormaRede->setObjectName(QStringLiteral("lblFormaRede"));
     lblFormaRede->setWordWrap(true);
     grupo->addWidget(lblFormaRede);
@@ -114,7 +115,7 @@ void TF_PortaImpressao::B_OKClick()
     // blanks alone would be read back as no port at all
     const QString porta = cmbPorta->currentText().trimmed();
     if (porta.isEmpty()) {
-        MessageService::error(QStringLiteral("A porta de impressão não foi selecionada!"), this);
+        MessageService::error(tr("A porta de impressão não foi selecionada!"), this);
         return;
     }
     GravaPortaImpressao(porta);

@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "FuncoesBanco.h"
 #include "LigacaoDispositivo.h"
+#include "MarcadoresSql.h"
 #include "MessageService.h"
 #include "NumEdit.h"
 #include "SqlDialect.h"
@@ -11,6 +12,7 @@
 #include "U_PesagemGancheira.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -44,8 +46,7 @@ const QString kSqlParametros = QStringLiteral(
 // SITUACAO_PALLET is 1 when at least one box already sits on the pallet.
 const QString kSqlBuscaPallet = QStringLiteral(
     "SELECT p.*,\n"
-    "       (SELECT max(1) FROM zelta_pcp.lote_entrada l WHERE l.id_pallet = p.id_pallet) AS situacao_pallet,\n"
-    "       CASE WHEN p.tipo = 'N' THEN 'Normal' ELSE 'Misto' END AS descricao_tipo\n"
+    "       (SELECT max(1) FROM zelta_pcp.lote_entrada l WHERE l.id_pallet = p.id_pallet) AS situacao_pallet\n"
     "  FROM zelta_pcp.pallet p\n"
     " WHERE p.id_pallet = :id_pallet");
 
@@ -83,9 +84,15 @@ const QString kSqlEnderecosDaCamara = QStringLiteral(
     "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     " ORDER BY E.DESCRICAO").arg(kEnderecoLivreOuCompartilhado);
 
-const QString kSqlPesquisaCamara = QStringLiteral(
-    "SELECT C.CODIGO_CAMARA \"Código\", C.DESCRICAO \"Descrição\", c.numero_camara \"Número Câmara\"\n"
-    "  FROM ZELTA_MAT.CAMARA C");
+// The column names are the search's column titles, in the operator's language.
+QString SqlPesquisaCamara()
+{
+    return QStringLiteral("SELECT C.CODIGO_CAMARA %1, C.DESCRICAO %2, c.numero_camara %3\n"
+                          "  FROM ZELTA_MAT.CAMARA C")
+        .arg(IdentificadorEntreAspas(QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "Código")),
+             IdentificadorEntreAspas(QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "Descrição")),
+             IdentificadorEntreAspas(QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "Número Câmara")));
+}
 
 const QString kSqlEnderecoEscolhido = QStringLiteral(
     "SELECT E.ID_ENDERECO_ALMOXARIFADO, E.DESCRICAO, C.CODIGO_CAMARA\n"
@@ -115,6 +122,13 @@ const QString kSqlListaCaixas = QStringLiteral(
 
 QString TextoNumero(double v) { return DataText::number(v); }
 
+// The pallet's type as the list shows it: "N" is a normal pallet, anything else a mixed one.
+QString DescricaoTipoPallet(const QString& tipo)
+{
+    return tipo.trimmed() == QLatin1String("N") ? QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "Normal")
+                                                : QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "Misto");
+}
+
 QLabel* Rotulo(const QString& tecla, const QString& texto, QWidget* pai)
 {
     auto* l = new QLabel(QStringLiteral("<span style='color:#000080'>%1</span> %2").arg(tecla.toHtmlEscaped(), texto.toHtmlEscaped()), pai);
@@ -131,7 +145,7 @@ QToolButton* BotaoConsulta(const QString& nome, QWidget* pai)
     auto* b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("F4-Consulta"));
+    b->setToolTip(QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "F4-Consulta"));
     b->setIcon(b->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -152,6 +166,7 @@ TNumEdit* CampoCodigo(const QString& nome, QWidget* pai)
 
 // The input box of a typed code: a caption, a prompt, a text and OK / Cancel.
 class CaixaEntrada : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(CaixaEntrada)
 public:
     CaixaEntrada(const QString& titulo, const QString& rotulo, QWidget* pai) : QDialog(pai)
     {
@@ -164,8 +179,8 @@ public:
         texto->setMinimumWidth(320);
         coluna->addWidget(texto);
         auto* botoes = new QDialogButtonBox(this);
-        ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-        cancela = botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+        ok = botoes->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+        cancela = botoes->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
         ok->setDefault(true);
         connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -178,11 +193,12 @@ public:
 
 // The basic settings of a serial port: name, speed, data bits, stop bits, parity, flow control.
 class ConfiguracaoPortaSerial : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(ConfiguracaoPortaSerial)
 public:
     ConfiguracaoPortaSerial(PortaSerial& porta, QWidget* pai) : QDialog(pai), porta_(porta)
     {
         setObjectName(QStringLiteral("ConfiguracaoPortaSerial"));
-        setWindowTitle(QStringLiteral("Configuração da Porta Serial"));
+        setWindowTitle(tr("Configuração da Porta Serial"));
         auto* formulario = new QFormLayout(this);
         Porta = new QComboBox(this);
         Porta->setObjectName(QStringLiteral("Porta"));
@@ -203,27 +219,27 @@ public:
         Paridade = new QComboBox(this);
         Paridade->setObjectName(QStringLiteral("Paridade"));
         const QList<QPair<QString, QSerialPort::Parity>> paridades = {
-            {QStringLiteral("Nenhuma"), QSerialPort::NoParity}, {QStringLiteral("Par"), QSerialPort::EvenParity},
-            {QStringLiteral("Ímpar"), QSerialPort::OddParity},  {QStringLiteral("Marca"), QSerialPort::MarkParity},
-            {QStringLiteral("Espaço"), QSerialPort::SpaceParity}};
+            {tr("Nenhuma"), QSerialPort::NoParity}, {tr("Par"), QSerialPort::EvenParity},
+            {tr("Ímpar"), QSerialPort::OddParity},  {tr("Marca"), QSerialPort::MarkParity},
+            {tr("Espaço"), QSerialPort::SpaceParity}};
         for (const auto& [nome, valor] : paridades)
             Paridade->addItem(nome, int(valor));
         Paridade->setCurrentIndex(Paridade->findData(int(porta.parity())));
         ControleFluxo = new QComboBox(this);
         ControleFluxo->setObjectName(QStringLiteral("ControleFluxo"));
-        ControleFluxo->addItem(QStringLiteral("Nenhum"), int(QSerialPort::NoFlowControl));
-        ControleFluxo->addItem(QStringLiteral("Hardware (RTS/CTS)"), int(QSerialPort::HardwareControl));
-        ControleFluxo->addItem(QStringLiteral("Software (XON/XOFF)"), int(QSerialPort::SoftwareControl));
+        ControleFluxo->addItem(tr("Nenhum"), int(QSerialPort::NoFlowControl));
+        ControleFluxo->addItem(tr("Hardware (RTS/CTS)"), int(QSerialPort::HardwareControl));
+        ControleFluxo->addItem(tr("Software (XON/XOFF)"), int(QSerialPort::SoftwareControl));
         ControleFluxo->setCurrentIndex(ControleFluxo->findData(int(porta.flowControl())));
-        formulario->addRow(QStringLiteral("Porta"), Porta);
-        formulario->addRow(QStringLiteral("Velocidade"), Velocidade);
-        formulario->addRow(QStringLiteral("Bits de dados"), BitsDados);
-        formulario->addRow(QStringLiteral("Bits de parada"), BitsParada);
-        formulario->addRow(QStringLiteral("Paridade"), Paridade);
-        formulario->addRow(QStringLiteral("Controle de fluxo"), ControleFluxo);
+        formulario->addRow(tr("Porta"), Porta);
+        formulario->addRow(tr("Velocidade"), Velocidade);
+        formulario->addRow(tr("Bits de dados"), BitsDados);
+        formulario->addRow(tr("Bits de parada"), BitsParada);
+        formulario->addRow(tr("Paridade"), Paridade);
+        formulario->addRow(tr("Controle de fluxo"), ControleFluxo);
         auto* botoes = new QDialogButtonBox(this);
-        ok = botoes->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-        cancela = botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+        ok = botoes->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+        cancela = botoes->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
         connect(botoes, &QDialogButtonBox::accepted, this, [this] {
             aplica();
             accept();
@@ -271,11 +287,12 @@ private:
 
 QString MensagemPalletMontado(const QString& numeroEtiqueta)
 {
-    return QStringLiteral("Operação não permitida! Etiqueta %1 já está montada!").arg(numeroEtiqueta);
+    return QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "Operação não permitida! Etiqueta %1 já está montada!").arg(numeroEtiqueta);
 }
 
 RegistroEmUso::RegistroEmUso()
-    : AppError(QStringLiteral("O registro está em uso por outra estação de trabalho. Tente novamente."))
+    : AppError(QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet",
+                                           "O registro está em uso por outra estação de trabalho. Tente novamente."))
 {
 }
 
@@ -364,7 +381,8 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
         } catch (const RegistroEmUso&) {
             throw;  // the box itself is fine: another workstation holds it
         } catch (const AppError& e) {
-            throw AppError(e.message() + QStringLiteral("\rProblemas na inserção da Etiqueta.\rProcesso Cancelado!"));
+            throw AppError(QCoreApplication::translate("TF_PesagemGancheiraMontagemPallet", "%1\rProblemas na inserção da Etiqueta.\rProcesso Cancelado!")
+                               .arg(e.message()));
         }
     }
 }
@@ -374,17 +392,17 @@ void GravaMontagemPallet(const QString& conexao, const MontagemPallet& m)
 TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraMontagemPallet"));
-    setWindowTitle(QStringLiteral("Montagem Pallet Gancheira"));
+    setWindowTitle(tr("Montagem Pallet Gancheira"));
     resize(900, 620);
 
-    B_Sair->setText(QStringLiteral("<F1> &Sair"));
+    B_Sair->setText(tr("<F1> &Sair"));
     AdicionaDivisor();
-    b_confirma = AdicionaBotao(QStringLiteral("b_confirma"), QStringLiteral("<F5> Confirma"), QStringLiteral("Confirma a montagem do pallet"),
+    b_confirma = AdicionaBotao(QStringLiteral("b_confirma"), tr("<F5> Confirma"), tr("Confirma a montagem do pallet"),
                                QStyle::SP_DialogApplyButton);
-    SpeedButton3 = AdicionaBotao(QStringLiteral("SpeedButton3"), QStringLiteral("<F8> Configurar"),
-                                 QStringLiteral("Configurar a porta serial do leitor"), QStyle::SP_ComputerIcon);
-    B_CodBarManual = AdicionaBotao(QStringLiteral("B_CodBarManual"), QStringLiteral("CodBar &Manual"),
-                                   QStringLiteral("Digitar um código de barras"), QStyle::SP_FileDialogDetailedView);
+    SpeedButton3 = AdicionaBotao(QStringLiteral("SpeedButton3"), tr("<F8> Configurar"),
+                                 tr("Configurar a porta serial do leitor"), QStyle::SP_ComputerIcon);
+    B_CodBarManual = AdicionaBotao(QStringLiteral("B_CodBarManual"), tr("CodBar &Manual"),
+                                   tr("Digitar um código de barras"), QStyle::SP_FileDialogDetailedView);
 
     auto nova = [this](const QString& nome, const QString& sql) {
         auto* q = new Query(kDataBase, this);
@@ -416,7 +434,7 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
     corpo->setSpacing(6);
 
     auto* linhaPallet = new QHBoxLayout;
-    linhaPallet->addWidget(Rotulo(QStringLiteral("<F2>"), QStringLiteral("Pallet"), AreaCliente));
+    linhaPallet->addWidget(Rotulo(QStringLiteral("<F2>"), tr("Pallet"), AreaCliente));
     edtPallet = new QLineEdit(AreaCliente);
     edtPallet->setObjectName(QStringLiteral("edtPallet"));
     QFont grande = edtPallet->font();
@@ -432,7 +450,7 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
     pnlCamara->setObjectName(QStringLiteral("pnlCamara"));
     auto* linhaCamara = new QHBoxLayout(pnlCamara);
     linhaCamara->setContentsMargins(0, 0, 0, 0);
-    linhaCamara->addWidget(Rotulo(QStringLiteral("<F4>"), QStringLiteral("Câmara"), pnlCamara));
+    linhaCamara->addWidget(Rotulo(QStringLiteral("<F4>"), tr("Câmara"), pnlCamara));
     nEdtCamara = CampoCodigo(QStringLiteral("nEdtCamara"), pnlCamara);
     b_Camara = BotaoConsulta(QStringLiteral("b_Camara"), pnlCamara);
     lblCamara = new QLabel(pnlCamara);
@@ -443,7 +461,7 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
     corpo->addWidget(pnlCamara);
 
     auto* linhaEndereco = new QHBoxLayout;
-    linhaEndereco->addWidget(Rotulo(QStringLiteral("<F6>"), QStringLiteral("Endereço"), AreaCliente));
+    linhaEndereco->addWidget(Rotulo(QStringLiteral("<F6>"), tr("Endereço"), AreaCliente));
     nEdtEndereco = CampoCodigo(QStringLiteral("nEdtEndereco"), AreaCliente);
     b_endereco = BotaoConsulta(QStringLiteral("b_endereco"), AreaCliente);
     lblEndereco = new QLabel(AreaCliente);
@@ -454,7 +472,7 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
     corpo->addLayout(linhaEndereco);
 
     auto* linhaCaixa = new QHBoxLayout;
-    linhaCaixa->addWidget(Rotulo(QStringLiteral("<F7>"), QStringLiteral("Código de Barras"), AreaCliente));
+    linhaCaixa->addWidget(Rotulo(QStringLiteral("<F7>"), tr("Código de Barras"), AreaCliente));
     EdtCodBar = new QLineEdit(AreaCliente);
     EdtCodBar->setObjectName(QStringLiteral("EdtCodBar"));
     QFont media = EdtCodBar->font();
@@ -468,12 +486,12 @@ TF_PesagemGancheiraMontagemPallet::TF_PesagemGancheiraMontagemPallet(QWidget* pa
     TDBGridModel* modelo = grdEndPallet->setQuery(Q_EnderecamentoPallet);
     modelo->setCampos({QStringLiteral("ID_PALLET"), QStringLiteral("NUMERO_CAIXA"), QStringLiteral("TIPO"), QStringLiteral("PRODUTO"),
                        QStringLiteral("QUANTIDADE"), QStringLiteral("PESO")});
-    modelo->setTitulo(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"));
-    modelo->setTitulo(QStringLiteral("NUMERO_CAIXA"), QStringLiteral("Etiqueta"));
-    modelo->setTitulo(QStringLiteral("TIPO"), QStringLiteral("Tipo"));
-    modelo->setTitulo(QStringLiteral("PRODUTO"), QStringLiteral("Produto"));
-    modelo->setTitulo(QStringLiteral("QUANTIDADE"), QStringLiteral("Peças"));
-    modelo->setTitulo(QStringLiteral("PESO"), QStringLiteral("Peso Líquido"));
+    modelo->setTitulo(QStringLiteral("ID_PALLET"), tr("Pallet"));
+    modelo->setTitulo(QStringLiteral("NUMERO_CAIXA"), tr("Etiqueta"));
+    modelo->setTitulo(QStringLiteral("TIPO"), tr("Tipo"));
+    modelo->setTitulo(QStringLiteral("PRODUTO"), tr("Produto"));
+    modelo->setTitulo(QStringLiteral("QUANTIDADE"), tr("Peças"));
+    modelo->setTitulo(QStringLiteral("PESO"), tr("Peso Líquido"));
     modelo->setFormato(QStringLiteral("QUANTIDADE"), QStringLiteral(",0"));
     modelo->setFormato(QStringLiteral("PESO"), QStringLiteral(",0.000"));
     modelo->setRodape(QStringLiteral("QUANTIDADE"), TDBGridModel::Rodape::Soma, QStringLiteral(",0"));
@@ -542,7 +560,7 @@ void TF_PesagemGancheiraMontagemPallet::FormShow()
         ComDataPacketLeitor->limpar();
         if (!ComPort3->abrir()) {
             // the screen stays usable with typed codes; the link opens the port when it appears
-            MensagemPainel(QStringLiteral("Não foi possível iniciar o leitor na porta: ") + ComPort3->porta());
+            MensagemPainel(tr("Não foi possível iniciar o leitor na porta: %1").arg(ComPort3->porta()));
         }
         ligacaoLeitor->acompanhar();
         mostraEstadoLeitor();
@@ -672,14 +690,14 @@ QString TF_PesagemGancheiraMontagemPallet::perguntaCodigo(const QString& titulo,
 
 void TF_PesagemGancheiraMontagemPallet::B_CodBarManualClick()
 {
-    const QString codigo = perguntaCodigo(QStringLiteral("Código de Barras - Manual"), QStringLiteral("Código de Barras"));
+    const QString codigo = perguntaCodigo(tr("Código de Barras - Manual"), tr("Código de Barras"));
     if (!codigo.trimmed().isEmpty())
         ComDataPacketLeitorPacket(codigo);
 }
 
 void TF_PesagemGancheiraMontagemPallet::CodBarManualTeclado()
 {
-    const QString codigo = perguntaCodigo(QStringLiteral("CodBar Manual - Código de Barras"), QStringLiteral("Código de Barras:"));
+    const QString codigo = perguntaCodigo(tr("CodBar Manual - Código de Barras"), tr("Código de Barras:"));
     if (!codigo.trimmed().isEmpty())
         ComDataPacketLeitorPacket(codigo);
 }
@@ -729,7 +747,7 @@ void TF_PesagemGancheiraMontagemPallet::mostraPalletNaLista()
         return;
     const bool temPallet = Q_BuscaPallet->isActive() && !Q_BuscaPallet->isEmpty();
     const QVariant pallet = temPallet ? Q_BuscaPallet->fieldByName(QStringLiteral("ID_PALLET")).value() : QVariant();
-    const QVariant tipo = temPallet ? QVariant(Q_BuscaPallet->fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString()) : QVariant();
+    const QVariant tipo = temPallet ? QVariant(DescricaoTipoPallet(Q_BuscaPallet->fieldByName(QStringLiteral("TIPO")).asString())) : QVariant();
     const int atual = Q_EnderecamentoPallet->recNo();
     for (int linha = 0; linha < Q_EnderecamentoPallet->recordCount(); ++linha) {
         Q_EnderecamentoPallet->moveTo(linha);
@@ -759,14 +777,14 @@ void TF_PesagemGancheiraMontagemPallet::LeEtiquetaPallet()
     LimpaClausulaIn(1);
     const QChar primeiro = DadosEntrada.at(0);
     if (primeiro != QLatin1Char('P') && primeiro != QLatin1Char('E')) {
-        recusaPallet(QStringLiteral("Etiqueta fora do Padrão de Pallet!\nA 1° posição deve ser \"P\" e foi lido \"%1\"").arg(primeiro), true);
+        recusaPallet(tr("Etiqueta fora do Padrão de Pallet!\nA 1° posição deve ser \"P\" e foi lido \"%1\"").arg(primeiro), true);
         return;
     }
     const QString numero = DadosEntrada.mid(1).trimmed();
     bool ok = false;
     const double id = numero.toDouble(&ok);
     if (!ok || !std::isfinite(id)) {
-        recusaPallet(QStringLiteral("Etiqueta fora do Padrão de Pallet!\nO N° do Pallet lido \"%1\" deve ser numérico!").arg(numero), true);
+        recusaPallet(tr("Etiqueta fora do Padrão de Pallet!\nO N° do Pallet lido \"%1\" deve ser numérico!").arg(numero), true);
         return;
     }
     v_id_pallet = id;
@@ -777,7 +795,7 @@ void TF_PesagemGancheiraMontagemPallet::LeEtiquetaPallet()
         Q_BuscaPallet->close();
     }
     if (!Q_BuscaPallet->isActive() || Q_BuscaPallet->isEmpty()) {
-        recusaPallet(QStringLiteral("Pallet \"%1\" não encontrado!").arg(numero), false);
+        recusaPallet(tr("Pallet \"%1\" não encontrado!").arg(numero), false);
         return;
     }
     if (Q_BuscaPallet->fieldByName(QStringLiteral("SITUACAO_PALLET")).asInteger() == 1) {
@@ -833,25 +851,25 @@ void TF_PesagemGancheiraMontagemPallet::LeEtiquetaCaixa()
         digitos += item("qtd_digitos");
 
     if (posicao < 0 || digitos < 0) {
-        recusa(QStringLiteral("Código de barra inválido !"));
+        recusa(tr("Código de barra inválido !"));
         return;
     }
     const QString numeroCaixa = codigo.mid(qMax(posicao, 1) - 1, digitos);
     if (numeroCaixa.size() < digitos)
         return;  // the code is too short for its parameters
     if (!codigo.startsWith(QLatin1Char('R'))) {
-        recusa(QStringLiteral("A etiqueta lida não é uma Etiqueta Garrão!"));
+        recusa(tr("A etiqueta lida não é uma Etiqueta Garrão!"));
         return;
     }
     if (v_id_pallet == 0) {
-        recusa(QStringLiteral("É necessário primeiro indicar qual Etiqueta Pallet está sendo montada!"));
+        recusa(tr("É necessário primeiro indicar qual Etiqueta Pallet está sendo montada!"));
         return;
     }
 
     Q_LoteEntrada->paramByName(QStringLiteral("numero_caixa")).setAsString(numeroCaixa.trimmed());
     Q_LoteEntrada->open();
     if (Q_LoteEntrada->isEmpty()) {
-        recusa(QStringLiteral("Etiqueta não localizada!"));
+        recusa(tr("Etiqueta não localizada!"));
         return;
     }
     const Field palletDaCaixa = Q_LoteEntrada->fieldByName(QStringLiteral("id_pallet"));
@@ -859,22 +877,22 @@ void TF_PesagemGancheiraMontagemPallet::LeEtiquetaCaixa()
         const QString outro = TextoNumero(palletDaCaixa.asFloat());
         AtivaDescarteNulos();
         if (palletDaCaixa.asFloat() != v_id_pallet)
-            MensagemRotulo(QStringLiteral("Esta Etiqueta pertence ao Pallet \"%1\" que já esta montado!").arg(outro));
+            MensagemRotulo(tr("Esta Etiqueta pertence ao Pallet \"%1\" que já esta montado!").arg(outro));
         else
-            MensagemPainel(QStringLiteral("Esta Etiqueta já pertence ao Pallet %1!").arg(outro));
+            MensagemPainel(tr("Esta Etiqueta já pertence ao Pallet %1!").arg(outro));
         return;
     }
     if (Q_LoteEntrada->fieldByName(QStringLiteral("expedido")).asInteger() == 1) {
-        recusa(QStringLiteral("Esta etiqueta está expedida no sistema !"));
+        recusa(tr("Esta etiqueta está expedida no sistema !"));
         return;
     }
     if (Q_LoteEntrada->fieldByName(QStringLiteral("cancelado")).asInteger() == 1) {
-        recusa(QStringLiteral("Esta etiqueta está cancelada no sistema !"));
+        recusa(tr("Esta etiqueta está cancelada no sistema !"));
         return;
     }
     const QString numero = Q_LoteEntrada->fieldByName(QStringLiteral("numero_caixa")).asString();
     if (Q_EnderecamentoPallet->isActive() && Q_EnderecamentoPallet->locate(QStringLiteral("NUMERO_CAIXA"), numero)) {
-        recusa(QStringLiteral("Etiqueta já Lida neste Pallet!"));
+        recusa(tr("Etiqueta já Lida neste Pallet!"));
         return;
     }
 
@@ -882,7 +900,7 @@ void TF_PesagemGancheiraMontagemPallet::LeEtiquetaCaixa()
         AbreListaCaixas();
     Q_EnderecamentoPallet->append();
     Q_EnderecamentoPallet->fieldByName(QStringLiteral("ID_PALLET")).setValue(Q_BuscaPallet->fieldByName(QStringLiteral("ID_PALLET")).value());
-    Q_EnderecamentoPallet->fieldByName(QStringLiteral("TIPO")).setValue(Q_BuscaPallet->fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString());
+    Q_EnderecamentoPallet->fieldByName(QStringLiteral("TIPO")).setValue(DescricaoTipoPallet(Q_BuscaPallet->fieldByName(QStringLiteral("TIPO")).asString()));
     Q_EnderecamentoPallet->fieldByName(QStringLiteral("ID_LOTE_ENTRADA")).setValue(Q_LoteEntrada->fieldByName(QStringLiteral("id_lote_entrada")).value());
     Q_EnderecamentoPallet->fieldByName(QStringLiteral("PRODUTO"))
         .setValue(Q_LoteEntrada->fieldByName(QStringLiteral("descricao")).asString().left(kTamanhoProduto));
@@ -914,7 +932,7 @@ void TF_PesagemGancheiraMontagemPallet::CancelaMontagem()
 void TF_PesagemGancheiraMontagemPallet::b_CamaraClick()
 {
     nEdtCamara->setFocus();
-    const QVariant codigo = F_PesquisaGlobal5->Open(kSqlPesquisaCamara, 1, 1, 1, pgWordSearch);
+    const QVariant codigo = F_PesquisaGlobal5->Open(SqlPesquisaCamara(), 1, 1, 1, pgWordSearch);
     if (codigo.isNull())
         return;
     nEdtCamara->setValue(codigo.toDouble());
@@ -932,7 +950,7 @@ void TF_PesagemGancheiraMontagemPallet::nEdtCamaraExit()
     if (!descricao.isNull()) {
         lblCamara->setText(descricao.toString());
     } else {
-        MessageService::error(QStringLiteral("Câmara Inexistente"), this);
+        MessageService::error(tr("Câmara Inexistente"), this);
         nEdtCamara->setFocus();
     }
     Q_Endereco->paramByName(QStringLiteral("CODIGO_CAMARA")).setAsFloat(codigo);
@@ -947,14 +965,16 @@ void TF_PesagemGancheiraMontagemPallet::nEdtCamaraExit()
 void TF_PesagemGancheiraMontagemPallet::b_enderecoClick()
 {
     nEdtEndereco->setFocus();
+    // the column names are the search's column titles
     QString sql = QStringLiteral(
-        "SELECT E.ID_ENDERECO_ALMOXARIFADO \"Código\", E.DESCRICAO \"Descrição\"\n"
+        "SELECT E.ID_ENDERECO_ALMOXARIFADO %2, E.DESCRICAO %3\n"
         "  FROM ZELTA_MAT.ALMOXARIFADO A, ZELTA_MAT.CAMARA C, ZELTA_MAT.ENDERECO_ALMOXARIFADO E\n"
         " WHERE E.ID_CAMARA = C.ID_CAMARA\n"
         "   AND E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
         "   AND E.ATIVO = 1\n"
         "   AND %1\n"
-        "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA").arg(kEnderecoLivreOuCompartilhado);
+        "   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA")
+                      .arg(kEnderecoLivreOuCompartilhado, IdentificadorEntreAspas(tr("Código")), IdentificadorEntreAspas(tr("Descrição")));
     ParametrosPesquisa parametros{{QStringLiteral("CODIGO_EMPRESA"), EmpresaAtual()}};
     if (informaCamara()) {
         sql += QStringLiteral("\n   AND C.CODIGO_CAMARA = :CODIGO_CAMARA");
@@ -986,7 +1006,7 @@ bool TF_PesagemGancheiraMontagemPallet::ValidaEnderecoPallet()
 {
     V_ID_CAMARA = BuscaValor(QStringLiteral("zelta_mat.camara"), QStringLiteral("id_camara"), QStringLiteral("codigo_camara"), nEdtCamara->Value());
     if (V_ID_CAMARA.isNull()) {
-        MensagemPainel(informaCamara() ? QStringLiteral("Necessário informar a Câmara!") : QStringLiteral("Necessário informar o Endereço!"));
+        MensagemPainel(informaCamara() ? tr("Necessário informar a Câmara!") : tr("Necessário informar o Endereço!"));
         return false;
     }
     Query q;
@@ -995,15 +1015,15 @@ bool TF_PesagemGancheiraMontagemPallet::ValidaEnderecoPallet()
     q.paramByName(QStringLiteral("ID_ENDERECO_ALMOXARIFADO")).setAsFloat(nEdtEndereco->Value());
     q.open();
     if (q.isEmpty()) {
-        MensagemPainel(QStringLiteral("Endereço não encontrado ou não disponível!"));
+        MensagemPainel(tr("Endereço não encontrado ou não disponível!"));
         return false;
     }
     if (q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat() != EmpresaAtual().toDouble()) {
-        MensagemPainel(QStringLiteral("O Endereço informado pertence a outra empresa!"));
+        MensagemPainel(tr("O Endereço informado pertence a outra empresa!"));
         return false;
     }
     if (q.fieldByName(QStringLiteral("ALOCADO")).asInteger() == 1 && q.fieldByName(QStringLiteral("UNICO")).asInteger() == 1) {
-        MensagemPainel(QStringLiteral("Endereço informado já alocado!"));
+        MensagemPainel(tr("Endereço informado já alocado!"));
         return false;
     }
     return true;
@@ -1013,13 +1033,13 @@ bool TF_PesagemGancheiraMontagemPallet::ValidaEnderecoPallet()
 
 void TF_PesagemGancheiraMontagemPallet::b_confirmaClick()
 {
-    if (!MessageService::question(QStringLiteral("Deseja realmente Confirmar o processo?"), this))
+    if (!MessageService::question(tr("Deseja realmente Confirmar o processo?"), this))
         return;
     const double idPallet = Q_BuscaPallet->isActive() && !Q_BuscaPallet->isEmpty()
         ? Q_BuscaPallet->fieldByName(QStringLiteral("id_pallet")).asFloat()
         : 0;
     if (!Q_EnderecamentoPallet->isActive() || idPallet == 0) {
-        MensagemPainel(QStringLiteral("Pallet não informado!"));
+        MensagemPainel(tr("Pallet não informado!"));
         return;
     }
     if (!ValidaEnderecoPallet())
@@ -1056,14 +1076,14 @@ void TF_PesagemGancheiraMontagemPallet::b_confirmaClick()
             QString mensagem = QString::fromUtf8(e.what());
             if (const auto* app = dynamic_cast<const AppError*>(&e))
                 mensagem = app->message();
-            throw AppError(mensagem + QStringLiteral("\r\rOperação cancelada!"));
+            throw AppError(tr("%1\r\rOperação cancelada!").arg(mensagem));
         }
     }
     if (!recusa.isEmpty()) {
         recusaPallet(recusa, false);
         return;
     }
-    MessageService::show({Message::Kind::Information, QStringLiteral(".:: Informação ::."), QStringLiteral("Processo de Entrada Concluído!"), {}, 0, false},
+    MessageService::show({Message::Kind::Information, tr(".:: Informação ::."), tr("Processo de Entrada Concluído!"), {}, 0, false},
                          this);
     CancelaMontagem();
     AbreListaCaixas();

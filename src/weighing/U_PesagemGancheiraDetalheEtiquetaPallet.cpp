@@ -47,14 +47,14 @@ TF_PesagemGancheiraDetalheEtiquetaPallet::TF_PesagemGancheiraDetalheEtiquetaPall
     : TF_DialogoEtiquetaComEntrada(e, kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiquetaPallet"));
-    setWindowTitle(QStringLiteral("Etiqueta Pallet"));
+    setWindowTitle(tr("Etiqueta Pallet"));
     resize(520, 300);
 
-    lblPallet = AdicionaDetalhe(QStringLiteral("Pallet"), QStringLiteral("lblPallet"));
-    lblUsuario = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("lblUsuario"));
-    lblQuantidade = AdicionaDetalhe(QStringLiteral("Qtde Etiqueta"), QStringLiteral("lblQuantidade"));
-    lblPesoLiquido = AdicionaDetalhe(QStringLiteral("Peso Líquido"), QStringLiteral("lblPesoLiquido"));
-    lblData = AdicionaDetalhe(QStringLiteral("Data"), QStringLiteral("lblData"), true);
+    lblPallet = AdicionaDetalhe(tr("Pallet"), QStringLiteral("lblPallet"));
+    lblUsuario = AdicionaDetalhe(tr("Usuário"), QStringLiteral("lblUsuario"));
+    lblQuantidade = AdicionaDetalhe(tr("Qtde Etiqueta"), QStringLiteral("lblQuantidade"));
+    lblPesoLiquido = AdicionaDetalhe(tr("Peso Líquido"), QStringLiteral("lblPesoLiquido"));
+    lblData = AdicionaDetalhe(tr("Data"), QStringLiteral("lblData"), true);
     corpo->addWidget(grpDetalhes, 1);
 
 
@@ -148,7 +148,7 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::MostraPallet(const QString& numer
     }
     if (!pallet || Q_Etiqueta->isEmpty()) {
         SpeedButton2->setEnabled(false);
-        Aviso(QStringLiteral("Número de Etiqueta inexistente!"));
+        Aviso(tr("Número de Etiqueta inexistente!"));
         return;
     }
     const auto campo = [this](const char* nome) { return Q_Etiqueta->fieldByName(QLatin1String(nome)); };
@@ -181,12 +181,12 @@ void TF_PesagemGancheiraDetalheEtiquetaPallet::SpeedButton2Click()
     try {
         const std::optional<qint64> pallet = numeroPallet(edtEtiqueta->text());
         if (!pallet)
-            throw AppError(QStringLiteral("Número de pallet inválido."));
+            throw AppError(tr("Número de pallet inválido."));
         estacao->ImprimeEtiquetaPallet(double(*pallet));
     } catch (const SilentAbort&) {
         throw;
     } catch (const std::exception&) {
-        MessageService::warning(QStringLiteral("Erro ao Imprimir a Etiqueta de Pallet, Verifique o layout! "), this);
+        MessageService::warning(tr("Erro ao Imprimir a Etiqueta de Pallet, Verifique o layout! "), this);
     }
     done(QDialog::Accepted);
 }
