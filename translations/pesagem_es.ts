@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>CaixaEntrada</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ClienteTcp</name>
     <message>
         <source>O endereço da balança não foi informado.</source>
@@ -38,6 +49,77 @@
     <message>
         <source>falha na conexão com %1</source>
         <translation>falla en la conexión con %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguracaoPortaSerial</name>
+    <message>
+        <source>Configuração da Porta Serial</source>
+        <translation>Configuración del puerto serie</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Ímpar</source>
+        <translation>Impar</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Hardware (RTS/CTS)</source>
+        <translation>Hardware (RTS/CTS)</translation>
+    </message>
+    <message>
+        <source>Software (XON/XOFF)</source>
+        <translation>Software (XON/XOFF)</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Bits de dados</source>
+        <translation>Bits de datos</translation>
+    </message>
+    <message>
+        <source>Bits de parada</source>
+        <translation>Bits de parada</translation>
+    </message>
+    <message>
+        <source>Paridade</source>
+        <translation>Paridad</translation>
+    </message>
+    <message>
+        <source>Controle de fluxo</source>
+        <translation>Control de flujo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -129,6 +211,101 @@ El sistema intentará reconectarse automáticamente.</translation>
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Ver el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <source>Impressão Etiquetas GRF</source>
+        <translation>Impresión de etiquetas GRF</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía los .GRF a la impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto de la impresora</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Código paquete</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Descripción paquete</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Marcar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Diseños utilizados</translation>
+    </message>
+    <message>
+        <source>%v de %m</source>
+        <translation>%v de %m</translation>
+    </message>
+    <message>
+        <source>Deseja enviar os arquivos selecionados para a impressora ?</source>
+        <translation>¿Desea enviar los archivos seleccionados a la impresora?</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <source>Enviando %1 do pacote %2 para %3</source>
+        <translation>Enviando %1 del paquete %2 a %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar o arquivo &quot;%1&quot; do pacote &quot;%2&quot; para a porta %3.
+%4</source>
+        <translation>No fue posible enviar el archivo &quot;%1&quot; del paquete &quot;%2&quot; al puerto %3.
+%4</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; do pacote &quot;%2&quot; foi enviado para a porta %3, mas o registro do envio falhou.
+%4</source>
+        <translation>El archivo &quot;%1&quot; del paquete &quot;%2&quot; se envió al puerto %3, pero falló el registro del envío.
+%4</translation>
+    </message>
+    <message>
+        <source>Registros Enviados com Sucesso!</source>
+        <translation>¡Registros enviados con éxito!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +478,303 @@ El sistema intentará reconectarse automáticamente.</translation>
     <message>
         <source>carga de GRF</source>
         <translation>carga de GRF</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheEtiquetaPallet</name>
+    <message>
+        <source>Etiqueta Pallet</source>
+        <translation>Etiqueta de pallet</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Qtde Etiqueta</source>
+        <translation>Cant. etiqueta</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>¡Número de etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Número de pallet inválido.</source>
+        <translation>Número de pallet no válido.</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir a Etiqueta de Pallet, Verifique o layout! </source>
+        <translation>Error al imprimir la etiqueta de pallet, ¡verifique el diseño! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraMontagemPallet</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Número Câmara</source>
+        <translation>Número cámara</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Misto</source>
+        <translation>Mixto</translation>
+    </message>
+    <message>
+        <source>F4-Consulta</source>
+        <translation>F4-Consulta</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta %1 já está montada!</source>
+        <translation>¡Operación no permitida! ¡La etiqueta %1 ya está armada!</translation>
+    </message>
+    <message>
+        <source>O registro está em uso por outra estação de trabalho. Tente novamente.</source>
+        <translation>El registro está siendo usado por otra estación de trabajo. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Problemas na inserção da Etiqueta.<byte value="xd"/>Processo Cancelado!</source>
+        <translation>%1<byte value="xd"/>Problemas al insertar la etiqueta.<byte value="xd"/>¡Proceso cancelado!</translation>
+    </message>
+    <message>
+        <source>Montagem Pallet Gancheira</source>
+        <translation>Armado de pallet de gancho</translation>
+    </message>
+    <message>
+        <source>&lt;F1&gt; &amp;Sair</source>
+        <translation>&lt;F1&gt; &amp;Salir</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; Confirma</source>
+        <translation>&lt;F5&gt; Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirma a montagem do pallet</source>
+        <translation>Confirma el armado del pallet</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>Configurar a porta serial do leitor</source>
+        <translation>Configurar el puerto serie del lector</translation>
+    </message>
+    <message>
+        <source>CodBar &amp;Manual</source>
+        <translation>CódBarras &amp;Manual</translation>
+    </message>
+    <message>
+        <source>Digitar um código de barras</source>
+        <translation>Digitar un código de barras</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o leitor na porta: %1</source>
+        <translation>No fue posible iniciar el lector en el puerto: %1</translation>
+    </message>
+    <message>
+        <source>Código de Barras - Manual</source>
+        <translation>Código de barras - Manual</translation>
+    </message>
+    <message>
+        <source>CodBar Manual - Código de Barras</source>
+        <translation>CódBarras manual - Código de barras</translation>
+    </message>
+    <message>
+        <source>Código de Barras:</source>
+        <translation>Código de barras:</translation>
+    </message>
+    <message>
+        <source>Etiqueta fora do Padrão de Pallet!
+A 1° posição deve ser &quot;P&quot; e foi lido &quot;%1&quot;</source>
+        <translation>¡Etiqueta fuera del estándar de pallet!
+La 1ª posición debe ser &quot;P&quot; y se leyó &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Etiqueta fora do Padrão de Pallet!
+O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
+        <translation>¡Etiqueta fuera del estándar de pallet!
+¡El N° de pallet leído &quot;%1&quot; debe ser numérico!</translation>
+    </message>
+    <message>
+        <source>Pallet &quot;%1&quot; não encontrado!</source>
+        <translation>¡Pallet &quot;%1&quot; no encontrado!</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras no válido!</translation>
+    </message>
+    <message>
+        <source>A etiqueta lida não é uma Etiqueta Garrão!</source>
+        <translation>¡La etiqueta leída no es una etiqueta de garrón!</translation>
+    </message>
+    <message>
+        <source>É necessário primeiro indicar qual Etiqueta Pallet está sendo montada!</source>
+        <translation>¡Primero es necesario indicar qué etiqueta de pallet se está armando!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não localizada!</source>
+        <translation>¡Etiqueta no encontrada!</translation>
+    </message>
+    <message>
+        <source>Esta Etiqueta pertence ao Pallet &quot;%1&quot; que já esta montado!</source>
+        <translation>¡Esta etiqueta pertenece al pallet &quot;%1&quot;, que ya está armado!</translation>
+    </message>
+    <message>
+        <source>Esta Etiqueta já pertence ao Pallet %1!</source>
+        <translation>¡Esta etiqueta ya pertenece al pallet %1!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está expedida no sistema !</source>
+        <translation>¡Esta etiqueta figura como despachada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema !</source>
+        <translation>¡Esta etiqueta está cancelada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida neste Pallet!</source>
+        <translation>¡Etiqueta ya leída en este pallet!</translation>
+    </message>
+    <message>
+        <source>Câmara Inexistente</source>
+        <translation>Cámara inexistente</translation>
+    </message>
+    <message>
+        <source>Necessário informar a Câmara!</source>
+        <translation>¡Es necesario informar la cámara!</translation>
+    </message>
+    <message>
+        <source>Necessário informar o Endereço!</source>
+        <translation>¡Es necesario informar la ubicación!</translation>
+    </message>
+    <message>
+        <source>Endereço não encontrado ou não disponível!</source>
+        <translation>¡Ubicación no encontrada o no disponible!</translation>
+    </message>
+    <message>
+        <source>O Endereço informado pertence a outra empresa!</source>
+        <translation>¡La ubicación informada pertenece a otra empresa!</translation>
+    </message>
+    <message>
+        <source>Endereço informado já alocado!</source>
+        <translation>¡La ubicación informada ya está ocupada!</translation>
+    </message>
+    <message>
+        <source>Deseja realmente Confirmar o processo?</source>
+        <translation>¿Desea realmente confirmar el proceso?</translation>
+    </message>
+    <message>
+        <source>Pallet não informado!</source>
+        <translation>¡Pallet no informado!</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/><byte value="xd"/>Operação cancelada!</source>
+        <translation>%1<byte value="xd"/><byte value="xd"/>¡Operación cancelada!</translation>
+    </message>
+    <message>
+        <source>.:: Informação ::.</source>
+        <translation>.:: Información ::.</translation>
+    </message>
+    <message>
+        <source>Processo de Entrada Concluído!</source>
+        <translation>¡Proceso de entrada concluido!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PortaImpressao</name>
+    <message>
+        <source>Não foi possível ler o arquivo da porta de impressão %1: %2</source>
+        <translation>No fue posible leer el archivo del puerto de impresión %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo da porta de impressão %1: %2</source>
+        <translation>No fue posible grabar el archivo del puerto de impresión %1: %2</translation>
+    </message>
+    <message>
+        <source>Porta Impressão</source>
+        <translation>Puerto de impresión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirma el puerto de impresión</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>tcp://endereço:porta</source>
+        <translation>tcp://dirección:puerto</translation>
+    </message>
+    <message>
+        <source>Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)</source>
+        <translation>Impresora de red: tcp://dirección:puerto (ej.: tcp://192.168.0.50:9100)</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
     </message>
 </context>
 <context>
