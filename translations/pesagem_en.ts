@@ -314,6 +314,10 @@ The system will reconnect by itself.</translation>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TF_Mensagem</name>

@@ -314,6 +314,10 @@ El sistema intentará reconectarse automáticamente.</translation>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TF_Mensagem</name>

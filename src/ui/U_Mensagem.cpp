@@ -327,7 +327,7 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
     coluna->setContentsMargins(10, 10, 10, 8);
     Label1 = rotuloMensagem(QStringLiteral("Label1"), Panel1, QStringLiteral("Times New Roman"), 24, kVermelhoEscuro);
     coluna->addWidget(Label1, 1);
-    coluna->addLayout(linhaSimOkNao(Panel1, QStringLiteral("&OK"), SpeedButton2, SpeedButton1, SpeedButton3));
+    coluna->addLayout(linhaSimOkNao(Panel1, tr("&OK"), SpeedButton2, SpeedButton1, SpeedButton3));
 
     connect(SpeedButton2, &QPushButton::clicked, this, [this] {
         resultado = mrYes;
