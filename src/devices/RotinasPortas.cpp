@@ -31,12 +31,12 @@ constexpr qint64 kMaximoLeituraTeste = 1024;
 
 void Adverte(const QString& texto)
 {
-    MessageService::show({Message::Kind::Warning, QStringLiteral(".:: Advertência ::."), texto, {}, 0, false});
+    MessageService::show({Message::Kind::Warning, QCoreApplication::translate("Rotinas", ".:: Advertência ::."), texto, {}, 0, false});
 }
 
 void AdverteDispositivoDesconhecido()
 {
-    Adverte(QStringLiteral("Dispositivo desconhecido.\nEntre em contato com o suporte técnico!"));
+    Adverte(QCoreApplication::translate("Rotinas", "Dispositivo desconhecido.\nEntre em contato com o suporte técnico!"));
 }
 
 struct ConfiguracaoSerial {
@@ -106,7 +106,7 @@ void AbreClienteTcpBalanca(ClienteTcp& cliente, const TParametrizacaoPeriferico&
     cliente.setHost(p.balancaIP);
     cliente.setPorta(p.balancaIpPorta);
     if (!cliente.ativar())
-        Adverte(QStringLiteral("Não foi possível abrir a porta de comunicação \"%1:%2\n%3")
+        Adverte(QCoreApplication::translate("Rotinas", "Não foi possível abrir a porta de comunicação \"%1:%2\n%3")
                     .arg(p.balancaIP, QString::number(p.balancaIpPorta), cliente.erro()));
 }
 
@@ -114,7 +114,7 @@ void AbreClienteTcpBalanca(ClienteTcp& cliente, const TParametrizacaoPeriferico&
 
 QString MensagemPortaInexistente(const QString& porta)
 {
-    return QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
+    return QCoreApplication::translate("Rotinas", "Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(porta);
 }
 
 QString PastaConfiguracaoPortas()
@@ -193,7 +193,7 @@ void DetectaPortaBalanca(const TParametrizacaoPeriferico& parametros, PortaSeria
             encontrada = nome;
     }
     if (resposta.isEmpty()) {
-        Adverte(QStringLiteral("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!"));
+        Adverte(QCoreApplication::translate("Rotinas", "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!"));
         return;
     }
     if (!encontrada.isEmpty() && encontrada != parametros.PortaComunicacao)

@@ -1,5 +1,7 @@
 #include "BackgroundSession.h"
 
+#include <QCoreApplication>
+
 #include "DataAccess.h"
 #include "Errors.h"
 
@@ -171,7 +173,8 @@ void BackgroundSession::runAndWait(std::function<void()> job)
     }
     // the loop ends early only when the whole application is leaving: the job's end is unknown
     if (!espera->ended)
-        throw AppError(QStringLiteral("O programa foi encerrado antes do fim da gravação: confira a última pesagem."));
+        throw AppError(QCoreApplication::translate("BackgroundSession",
+                                                   "O programa foi encerrado antes do fim da gravação: confira a última pesagem."));
     if (espera->error)
         std::rethrow_exception(espera->error);
 }

@@ -7,6 +7,7 @@
 #include "SqlDialect.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
@@ -35,15 +36,16 @@ QMutex& registryLock()
     return lock;
 }
 
+// The server's own text as it comes; `context`, when given, is a text with %1 where it goes.
 DatabaseError databaseError(const QSqlError& error, const QString& context = {})
 {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
     if (text.isEmpty())
-        text = QStringLiteral("Erro de banco de dados.");
+        text = QCoreApplication::translate("DataAccess", "Erro de banco de dados.");
     if (!context.isEmpty())
-        text = context + QLatin1Char(' ') + text;
+        text = context.arg(text);
     return DatabaseError(text, error.nativeErrorCode());
 }
 
@@ -137,7 +139,7 @@ Connection::Connection(const QString& name) : name_(name), thread_(QThread::curr
 {
     QMutexLocker lock(&registryLock());
     if (registry().contains(name.toLower()))
-        throw AppError(QStringLiteral("Conexão \"%1\" já existe.").arg(name));
+        throw AppError(QCoreApplication::translate("DataAccess", "Conexão \"%1\" já existe.").arg(name));
     registry().insert(name.toLower(), this);
 }
 
@@ -158,14 +160,14 @@ Connection& Connection::named(const QString& name)
 {
     Connection* c = find(name);
     if (!c)
-        throw AppError(QStringLiteral("Conexão \"%1\" não existe.").arg(name));
+        throw AppError(QCoreApplication::translate("DataAccess", "Conexão \"%1\" não existe.").arg(name));
     return *c;
 }
 
 void Connection::requireOwnThread() const
 {
     if (QThread::currentThread() != thread_)
-        throw AppError(QStringLiteral("A conexão \"%1\" pertence a outra linha de execução.").arg(name_));
+        throw AppError(QCoreApplication::translate("DataAccess", "A conexão \"%1\" pertence a outra linha de execução.").arg(name_));
 }
 
 void Connection::setDatabase(const QSqlDatabase& db)
@@ -223,7 +225,7 @@ void Connection::close()
 void Connection::setParams(const QStringList& lines)
 {
     if (attached_)
-        throw AppError(QStringLiteral("Os parâmetros da conexão não podem mudar com a conexão ativa."));
+        throw AppError(QCoreApplication::translate("DataAccess", "Os parâmetros da conexão não podem mudar com a conexão ativa."));
     QMutexLocker lock(&registryLock());
     params_ = lines;
 }
@@ -349,7 +351,7 @@ void Connection::openOwnFrom(const QString& driverConnection, const QStringList&
     if (!own_) {
         const QSqlError error = QSqlDatabase::database(ownConnectionName_, false).lastError();
         QSqlDatabase::removeDatabase(ownConnectionName_);
-        throw databaseError(error, QStringLiteral("Não foi possível conectar ao banco de dados:"));
+        throw databaseError(error, QCoreApplication::translate("DataAccess", "Não foi possível conectar ao banco de dados: %1"));
     }
     {
         QMutexLocker lock(&registryLock());
@@ -400,7 +402,7 @@ void Connection::openCopyOf(const QString& sourceName)
         QMutexLocker lock(&registryLock());
         const Connection* source = registry().value(sourceName.toLower());
         if (!source)
-            throw AppError(QStringLiteral("Conexão \"%1\" não existe.").arg(sourceName));
+            throw AppError(QCoreApplication::translate("DataAccess", "Conexão \"%1\" não existe.").arg(sourceName));
         driverConnection = source->driverConnection_;
         sourceParams = source->params_;
     }
@@ -472,7 +474,7 @@ QVariant Param::boundValue() const
         bool ok = false;
         const double d = v.toDouble(&ok);
         if (!ok)
-            throw AppError(QStringLiteral("Valor inválido para o parâmetro %1: %2").arg(name_, v.toString()));
+            throw AppError(QCoreApplication::translate("DataAccess", "Valor inválido para o parâmetro %1: %2").arg(name_, v.toString()));
         // shortest text that reads back as the same number, so 12.3 compares equal to 12.3
         return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }
@@ -482,7 +484,7 @@ QVariant Param::boundValue() const
         if (!ok) {
             const double d = v.toDouble(&ok);
             if (!ok)
-                throw AppError(QStringLiteral("Valor inválido para o parâmetro %1: %2").arg(name_, v.toString()));
+                throw AppError(QCoreApplication::translate("DataAccess", "Valor inválido para o parâmetro %1: %2").arg(name_, v.toString()));
             return qint64(std::llround(d));
         }
         return i;
@@ -526,7 +528,7 @@ double Field::asFloat() const
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok)
-        throw AppError(QStringLiteral("\"%1\" não é um valor numérico válido.").arg(v.toString()));
+        throw AppError(QCoreApplication::translate("DataAccess", "\"%1\" não é um valor numérico válido.").arg(v.toString()));
     return d;
 }
 
@@ -540,7 +542,7 @@ qint64 Field::asInteger() const
     bool ok = false;
     const qint64 i = v.toLongLong(&ok);
     if (!ok)
-        throw AppError(QStringLiteral("\"%1\" não é um valor inteiro válido.").arg(v.toString()));
+        throw AppError(QCoreApplication::translate("DataAccess", "\"%1\" não é um valor inteiro válido.").arg(v.toString()));
     return i;
 }
 
@@ -701,7 +703,7 @@ Param& Query::paramByName(const QString& name)
 {
     Param* p = findParam(name);
     if (!p)
-        throw AppError(QStringLiteral("Parâmetro '%1' não encontrado.").arg(name));
+        throw AppError(QCoreApplication::translate("DataAccess", "Parâmetro '%1' não encontrado.").arg(name));
     return *p;
 }
 
@@ -729,12 +731,12 @@ QVector<QVariant> Query::boundValues()
 {
     parseParams();
     if (driverSql_.trimmed().isEmpty())
-        throw AppError(QStringLiteral("Comando SQL vazio."));
+        throw AppError(QCoreApplication::translate("DataAccess", "Comando SQL vazio."));
     QVector<QVariant> values;
     values.reserve(params_.size());
     for (const Param& p : std::as_const(params_)) {
         if (!p.isBound())
-            throw AppError(QStringLiteral("Parâmetro '%1' sem valor.").arg(p.name()));
+            throw AppError(QCoreApplication::translate("DataAccess", "Parâmetro '%1' sem valor.").arg(p.name()));
         values.append(p.boundValue());
     }
     return values;
@@ -744,7 +746,7 @@ Query::Result Query::execute(Connection& connection, const QString& driverSql, c
 {
     QSqlDatabase db = connection.database();
     if (!db.isOpen())
-        throw AppError(QStringLiteral("A conexão \"%1\" não está aberta.").arg(connection.name()));
+        throw AppError(QCoreApplication::translate("DataAccess", "A conexão \"%1\" não está aberta.").arg(connection.name()));
     Result result;
     if (values.isEmpty()) {
         // no parameters: one round trip with the simple protocol
@@ -882,7 +884,7 @@ void Query::close()
 void Query::requireActive(const char* what) const
 {
     if (state_ == State::Inactive)
-        throw AppError(QStringLiteral("Operação não permitida com a consulta fechada (%1).").arg(QLatin1String(what)));
+        throw AppError(QCoreApplication::translate("DataAccess", "Operação não permitida com a consulta fechada (%1).").arg(QLatin1String(what)));
 }
 
 void Query::setCurrent(int row)
@@ -956,7 +958,7 @@ bool Query::locate(const QString& fieldName, const QVariant& value, bool caseIns
     requireActive("locate");
     const int column = fieldIndex(fieldName);
     if (column < 0)
-        throw AppError(QStringLiteral("Campo '%1' não encontrado.").arg(fieldName));
+        throw AppError(QCoreApplication::translate("DataAccess", "Campo '%1' não encontrado.").arg(fieldName));
     const bool numeric = typeOf(value.metaType()) == FieldType::Float || typeOf(value.metaType()) == FieldType::Integer;
     for (int r = 0; r < rows_.size(); ++r) {
         const QVariant& v = rows_.at(r).at(column);
@@ -981,14 +983,14 @@ Field Query::fieldByName(const QString& name)
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw AppError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+        throw AppError(QCoreApplication::translate("DataAccess", "Campo '%1' não encontrado.").arg(name));
     return Field(this, index);
 }
 
 Field Query::field(int index)
 {
     if (index < 0 || index >= fieldNames_.size())
-        throw AppError(QStringLiteral("Campo de índice %1 não existe.").arg(index));
+        throw AppError(QCoreApplication::translate("DataAccess", "Campo de índice %1 não existe.").arg(index));
     return Field(this, index);
 }
 
@@ -1030,9 +1032,9 @@ QVariant Query::currentValue(int column) const
 void Query::setCurrentValue(int column, const QVariant& v)
 {
     if (state_ != State::Edit && state_ != State::Insert)
-        throw AppError(QStringLiteral("A consulta não está em edição."));
+        throw AppError(QCoreApplication::translate("DataAccess", "A consulta não está em edição."));
     if (column < 0 || column >= buffer_.size())
-        throw AppError(QStringLiteral("Campo de índice %1 não existe.").arg(column));
+        throw AppError(QCoreApplication::translate("DataAccess", "Campo de índice %1 não existe.").arg(column));
     buffer_[column] = v;
 }
 
@@ -1068,7 +1070,7 @@ void Query::edit()
     if (state_ == State::Edit || state_ == State::Insert)
         return;
     if (current_ < 0)
-        throw AppError(QStringLiteral("Não há registro para editar."));
+        throw AppError(QCoreApplication::translate("DataAccess", "Não há registro para editar."));
     buffer_ = rows_.at(current_);
     state_ = State::Edit;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The exceptions of the library and the one place an uncaught error goes.
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
 #include <functional>
 #include <string>
 
-// An error with a message for the operator (in Portuguese).
+// An error with a message for the operator (in the operator's language).
 class AppError : public std::exception {
 public:
     explicit AppError(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
@@ -52,6 +53,6 @@ void GuardedCall(Handler&& handler) noexcept
     } catch (const std::exception& e) {
         HandleUncaughtError(e);
     } catch (...) {
-        HandleUncaughtError(AppError(QStringLiteral("Erro desconhecido.")));
+        HandleUncaughtError(AppError(QCoreApplication::translate("Errors", "Erro desconhecido.")));
     }
 }

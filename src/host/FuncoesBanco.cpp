@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ QVariant EmpresaAtual(const QString& conexao)
 QString NomeEmpresa(double empresa)
 {
     if (empresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("FuncoesBanco", "<Todas>");
     Query q;
     q.setSql(QStringLiteral("select RAZAO_SOCIAL NOME from ZELTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
     q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
@@ -68,7 +69,7 @@ double ProximoSequencial(const QString& sequencia, const QString& conexao)
     }
     // an empty name is bound as NULL, and the next value of no sequence is NULL too
     if (valor.isNull())
-        throw AppError(QStringLiteral("Sequence %1 não existe!").arg(nome));
+        throw AppError(QCoreApplication::translate("FuncoesBanco", "Sequence %1 não existe!").arg(nome));
     return valor.toDouble();
 }
 
@@ -80,16 +81,20 @@ bool IdentificadorSimples(const QString& nome, bool qualificado)
 }
 
 namespace {
-void exigeIdentificador(const QString& nome, const char* papel, bool qualificado = false)
+const char* const kColunaInvalida = QT_TRANSLATE_NOOP("FuncoesBanco", "Nome de coluna inválido: \"%1\".");
+const char* const kTabelaInvalida = QT_TRANSLATE_NOOP("FuncoesBanco", "Nome de tabela inválido: \"%1\".");
+
+// `mensagem`: one of the texts above, the name in place of %1.
+void exigeIdentificador(const QString& nome, const char* mensagem, bool qualificado = false)
 {
     if (!IdentificadorSimples(nome, qualificado))
-        throw AppError(QStringLiteral("Nome de %1 inválido: \"%2\".").arg(QLatin1String(papel), nome));
+        throw AppError(QCoreApplication::translate("FuncoesBanco", mensagem).arg(nome));
 }
 }
 
 QVariant LeConfiguracao(const QString& coluna)
 {
-    exigeIdentificador(coluna, "coluna");
+    exigeIdentificador(coluna, kColunaInvalida);
     Query q;
     q.setSql(QStringLiteral("SELECT %1 FROM ZELTA.CONFIG_ZELTA").arg(coluna));
     q.open();
@@ -101,9 +106,9 @@ QVariant LeConfiguracao(const QString& coluna)
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
                     const QVariant& valorChave, const QString& condicao, const QString& conexao)
 {
-    exigeIdentificador(tabela, "tabela", true);
-    exigeIdentificador(coluna, "coluna");
-    exigeIdentificador(colunaChave, "coluna");
+    exigeIdentificador(tabela, kTabelaInvalida, true);
+    exigeIdentificador(coluna, kColunaInvalida);
+    exigeIdentificador(colunaChave, kColunaInvalida);
     Query q(conexao);
     q.addLine(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :1").arg(coluna, tabela, colunaChave));
     if (!condicao.isEmpty())
@@ -148,7 +153,7 @@ void GravaClausulaIn(int chave, const QVariant& valor, const QString& conexao)
         }
     }
     if (coluna.isEmpty())
-        throw AppError(QStringLiteral("Tipo de dado inválido!"));
+        throw AppError(QCoreApplication::translate("FuncoesBanco", "Tipo de dado inválido!"));
     Query q(conexao);
     q.addLine(QStringLiteral("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , "));
     q.addLine(coluna + QLatin1Char(')'));

@@ -54,7 +54,7 @@ int MessageService::showOnScreen(const Message& message, QWidget* parent)
 {
     QMessageBox box(iconOf(message.kind), message.title.isEmpty() ? QApplication::applicationDisplayName() : message.title,
                     message.text, QMessageBox::NoButton, parent);
-    const QStringList captions = message.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : message.buttons;
+    const QStringList captions = message.buttons.isEmpty() ? QStringList{QCoreApplication::translate("MessageService", "OK")} : message.buttons;
     QList<QAbstractButton*> buttons;
     for (const QString& caption : captions)
         buttons << box.addButton(caption, buttons.isEmpty() ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
@@ -65,23 +65,23 @@ int MessageService::showOnScreen(const Message& message, QWidget* parent)
 
 void MessageService::warning(const QString& text, QWidget* parent)
 {
-    show({Message::Kind::Warning, QStringLiteral("Atenção"), text, {}, 0, false}, parent);
+    show({Message::Kind::Warning, QCoreApplication::translate("MessageService", "Atenção"), text, {}, 0, false}, parent);
 }
 
 void MessageService::error(const QString& text, QWidget* parent)
 {
-    show({Message::Kind::Error, QStringLiteral("Erro"), text, {}, 0, false}, parent);
+    show({Message::Kind::Error, QCoreApplication::translate("MessageService", "Erro"), text, {}, 0, false}, parent);
 }
 
 void MessageService::information(const QString& text, QWidget* parent)
 {
-    show({Message::Kind::Information, QStringLiteral("Informação"), text, {}, 0, false}, parent);
+    show({Message::Kind::Information, QCoreApplication::translate("MessageService", "Informação"), text, {}, 0, false}, parent);
 }
 
 bool MessageService::question(const QString& text, QWidget* parent)
 {
-    return show({Message::Kind::Question, QStringLiteral("Confirmação"), text,
-                 {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, false},
+    return show({Message::Kind::Question, QCoreApplication::translate("MessageService", "Confirmação"), text,
+                 {QCoreApplication::translate("MessageService", "&Sim"), QCoreApplication::translate("MessageService", "&Não")}, 0, false},
                 parent) == 0;
 }
 

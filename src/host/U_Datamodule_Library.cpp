@@ -132,13 +132,14 @@ void LibraryDBSync(void* handle)
         LibraryLoad();
     // 1. the screens and message boxes need the application object
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        throw AppError(QStringLiteral("A aplicação hospedeira precisa criar a QApplication antes de DBSync."));
+        throw AppError(QCoreApplication::translate("U_Datamodule_Library",
+                                                   "A aplicação hospedeira precisa criar a QApplication antes de DBSync."));
     criaTelasGlobais();
     // 2. every uncaught error goes to the error screen
     if (Hooks().instalaTratadorErros)
         Hooks().instalaTratadorErros();
     if (!handle)
-        throw AppError(QStringLiteral("DBSync recebeu uma conexão nula."));
+        throw AppError(QCoreApplication::translate("U_Datamodule_Library", "DBSync recebeu uma conexão nula."));
     const QSqlDatabase& host = *static_cast<const QSqlDatabase*>(handle);
     Connection& db = DataModule_Library->Database1;
     // 3-4. close what is open and borrow the host's connection
@@ -181,7 +182,7 @@ void LibraryOpenWeighing(bool modal)
         return;
     }
     if (!RelogiosConferem(servidor, local)) {
-        MessageService::warning(QString::fromUtf8(kMensagemRelogio));
+        MessageService::warning(QCoreApplication::translate("U_Datamodule_Library", kMensagemRelogio));
     } else if (tela) {
         tela->setWindowModality(Qt::ApplicationModal);
         tela->show();
@@ -226,6 +227,7 @@ void LibraryExit()
     g_loaded = false;
 }
 
+// For the host's --check, read by the support team: in their words whatever the language.
 QString LibraryStatus()
 {
     QStringList out;

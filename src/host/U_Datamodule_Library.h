@@ -4,6 +4,7 @@
 // screens, and the release of everything.
 #include "DataAccess.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -61,7 +62,8 @@ bool LibraryLoaded();
 
 // The server and workstation clocks agree when they are at most 0.125 day (three hours) apart.
 bool RelogiosConferem(const QDateTime& servidor, const QDateTime& local);
-inline constexpr const char* kMensagemRelogio = "Data/hora do servidor é muito diferente do computador local.";
+inline constexpr const char* kMensagemRelogio =
+    QT_TRANSLATE_NOOP("U_Datamodule_Library", "Data/hora do servidor é muito diferente do computador local.");
 
 // What the library took over, one item per line (for the host's --check).
 QString LibraryStatus();

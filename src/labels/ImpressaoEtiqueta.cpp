@@ -5,6 +5,7 @@
 #include "PortaImpressora.h"
 #include "U_EtiquetaZPL.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,7 @@ std::optional<ExpressaoCampo> MontaCampoLayout(const CampoLayoutExp& campo, cons
         }
         // a field of a column the query lacks (a misspelt name) would print a label without it
         if (indice < 0)
-            throw AppError(QStringLiteral("O campo %1 do layout não existe na consulta de dados do layout.").arg(campo.conteudo));
+            throw AppError(QCoreApplication::translate("ImpressaoEtiqueta", "O campo %1 do layout não existe na consulta de dados do layout.").arg(campo.conteudo));
         const QString col = IdentificadorSql(colunas[indice]);
         const QString fmt = LiteralSql(campo.formato);
         switch (tipos.value(indice, FieldType::Unknown)) {
@@ -182,14 +183,14 @@ bool EnviaArquivoImpressora(const QString& arquivo, const QString& porta, const 
     const auto avisa = [&](const QString& texto) { aviso(texto, 9, true); };
     QString conteudo;
     if (!entrada.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        avisa(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
+        avisa(QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
         return true;
     }
     QTextStream linhas(&entrada);
     while (!linhas.atEnd())
         conteudo += linhas.readLine();
     if (linhas.status() != QTextStream::Ok || entrada.error() != QFileDevice::NoError) {
-        avisa(QStringLiteral("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo));
+        avisa(QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo));
         return true;
     }
     entrada.close();
@@ -210,19 +211,19 @@ bool EnviaArquivoImpressora(const QString& arquivo, const QString& porta, const 
         QString texto;
         switch (e.etapa()) {
         case ErroPorta::Etapa::Escrita:
-            texto = QStringLiteral("Problemas ao enviar dados para a impressora !");
+            texto = QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao enviar dados para a impressora !\r%1").arg(e.message());
             break;
         case ErroPorta::Etapa::Fechamento:
-            texto = QStringLiteral("Problemas ao fechar a conexão com a impressora !");
+            texto = QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao fechar a conexão com a impressora !\r%1").arg(e.message());
             break;
         default:
-            texto = QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta);
+            texto = QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao abrir a porta %1 da impressora !\r%2").arg(porta, e.message());
             break;
         }
-        avisa(texto + QStringLiteral("\r") + e.message());
+        avisa(texto);
         return true;
     } catch (const std::exception& e) {
-        avisa(QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !\r%2").arg(porta, QString::fromUtf8(e.what())));
+        avisa(QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao abrir conexão com a porta %1 da impressora !\r%2").arg(porta, QString::fromUtf8(e.what())));
         return true;
     }
     return false;
@@ -232,7 +233,7 @@ int EnviaArquivoSpooler(const QString& arquivo, const QString& impressora, const
 {
     QFile entrada(arquivo);
     if (!entrada.open(QIODevice::ReadOnly)) {
-        aviso(QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => %1")
+        aviso(QCoreApplication::translate("ImpressaoEtiqueta", "Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => %1")
                   .arg(int(entrada.error())),
               9, true);
         return int(entrada.error());
@@ -243,24 +244,27 @@ int EnviaArquivoSpooler(const QString& arquivo, const QString& impressora, const
         PortaSpooler(impressora).envia(dados);
     } catch (const ErroPorta& e) {
         const int codigo = e.codigo() != 0 ? e.codigo() : 1;
-        QString texto;
+        // the technical code goes in the same text, after the problem
+        const char* texto = nullptr;
         switch (e.etapa()) {
         case ErroPorta::Etapa::Impressora:
-            aviso(QStringLiteral("Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou use impressão "
-                                 "diretamente para porta da Impressora selecionando por exemplo a porta \"LPT1\"!"),
+            aviso(QCoreApplication::translate("ImpressaoEtiqueta", "Impressora Padrão não localizada !\rCaso não exista impressora Padrão Instale uma ou use "
+                                                     "impressão diretamente para porta da Impressora selecionando por exemplo "
+                                                     "a porta \"LPT1\"!"),
                   9, true);
             return codigo;
         case ErroPorta::Etapa::Trabalho:
-            texto = QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!");
+            texto = QT_TRANSLATE_NOOP("ImpressaoEtiqueta", "Problemas ao adicionar a impressão na fila de Impressão!\r\rCódigo Técnico do Erro => %1");
             break;
         case ErroPorta::Etapa::Escalonamento:
-            texto = QStringLiteral("Problemas ao escalonar impressão na fila de Impressão!");
+            texto = QT_TRANSLATE_NOOP("ImpressaoEtiqueta", "Problemas ao escalonar impressão na fila de Impressão!\r\rCódigo Técnico do Erro => %1");
             break;
         default:
-            texto = QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!");
+            texto = QT_TRANSLATE_NOOP("ImpressaoEtiqueta",
+                                      "Problemas ao transferir dados da impressão para fila de Impressão!\r\rCódigo Técnico do Erro => %1");
             break;
         }
-        aviso(texto + QStringLiteral("\r\rCódigo Técnico do Erro => %1").arg(codigo), 9, true);
+        aviso(QCoreApplication::translate("ImpressaoEtiqueta", texto).arg(codigo), 9, true);
         return codigo;
     }
     return 0;

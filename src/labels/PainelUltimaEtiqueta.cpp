@@ -3,6 +3,7 @@
 #include "RenderizadorZpl.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -17,7 +18,7 @@ constexpr const char* kCorEnviando = "#000080";
 
 QString descricaoDe(const EnvioEtiqueta& e)
 {
-    return e.descricao.isEmpty() ? QStringLiteral("Documento") : e.descricao;
+    return e.descricao.isEmpty() ? QCoreApplication::translate("PainelUltimaEtiqueta", "Documento") : e.descricao;
 }
 }  // namespace
 
@@ -30,13 +31,13 @@ PainelUltimaEtiqueta::PainelUltimaEtiqueta(QWidget* parent) : QFrame(parent)
     auto* coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(8, 6, 8, 6);
     auto* titulo = new QHBoxLayout;
-    auto* lblTitulo = new QLabel(QStringLiteral("Última etiqueta enviada  <F12>"), this);
+    auto* lblTitulo = new QLabel(tr("Última etiqueta enviada  <F12>"), this);
     lblTitulo->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     titulo->addWidget(lblTitulo, 1);
     btnFechar_ = new QToolButton(this);
     btnFechar_->setObjectName(QStringLiteral("btnFecharPainelEtiqueta"));
     btnFechar_->setText(QStringLiteral("×"));
-    btnFechar_->setToolTip(QStringLiteral("Fecha a prévia da etiqueta (F12 abre de novo)"));
+    btnFechar_->setToolTip(tr("Fecha a prévia da etiqueta (F12 abre de novo)"));
     btnFechar_->setFocusPolicy(Qt::NoFocus);
     btnFechar_->setAutoRaise(true);
     connect(btnFechar_, &QToolButton::clicked, this, &PainelUltimaEtiqueta::fechar);
@@ -49,7 +50,7 @@ PainelUltimaEtiqueta::PainelUltimaEtiqueta(QWidget* parent) : QFrame(parent)
     lblImagem_->setMinimumHeight(kLarguraImagem);
     lblImagem_->setStyleSheet(QStringLiteral("background: #E8E8E8; color: #606060;"));
     lblImagem_->setWordWrap(true);
-    lblImagem_->setText(QStringLiteral("Nenhuma etiqueta enviada desde que a estação abriu."));
+    lblImagem_->setText(tr("Nenhuma etiqueta enviada desde que a estação abriu."));
     coluna->addWidget(lblImagem_, 1);
 
     lblEstado_ = new QLabel(this);
@@ -110,7 +111,7 @@ void PainelUltimaEtiqueta::recebe(const EnvioEtiqueta& envio)
         if (estado_ == EnvioEtiqueta::Estado::Enviando)
             return;
         estado_ = envio.estado;
-        mostraEstado(QStringLiteral("%1: aguardando a impressora %2 (outra etiqueta está sendo impressa)...")
+        mostraEstado(tr("%1: aguardando a impressora %2 (outra etiqueta está sendo impressa)...")
                          .arg(descricaoDe(envio), envio.porta),
                      kCorEspera);
         return;
@@ -118,7 +119,7 @@ void PainelUltimaEtiqueta::recebe(const EnvioEtiqueta& envio)
         idAtual_ = envio.id;
         atual_ = envio;
         estado_ = envio.estado;
-        mostraEstado(QStringLiteral("%1: enviando para %2...").arg(descricaoDe(envio), envio.porta), kCorEnviando);
+        mostraEstado(tr("%1: enviando para %2...").arg(descricaoDe(envio), envio.porta), kCorEnviando);
         bool inicia = false;
         {
             std::lock_guard lock(m_);
@@ -136,9 +137,9 @@ void PainelUltimaEtiqueta::recebe(const EnvioEtiqueta& envio)
             return;  // the end of an older document: the newest one is on the panel
         estado_ = envio.estado;
         if (envio.estado == EnvioEtiqueta::Estado::Enviada)
-            mostraEstado(QStringLiteral("%1 enviada para %2 às %3.").arg(descricaoDe(atual_), envio.porta, hora), kCorEnviada);
+            mostraEstado(tr("%1 enviada para %2 às %3.").arg(descricaoDe(atual_), envio.porta, hora), kCorEnviada);
         else
-            mostraEstado(QStringLiteral("%1 NÃO impressa: falha na porta %2 às %3.\n%4").arg(descricaoDe(atual_), envio.porta, hora, envio.motivo),
+            mostraEstado(tr("%1 NÃO impressa: falha na porta %2 às %3.\n%4").arg(descricaoDe(atual_), envio.porta, hora, envio.motivo),
                          kCorFalha);
         return;
     }
@@ -194,17 +195,17 @@ void PainelUltimaEtiqueta::mostra(const Desenho& d)
     avisos_ = d.avisos;
     if (d.miniatura.isNull()) {
         lblImagem_->setPixmap({});
-        lblImagem_->setText(QStringLiteral("O documento enviado não tem etiqueta ZPL para mostrar."));
+        lblImagem_->setText(tr("O documento enviado não tem etiqueta ZPL para mostrar."));
     } else {
         lblImagem_->setPixmap(QPixmap::fromImage(d.miniatura));
     }
     QStringList detalhe;
     if (d.etiquetas > 1)
-        detalhe << QStringLiteral("%1 etiquetas no documento; a última é mostrada.").arg(d.etiquetas);
+        detalhe << tr("%1 etiquetas no documento; a última é mostrada.").arg(d.etiquetas);
     if (!d.avisos.isEmpty()) {
         // the first few: the panel is narrow
         const QStringList primeiros = d.avisos.mid(0, 3);
-        detalhe << QStringLiteral("A prévia pode diferir da impressão: %1%2")
+        detalhe << tr("A prévia pode diferir da impressão: %1%2")
                        .arg(primeiros.join(QStringLiteral("; ")), d.avisos.size() > 3 ? QStringLiteral("; ...") : QString());
     }
     lblDetalhe_->setText(detalhe.join(QLatin1Char('\n')));

@@ -3,6 +3,7 @@
 #include "MapaPortas.h"
 #include "MonitorEtiquetas.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocale>
@@ -110,11 +111,11 @@ void PortaCaminho::enviaDados(const QByteArray& dados)
 {
     if (caminho_.trimmed().isEmpty())
         throw ErroPorta(ErroPorta::Etapa::Abertura,
-                        QStringLiteral("Nenhuma porta de impressora informada: escolha a porta em \"Impressora\"."), ENOENT);
+                        QCoreApplication::translate("PortaImpressora", "Nenhuma porta de impressora informada: escolha a porta em \"Impressora\"."), ENOENT);
     const QByteArray caminho = QFile::encodeName(caminho_);
     const auto semResposta = [&](ErroPorta::Etapa etapa, const QString& texto) { return ErroPorta(etapa, texto, ETIMEDOUT, true); };
     const auto interrompidaErro = [&] {
-        return ErroPorta(ErroPorta::Etapa::Escrita, QStringLiteral("A impressão na impressora %1 foi interrompida.").arg(caminho_));
+        return ErroPorta(ErroPorta::Etapa::Escrita, QCoreApplication::translate("PortaImpressora", "A impressão na impressora %1 foi interrompida.").arg(caminho_));
     };
 
     // Not blocking: a device or a pipe that takes nothing leaves each step here to the time limit.
@@ -130,12 +131,12 @@ void PortaCaminho::enviaDados(const QByteArray& dados)
             continue;
         if (erro != ENXIO)
             throw ErroPorta(ErroPorta::Etapa::Abertura,
-                            QStringLiteral("Não foi possível abrir %1 para escrita: %2").arg(caminho_, qt_error_string(erro)), erro);
+                            QCoreApplication::translate("PortaImpressora", "Não foi possível abrir %1 para escrita: %2").arg(caminho_, qt_error_string(erro)), erro);
         if (interrompida())
             throw interrompidaErro();
         if (prazo.hasExpired())
             throw semResposta(ErroPorta::Etapa::Abertura,
-                              QStringLiteral("A impressora %1 não respondeu em %2 segundos.").arg(caminho_, textoSegundos(esperaMs_)));
+                              QCoreApplication::translate("PortaImpressora", "A impressora %1 não respondeu em %2 segundos.").arg(caminho_, textoSegundos(esperaMs_)));
         QThread::msleep(50);
     }
     const auto fecha = qScopeGuard([&] {
@@ -159,13 +160,14 @@ void PortaCaminho::enviaDados(const QByteArray& dados)
             continue;
         if (erro != EAGAIN && erro != EWOULDBLOCK)
             throw ErroPorta(ErroPorta::Etapa::Escrita,
-                            QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, qt_error_string(erro)), erro);
+                            QCoreApplication::translate("PortaImpressora", "Não foi possível escrever em %1: %2").arg(caminho_, qt_error_string(erro)), erro);
         if (interrompida())
             throw interrompidaErro();
         if (prazo.hasExpired())
-            throw semResposta(ErroPorta::Etapa::Escrita, QStringLiteral("A impressora %1 parou de receber o documento: nada foi aceito em %2 "
-                                                                        "segundos.")
-                                                             .arg(caminho_, textoSegundos(esperaMs_)));
+            throw semResposta(ErroPorta::Etapa::Escrita,
+                              QCoreApplication::translate("PortaImpressora",
+                                                          "A impressora %1 parou de receber o documento: nada foi aceito em %2 segundos.")
+                                  .arg(caminho_, textoSegundos(esperaMs_)));
         pollfd espera{fd, POLLOUT, 0};
         ::poll(&espera, 1, int(qMin<qint64>(50, prazo.remainingTime())));
     }
@@ -174,7 +176,7 @@ void PortaCaminho::enviaDados(const QByteArray& dados)
     fd = -1;
     if (resultado != 0 && erroFechamento != EINTR)
         throw ErroPorta(ErroPorta::Etapa::Fechamento,
-                        QStringLiteral("Não foi possível escrever em %1: %2").arg(caminho_, qt_error_string(erroFechamento)),
+                        QCoreApplication::translate("PortaImpressora", "Não foi possível escrever em %1: %2").arg(caminho_, qt_error_string(erroFechamento)),
                         erroFechamento);
 }
 
@@ -186,7 +188,7 @@ PortaRede::PortaRede(const QString& url, int esperaMs) : url_(url), esperaMs_(es
     const int porta = endereco.port();
     if (!endereco.isValid() || endereco.scheme().compare(QLatin1String("tcp"), Qt::CaseInsensitive) != 0
         || endereco.host().isEmpty() || porta <= 0 || !(endereco.path().isEmpty() || endereco.path() == QLatin1String("/")))
-        throw AppError(QStringLiteral("Porta de impressora inválida: %1 (use tcp://endereço:porta).").arg(url));
+        throw AppError(QCoreApplication::translate("PortaImpressora", "Porta de impressora inválida: %1 (use tcp://endereço:porta).").arg(url));
     host_ = endereco.host();
     porta_ = quint16(porta);
 }
@@ -201,20 +203,20 @@ void PortaRede::enviaDados(const QByteArray& dados)
         switch (socket.error()) {
         case QAbstractSocket::SocketTimeoutError:
             throw ErroPorta(ErroPorta::Etapa::Abertura,
-                            QStringLiteral("A impressora %1 não respondeu em %2 segundos.").arg(url_, textoSegundos(esperaMs_)), ETIMEDOUT, true);
+                            QCoreApplication::translate("PortaImpressora", "A impressora %1 não respondeu em %2 segundos.").arg(url_, textoSegundos(esperaMs_)), ETIMEDOUT, true);
         case QAbstractSocket::ConnectionRefusedError:
-            throw abertura(QStringLiteral("A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(url_));
+            throw abertura(QCoreApplication::translate("PortaImpressora", "A impressora %1 recusou a conexão (está ligada e na porta certa?).").arg(url_));
         case QAbstractSocket::HostNotFoundError:
-            throw abertura(QStringLiteral("A impressora %1 não foi encontrada na rede.").arg(url_));
+            throw abertura(QCoreApplication::translate("PortaImpressora", "A impressora %1 não foi encontrada na rede.").arg(url_));
         default:
-            throw abertura(QStringLiteral("Não foi possível conectar à impressora %1: %2").arg(url_, socket.errorString()));
+            throw abertura(QCoreApplication::translate("PortaImpressora", "Não foi possível conectar à impressora %1: %2").arg(url_, socket.errorString()));
         }
     }
     socket.write(dados);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(esperaMs_))
             throw ErroPorta(ErroPorta::Etapa::Escrita,
-                            QStringLiteral("A impressora %1 parou de receber o documento: %2").arg(url_, socket.errorString()), ETIMEDOUT, true);
+                            QCoreApplication::translate("PortaImpressora", "A impressora %1 parou de receber o documento: %2").arg(url_, socket.errorString()), ETIMEDOUT, true);
     }
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState)
@@ -245,33 +247,34 @@ void PortaSpooler::enviaDados(const QByteArray& dados)
     cupsFreeDests(quantos, destinos);
     if (escolhido.isEmpty())
         throw ErroPorta(ErroPorta::Etapa::Impressora,
-                        QStringLiteral("Nenhuma impressora do spooler atende por \"%1\": %2")
+                        QCoreApplication::translate("PortaImpressora", "Nenhuma impressora do spooler atende por \"%1\": %2")
                             .arg(impressora_, QString::fromUtf8(cupsLastErrorString())),
                         int(cupsLastError()));
 
     const auto falha = [&](ErroPorta::Etapa etapa, const char* texto) {
         return ErroPorta(etapa,
-                         QStringLiteral("O spooler recusou o documento para a impressora %1 (%2): %3")
-                             .arg(QString::fromUtf8(escolhido), QLatin1String(texto), QString::fromUtf8(cupsLastErrorString())),
+                         QCoreApplication::translate("PortaImpressora", "O spooler recusou o documento para a impressora %1 (%2): %3")
+                             .arg(QString::fromUtf8(escolhido), QCoreApplication::translate("PortaImpressora", texto),
+                                  QString::fromUtf8(cupsLastErrorString())),
                          int(cupsLastError()));
     };
     const int trabalho = cupsCreateJob(CUPS_HTTP_DEFAULT, escolhido.constData(), kNomeDocumento, 0, nullptr);
     if (trabalho == 0)
-        throw falha(ErroPorta::Etapa::Trabalho, "criação");
+        throw falha(ErroPorta::Etapa::Trabalho, QT_TRANSLATE_NOOP("PortaImpressora", "criação"));
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, escolhido.constData(), trabalho, kNomeDocumento, CUPS_FORMAT_RAW, 1)
         != HTTP_STATUS_CONTINUE) {
-        const ErroPorta erro = falha(ErroPorta::Etapa::Transferencia, "início");
+        const ErroPorta erro = falha(ErroPorta::Etapa::Transferencia, QT_TRANSLATE_NOOP("PortaImpressora", "início"));
         cupsCancelJob2(CUPS_HTTP_DEFAULT, escolhido.constData(), trabalho, 0);
         throw erro;
     }
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, dados.constData(), size_t(dados.size())) != HTTP_STATUS_CONTINUE) {
-        const ErroPorta erro = falha(ErroPorta::Etapa::Transferencia, "envio");
+        const ErroPorta erro = falha(ErroPorta::Etapa::Transferencia, QT_TRANSLATE_NOOP("PortaImpressora", "envio"));
         cupsFinishDocument(CUPS_HTTP_DEFAULT, escolhido.constData());
         cupsCancelJob2(CUPS_HTTP_DEFAULT, escolhido.constData(), trabalho, 0);
         throw erro;
     }
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, escolhido.constData()) != IPP_STATUS_OK)
-        throw falha(ErroPorta::Etapa::Escalonamento, "fim");
+        throw falha(ErroPorta::Etapa::Escalonamento, QT_TRANSLATE_NOOP("PortaImpressora", "fim"));
 }
 #else
 bool PortaSpooler::disponivel() { return false; }
@@ -279,7 +282,7 @@ bool PortaSpooler::disponivel() { return false; }
 void PortaSpooler::enviaDados(const QByteArray&)
 {
     throw ErroPorta(ErroPorta::Etapa::Impressora,
-                    QStringLiteral("Esta estação não tem spooler de impressão (biblioteca montada sem CUPS)."));
+                    QCoreApplication::translate("PortaImpressora", "Esta estação não tem spooler de impressão (biblioteca montada sem CUPS)."));
 }
 #endif
 
@@ -292,11 +295,11 @@ void PortaTextoSimples::enviaDados(const QByteArray& dados)
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(arquivoPdf_);
     } else if (!impressora.isValid() || impressora.printerName().isEmpty()) {
-        throw ErroPorta(ErroPorta::Etapa::Abertura, QStringLiteral("Nenhuma impressora do sistema está disponível para imprimir texto."));
+        throw ErroPorta(ErroPorta::Etapa::Abertura, QCoreApplication::translate("PortaImpressora", "Nenhuma impressora do sistema está disponível para imprimir texto."));
     }
     QPainter pintor;
     if (!pintor.begin(&impressora))
-        throw ErroPorta(ErroPorta::Etapa::Abertura, QStringLiteral("Não foi possível imprimir na impressora %1.").arg(impressora.printerName()));
+        throw ErroPorta(ErroPorta::Etapa::Abertura, QCoreApplication::translate("PortaImpressora", "Não foi possível imprimir na impressora %1.").arg(impressora.printerName()));
     pintor.drawText(pintor.viewport(), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(dados));
     pintor.end();
 }

@@ -4,6 +4,7 @@
 #include "FuncoesBanco.h"
 #include "PortaImpressora.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace {
@@ -79,7 +80,7 @@ int TParametrosEtiquetaList::Add(const QString& nome, const QVariant& valor, Fie
 PParametrosEtiqueta TParametrosEtiquetaList::Get(int indice) const
 {
     if (indice < 0 || indice >= Count())
-        throw AppError(QStringLiteral("Índice de parâmetro de etiqueta fora da lista (%1).").arg(indice));
+        throw AppError(QCoreApplication::translate("U_EtiquetaZPL", "Índice de parâmetro de etiqueta fora da lista (%1).").arg(indice));
     return itens_[size_t(indice)].get();
 }
 
@@ -98,11 +99,11 @@ void TParametrosEtiquetaList::bind(Query& dados, double idLayout) const
     for (const QString& nome : dados.paramNames()) {
         const PParametrosEtiqueta entrada = GetParam(nome);
         if (!entrada)
-            throw AppError(QStringLiteral("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+            throw AppError(QCoreApplication::translate("U_EtiquetaZPL", "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
                                .arg(nome, textoChave(idLayout)));
         QVariant valor;
         if (!converte(entrada->valor, entrada->tipoDados, valor))
-            throw AppError(QStringLiteral("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+            throw AppError(QCoreApplication::translate("U_EtiquetaZPL", "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                                .arg(nome, DataText::fromVariant(entrada->valor))
                                .arg(int(entrada->tipoDados)));
         Param& parametro = dados.paramByName(nome);
@@ -127,12 +128,12 @@ bool TParametrosEtiquetaList::ImprimeLayout(const QString& porta, const QString&
         return layout.fieldByName(QLatin1String(campo)).asString().trimmed().isEmpty();
     };
     const auto campoVazio = [&](const QString& dpi) {
-        return AppError(QStringLiteral("O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.").arg(dpi, chave));
+        return AppError(QCoreApplication::translate("U_EtiquetaZPL", "O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.").arg(dpi, chave));
     };
     if (layout.isEmpty())
-        throw AppError(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(chave));
+        throw AppError(QCoreApplication::translate("U_EtiquetaZPL", "Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(chave));
     if (vazio("SQL"))
-        throw AppError(QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(chave));
+        throw AppError(QCoreApplication::translate("U_EtiquetaZPL", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(chave));
     if (codigo == QLatin1String("1") && vazio("LAYOUT_ETIQUETA"))
         throw campoVazio(QStringLiteral("203"));
     if (codigo == QLatin1String("2") && vazio("LAYOUT_ETIQUETA_300dpi"))
@@ -149,8 +150,9 @@ bool TParametrosEtiquetaList::ImprimeLayout(const QString& porta, const QString&
         modelo = layout.fieldByName(QStringLiteral("LAYOUT_ETIQUETA_600dpi")).asString();
     else
         // no template: every label would go out empty and count as printed
-        throw AppError(QStringLiteral("Resolução de impressora inválida (%1) para o Layout Etiqueta (%2): use 1 (203 dpi), "
-                                      "2 (300 dpi) ou 3 (600 dpi) nos parâmetros da balança desta estação.")
+        throw AppError(QCoreApplication::translate("U_EtiquetaZPL",
+                                                   "Resolução de impressora inválida (%1) para o Layout Etiqueta (%2): use 1 (203 dpi), "
+                                                   "2 (300 dpi) ou 3 (600 dpi) nos parâmetros da balança desta estação.")
                            .arg(codigo, chave));
 
     Query dados(conexao);
@@ -223,15 +225,18 @@ void EnviaZPLImpressora(const QString& documento, const QString& porta)
         else
             PortaImpressora::abre(porta)->envia(documento.toUtf8() + "\r\n");
     } catch (const AppError& e) {
-        QString mensagem = QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
+        QString mensagem;
         // why, when it is the printer's side: a network printer that does not answer is told apart
         // from one that refuses, a device that stopped taking data from one that is missing, and the
         // spooler says what it lacks
         const auto* erroPorta = dynamic_cast<const ErroPorta*>(&e);
-        if (tipo == PortaImpressora::Tipo::Rede || tipo == PortaImpressora::Tipo::Spooler || (erroPorta && erroPorta->semResposta()))
-            mensagem += QLatin1Char('\n') + e.message();
-        else
+        if (tipo == PortaImpressora::Tipo::Rede || tipo == PortaImpressora::Tipo::Spooler || (erroPorta && erroPorta->semResposta())) {
+            mensagem = QCoreApplication::translate("U_EtiquetaZPL", "Problemas ao abrir conexão com a porta %1 da impressora !\n%2")
+                           .arg(porta, e.message());
+        } else {
+            mensagem = QCoreApplication::translate("U_EtiquetaZPL", "Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
             qCWarning(lcEtiqueta).noquote() << e.message();
+        }
         throw AppError(mensagem);
     }
 }

@@ -7,6 +7,7 @@
 #include "MonitorEtiquetas.h"
 #include "U_EtiquetaZPL.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -35,7 +36,7 @@ void mostraMensagem(const QString& texto, int tamanhoFonte, bool somErro)
         canal()(texto, tamanhoFonte, somErro);
         return;
     }
-    MessageService::show(Message{Message::Kind::Warning, QStringLiteral("Mensagem"), texto, {}, tamanhoFonte, somErro});
+    MessageService::show(Message{Message::Kind::Warning, QCoreApplication::translate("TGeraEtiquetaTesteira", "Mensagem"), texto, {}, tamanhoFonte, somErro});
 }
 
 // The workers alive (created and not yet freed) and the object on the screen thread that runs
@@ -136,10 +137,10 @@ QString DescricaoDoPedido(const TEtiqueta& e)
     if (!e.descricaoEnvio.isEmpty())
         return e.descricaoEnvio;
     if (e.seta2ViaImpressa)
-        return QStringLiteral("2ª via da etiqueta de estoque");
+        return QCoreApplication::translate("TGeraEtiquetaTesteira", "2ª via da etiqueta de estoque");
     if (e.idPallet.isValid() && !e.idPallet.isNull())
-        return QStringLiteral("Etiqueta de pallet");
-    return QStringLiteral("Etiqueta de estoque");
+        return QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiqueta de pallet");
+    return QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiqueta de estoque");
 }
 }  // namespace
 
@@ -176,8 +177,9 @@ void TGeraEtiquetaTesteira::produzEtiquetas()
     if (e.geraLoteEntrada || e.validaTesteira || e.atualizaPrateleira || e.atualizaLoteAbate == 1 || e.etiquetaInterna) {
         // Recording lots, production checks, shelves and internal labels belong to other screens
         // of the ERP; a request that asks for them prints nothing rather than half of the work.
-        exibeMensagem(QStringLiteral("Esta estação só imprime etiquetas: gravação de lote, conferência de produção, "
-                                     "prateleira, lotes de abate e etiquetas internas não são feitas aqui. Etiqueta não gerada."),
+        exibeMensagem(QCoreApplication::translate("TGeraEtiquetaTesteira", "Esta estação só imprime etiquetas: gravação de lote, conferência de "
+                                                                               "produção, prateleira, lotes de abate e etiquetas internas "
+                                                                               "não são feitas aqui. Etiqueta não gerada."),
                       20, true);
         return;
     }
@@ -198,7 +200,7 @@ void TGeraEtiquetaTesteira::produzEtiquetas()
         naTela([barra, pedidas] {
             if (barra) {
                 barra->clearMessage();
-                barra->showMessage(QStringLiteral("Etiquetas : 1 de %1").arg(pedidas));
+                barra->showMessage(QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiquetas : 1 de %1").arg(pedidas));
             }
         });
     }
@@ -287,7 +289,7 @@ void TGeraEtiquetaTesteira::atualizaTela()
         });
         ignora([&] {
             if (e.BarraStatus)
-                e.BarraStatus->showMessage(QStringLiteral("Etiquetas Impressas: %1 de %2").arg(e.iteracaoEtiquetas).arg(e.qtdEtiquetas));
+                e.BarraStatus->showMessage(QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiquetas Impressas: %1 de %2").arg(e.iteracaoEtiquetas).arg(e.qtdEtiquetas));
         });
         ignora([&] {
             if (e.Q_Rastreabilidade)
@@ -303,7 +305,7 @@ void TGeraEtiquetaTesteira::atualizaTela()
             try {
                 reabre(e.Q_BuscaPallet);
             } catch (...) {
-                mostraMensagem(QStringLiteral("Problemas com a impressão da Etiqueta Pallet!"), 20, true);
+                mostraMensagem(QCoreApplication::translate("TGeraEtiquetaTesteira", "Problemas com a impressão da Etiqueta Pallet!"), 20, true);
             }
         });
         ignora([&] {
@@ -639,7 +641,7 @@ bool TGeraEtiquetaTesteira::ImprimeEtiqueta(bool secundaria)
     layout.paramByName(QStringLiteral("ID_LAYOUT")).setAsFloat(chave);
     layout.open();
     if (layout.isEmpty()) {
-        exibeMensagem(QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(DataText::number(chave)), 20, true);
+        exibeMensagem(QCoreApplication::translate("TGeraEtiquetaTesteira", "Verifique a existência do Layout Informado(%1)!").arg(DataText::number(chave)), 20, true);
         throw SilentAbort();
     }
     const bool novo = layout.fieldByName(QStringLiteral("NOVO_LAYOUT")).asInteger() == 1;
@@ -678,10 +680,10 @@ bool TGeraEtiquetaTesteira::imprimeLayoutAntigo(double chave, Query& layout)
     try {
         arquivo = NomeArquivoImpressao(PastaArquivosImpressao(), etiqueta.numeroCaixa);
         if (arquivo.isEmpty())
-            throw AppError(QStringLiteral("Não foi possível escolher um nome livre para o arquivo de impressão da etiqueta %1.")
+            throw AppError(QCoreApplication::translate("TGeraEtiquetaTesteira", "Não foi possível escolher um nome livre para o arquivo de impressão da etiqueta %1.")
                                .arg(etiqueta.numeroCaixa));
         if (layout.fieldByName(QStringLiteral("ATIVO")).asInteger() == 0) {
-            exibeMensagem(QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(DataText::number(chave)), 20, true);
+            exibeMensagem(QCoreApplication::translate("TGeraEtiquetaTesteira", "O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(DataText::number(chave)), 20, true);
             throw AppError(QString());
         }
 
@@ -711,12 +713,15 @@ bool TGeraEtiquetaTesteira::imprimeLayoutAntigo(double chave, Query& layout)
 
         bool impressa = false;
         if (final.isEmpty()) {
-            QString texto = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(DataText::number(chave));
+            // the parameters as the statement got them, one "NOME = valor" a line
+            QString valores;
             const QStringList nomes = final.paramNames();
             for (const QString& nome : nomes)
-                texto += nome + QStringLiteral(" = ") + DataText::fromVariant(final.paramByName(nome).value()) + QStringLiteral("\r");
-            texto += QStringLiteral("Total parametros: %1").arg(nomes.size());
-            exibeMensagem(texto, 20, true);
+                valores += nome + QStringLiteral(" = ") + DataText::fromVariant(final.paramByName(nome).value()) + QStringLiteral("\r");
+            exibeMensagem(QCoreApplication::translate("TGeraEtiquetaTesteira", "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! "
+                                                                      "Parametros: %2Total parametros: %3")
+                              .arg(DataText::number(chave), valores, QString::number(nomes.size())),
+                          20, true);
         } else if (temUnicode) {
             Impressaodll = true;
             QString documento;
@@ -731,7 +736,7 @@ bool TGeraEtiquetaTesteira::imprimeLayoutAntigo(double chave, Query& layout)
         } else {
             QFile saida(arquivo);
             if (!saida.open(QIODevice::WriteOnly | QIODevice::Text))
-                throw AppError(QStringLiteral("Não foi possível criar o arquivo de impressão %1: %2").arg(arquivo, saida.errorString()));
+                throw AppError(QCoreApplication::translate("TGeraEtiquetaTesteira", "Não foi possível criar o arquivo de impressão %1: %2").arg(arquivo, saida.errorString()));
             for (const QString& linha : LinhasLayout(final))
                 saida.write(linha.toUtf8() + '\n');
             saida.close();
@@ -757,7 +762,7 @@ bool TGeraEtiquetaTesteira::imprimeLayoutAntigo(double chave, Query& layout)
     } catch (const std::exception& e) {
         Impressaodll = false;
         apagaArquivo();
-        exibeMensagem(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
+        exibeMensagem(QCoreApplication::translate("TGeraEtiquetaTesteira", "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
                           .arg(DataText::number(chave), layout.fieldByName(QStringLiteral("DESCRICAO")).asString(), QString::fromUtf8(e.what())),
                       9, true);
         return false;

@@ -93,7 +93,7 @@ QToolButton* Estilo::BotaoBarra(const QString& objectName, const QString& captio
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent)
 {
     telasVivas().append(this);
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowTitle(tr("<Inserir um Título>"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto* principal = new QVBoxLayout(this);

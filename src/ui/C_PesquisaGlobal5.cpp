@@ -5,6 +5,7 @@
 #include "MarcadoresSql.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
@@ -49,26 +52,46 @@ QString numeroComoTexto(const QString& coluna)
     return QStringLiteral("CAST(TRIM_SCALE(ROUND(CAST(%1 AS NUMERIC), 10)) AS TEXT)").arg(coluna);
 }
 
-const QStringList kOperadores = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                                 QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-                                 QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+// The operators of the word search, in the order of the list: the first three compare with LIKE
+// and are words the operator reads (translated where shown), the others go into the statement as
+// they are.
+enum class Operador { Iniciado, Finalizado, Contendo, Comparacao };
+struct DefinicaoOperador {
+    Operador tipo;
+    const char* texto;
+};
+const DefinicaoOperador kOperadores[] = {
+    {Operador::Iniciado, QT_TRANSLATE_NOOP("TF_PesquisaGlobal5", "Iniciado")},
+    {Operador::Finalizado, QT_TRANSLATE_NOOP("TF_PesquisaGlobal5", "Finalizado")},
+    {Operador::Contendo, QT_TRANSLATE_NOOP("TF_PesquisaGlobal5", "Contendo")},
+    {Operador::Comparacao, "="},
+    {Operador::Comparacao, "<"},
+    {Operador::Comparacao, "<="},
+    {Operador::Comparacao, ">"},
+    {Operador::Comparacao, ">="},
+    {Operador::Comparacao, "<>"},
+};
+
+QString textoOperador(const DefinicaoOperador& op)
+{
+    return op.tipo == Operador::Comparacao ? QString::fromLatin1(op.texto)
+                                           : QCoreApplication::translate("TF_PesquisaGlobal5", op.texto);
+}
 }
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(540, 438);
     setKeyPreview(true);
 
-    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(), QStyle::SP_DialogOkButton);
-    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(), QStyle::SP_DialogCancelButton);
+    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QString(), QString(), QStyle::SP_DialogOkButton);
+    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QString(), QString(), QStyle::SP_DialogCancelButton);
     AdicionaDivisor();
-    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), QStringLiteral("Localiza um registro"),
-                               QStyle::SP_FileDialogContentsView);
+    B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QString(), QString(), QStyle::SP_FileDialogContentsView);
     B_Localiza->setEnabled(false);
-    B_Tabela = AdicionaBotao(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(), QStyle::SP_FileDialogListView);
+    B_Tabela = AdicionaBotao(QStringLiteral("B_Tabela"), QString(), QString(), QStyle::SP_FileDialogListView);
     B_Tabela->hide();
 
     auto* corpo = new QVBoxLayout(AreaCliente);
@@ -86,14 +109,15 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(kOperadores);
+    for (const DefinicaoOperador& op : kOperadores)
+        ComboBox2->addItem(QString(), int(op.tipo));
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     RadioMaiuscula->setChecked(true);
     busca->addWidget(ComboBox1, 0, 0);
@@ -119,11 +143,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Localizar1 = PopupMenu1->addAction(QStringLiteral("&Localizar"));
+    Localizar1 = PopupMenu1->addAction(QString());
     Localizar1->setShortcut(QKeySequence(Qt::Key_F3));
-    QAction* ok = PopupMenu1->addAction(QStringLiteral("OK"));
+    ok_ = PopupMenu1->addAction(QString());
+    QAction* ok = ok_;
     ok->setShortcut(QKeySequence(Qt::Key_Return));
-    QAction* cancela = PopupMenu1->addAction(QStringLiteral("Cancela"));
+    cancela_ = PopupMenu1->addAction(QString());
+    QAction* cancela = cancela_;
     cancela->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(Localizar1, &QAction::triggered, this, Guarded([this] { B_LocalizaClick(); }));
     connect(ok, &QAction::triggered, this, Guarded([this] { B_OKClick(); }));
@@ -140,11 +166,40 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, Guarded([this] { B_OKClick(); }));
     connect(DBGrid1, &TDBGrid::tituloClicado, this, Guarded<int>([this](int coluna) { TituloClick(coluna); }));
+    retraduz();
+}
+
+// The dialog lives as long as the library: its texts follow the language the host hands over
+// after it was made.
+void TF_PesquisaGlobal5::retraduz()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    B_Tabela->setText(tr("&Tabela"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    for (int i = 0; i < ComboBox2->count() && i < int(std::size(kOperadores)); ++i)
+        ComboBox2->setItemText(i, textoOperador(kOperadores[i]));
+    Localizar1->setText(tr("&Localizar"));
+    ok_->setText(tr("OK"));
+    cancela_->setText(tr("Cancela"));
+}
+
+void TF_PesquisaGlobal5::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retraduz();
+    TF_Global_Form5::changeEvent(event);
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                                   const QString& OrderField, const ParametrosPesquisa& parametros)
 {
+    retraduz();
     Query->close();
     Query->clearSql();
     Query->addLine(QStringLiteral("SELECT * FROM ("));
@@ -242,9 +297,12 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
 {
     CursorEspera espera;
     const QString coluna = IdentificadorEntreAspas(ComboBox1->currentText());
-    const QString operador = ComboBox2->currentText();
-    const bool semelhante = operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado")
-        || operador == QLatin1String("Contendo");
+    // the operator is known by its place in the list, never by its (translated) text
+    const int indice = ComboBox2->currentIndex();
+    const DefinicaoOperador definicao = indice >= 0 && indice < int(std::size(kOperadores))
+        ? kOperadores[indice]
+        : DefinicaoOperador{Operador::Comparacao, ""};
+    const bool semelhante = definicao.tipo != Operador::Comparacao;
     QString valor = Word_Search->text().trimmed();
     // The case functions and LIKE work on text; a number or a date column is compared as its
     // text, in the form the grid shows it.
@@ -263,17 +321,22 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
         expressao = semelhante ? comoTexto : coluna;
     }
     QString predicado;
-    if (operador == QLatin1String("Contendo")) {
+    switch (definicao.tipo) {
+    case Operador::Contendo:
         predicado = QStringLiteral("LIKE :");
         valor = QLatin1Char('%') + valor + QLatin1Char('%');
-    } else if (operador == QLatin1String("Iniciado")) {
+        break;
+    case Operador::Iniciado:
         predicado = QStringLiteral("LIKE :");
         valor += QLatin1Char('%');
-    } else if (operador == QLatin1String("Finalizado")) {
+        break;
+    case Operador::Finalizado:
         predicado = QStringLiteral("LIKE :");
         valor.prepend(QLatin1Char('%'));
-    } else {
-        predicado = operador + QStringLiteral(" :");
+        break;
+    case Operador::Comparacao:
+        predicado = QLatin1String(definicao.texto) + QStringLiteral(" :");
+        break;
     }
     TrocaCondicao(*Query, expressao + QLatin1Char(' ') + predicado + kParametroValor);
     Query->paramByName(kParametroValor).setAsString(valor);

@@ -59,9 +59,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool FormKeyDown(QKeyEvent* key) override;
 
 private:
+    void retraduz();
+    QAction* ok_ = nullptr;
+    QAction* cancela_ = nullptr;
     bool modoPesquisa() const { return property("tag").toInt() == 1; }
 
     // Result columns holding dates or date-times, and numbers with decimals, searched in the form

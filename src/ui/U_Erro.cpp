@@ -23,7 +23,7 @@ TF_Erro* F_Erro = nullptr;
 namespace {
 const QString kMarcaContabil = QStringLiteral("CTB_ONLINE");
 
-QPixmap fundo(const QSize& tamanho)
+QPixmap fundo(const QSize& tamanho, const QString& nome)
 {
     QPixmap imagem(tamanho);
     imagem.fill(Qt::white);
@@ -37,7 +37,7 @@ QPixmap fundo(const QSize& tamanho)
     titulo.setBold(true);
     titulo.setPixelSize(18);
     p.setFont(titulo);
-    p.drawText(QRect(0, 0, 150, tamanho.height()), Qt::AlignCenter, QStringLiteral("Pesagem"));
+    p.drawText(QRect(0, 0, 150, tamanho.height()), Qt::AlignCenter, nome);
     p.setPen(QColor(0x9A, 0xAA, 0xD0));
     p.drawRect(imagem.rect().adjusted(0, 0, -1, -1));
     return imagem;
@@ -80,14 +80,12 @@ QString MensagemDoErro(const std::exception& erro)
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
-    Image1->setPixmap(fundo(size()));
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -108,7 +106,6 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton1->setGeometry(384, 170, 80, 28);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setStyleSheet(QStringLiteral(
@@ -118,8 +115,8 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CopiarInformacoesTecnicas = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
-    Fechar = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    CopiarInformacoesTecnicas = PopupMenu1->addAction(QString());
+    Fechar = PopupMenu1->addAction(QString());
     Fechar->setShortcut(QKeySequence(Qt::Key_Return));
     // Enter closes wherever the focus is on the screen
     addAction(Fechar);
@@ -127,6 +124,25 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
     connect(CopiarInformacoesTecnicas, &QAction::triggered, this, [this] { CopiarInformacoesTecnicasClick(); });
     connect(Fechar, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](QPoint onde) { PopupMenu1->popup(Memo1->mapToGlobal(onde)); });
+    retraduz();
+}
+
+// The screen lives as long as the library: its texts follow the language the host hands over
+// after it was made.
+void TF_Erro::retraduz()
+{
+    setWindowTitle(tr("Mensagem"));
+    Image1->setPixmap(fundo(size(), tr("Pesagem")));
+    SpeedButton1->setText(tr("&OK"));
+    CopiarInformacoesTecnicas->setText(tr("Copiar informações técnicas"));
+    Fechar->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retraduz();
+    QDialog::changeEvent(event);
 }
 
 QString TF_Erro::MensagemTraduzida(const QString& mensagem)
@@ -177,6 +193,7 @@ void TF_Erro::Translate(QObject* origem, const std::exception& erro)
 
 void TF_Erro::Exibe(const QString& mensagem)
 {
+    retraduz();
     sMensagemTecnica = mensagem;
     Memo1->setPlainText(MensagemTraduzida(mensagem));
     MessageService::exec(this, {Message::Kind::Error, windowTitle(), Memo1->toPlainText(), {}, 0, false}, {SpeedButton1});
@@ -202,6 +219,7 @@ void TF_Erro::MostraInconsistenciasContabeis()
 
 void TF_Erro::CopiarInformacoesTecnicasClick()
 {
+    // for the support team, in their words whatever the operator's language
     const QString fim = QStringLiteral("\r\n");
     QApplication::clipboard()->setText(QStringLiteral("****** Mensagem Exibida ******") + fim + Memo1->toPlainText() + fim + fim
                                        + QStringLiteral("****** Mensagem Técnica ******") + fim + sMensagemTecnica + fim);

@@ -38,7 +38,11 @@ public:
     // statement cannot run.
     static QString MensagemTraduzida(const QString& mensagem);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retraduz();
     void MostraInconsistenciasContabeis();
     void Exibe(const QString& mensagem);
 

@@ -8,6 +8,7 @@
 #include "Settings.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,16 +19,35 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
-const QString kTitulo = QStringLiteral("Relação Inconsistências Contabilização");
+constexpr const char* kContexto = "TF_ProcessarContabilizacaoInconsistencia";
+const char* const kTitulo = QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Relação Inconsistências Contabilização");
 const QString kRodape = QStringLiteral("Zelta - Sistemas Corporativos - RB");
+
+// The column titles of the grid and of the printed report, in the order of kCampos.
+const char* const kTitulos[] = {
+    QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"),
+    QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"),
+    QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"),
+    QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"),
+    QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"),
+    QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"),
+};
+const char* const kCampos[] = {"codigo_empresa", "data", "chave", "especie", "documento", "descricao"};
+
+QString traduz(const char* texto) { return QCoreApplication::translate(kContexto, texto); }
 
 // The report could not go where it was sent: a PDF file or a printer.
 QString naoImpresso(const QPrinter& impressora)
 {
     return impressora.outputFileName().isEmpty()
-        ? QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(impressora.printerName())
-        : QStringLiteral("Não foi possível gravar o relatório em %1.").arg(impressora.outputFileName());
+        ? QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia",
+                                      "Não foi possível imprimir o relatório na impressora %1.")
+              .arg(impressora.printerName())
+        : QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Não foi possível gravar o relatório em %1.")
+              .arg(impressora.outputFileName());
 }
 
 QString html(const QString& texto) { return texto.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); }
@@ -36,10 +56,9 @@ QString html(const QString& texto) { return texto.toHtmlEscaped().replace(QLatin
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     resize(1104, 652);
-    B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
-                              QStyle::SP_DialogSaveButton);
+    B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"), QStyle::SP_DialogSaveButton);
     connect(B_Imprime, &QToolButton::clicked, this, Guarded([this] { B_ImprimeClick(); }));
 
     Q_Inconsistencia = new ::Query(kDataBase, this);
@@ -55,20 +74,20 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(DBGrid1);
     TDBGridModel* modelo = DBGrid1->setQuery(Q_Inconsistencia);
-    const QList<QPair<QString, QString>> colunas = {{"codigo_empresa", "Empresa"}, {"data", "Data"},
-                                                    {"chave", "Chave"},          {"especie", "Espécie"},
-                                                    {"documento", "Documento"}, {"descricao", "Descrição"}};
     QStringList campos;
-    for (const auto& [campo, titulo] : colunas) {
+    for (std::size_t i = 0; i < std::size(kCampos); ++i) {
+        const QString campo = QString::fromLatin1(kCampos[i]);
         campos << campo;
-        modelo->setTitulo(campo, titulo);
+        modelo->setTitulo(campo, traduz(kTitulos[i]));
     }
     modelo->setCampos(campos);
-    modelo->setRodape(QStringLiteral("codigo_empresa"), TDBGridModel::Rodape::Contagem, QStringLiteral("Total:,0"));
+    // the footer's format: the count is put after the text
+    //: the text before ",0" is shown before the count; keep ",0" (the count with thousands separators)
+    modelo->setRodape(QStringLiteral("codigo_empresa"), TDBGridModel::Rodape::Contagem, tr("Total:,0"));
 
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
     const QString hoje = DataHoraServidor().date().toString(DataText::shortDateFormat());
-    sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
+    sPeriodoContabil = tr("%1 a %2").arg(hoje, hoje);
 }
 
 int TF_ProcessarContabilizacaoInconsistencia::Exibe()
@@ -94,7 +113,7 @@ QString TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     if (!arquivo.isEmpty() && QFileInfo(arquivo).size() == 0)
         throw AppError(naoImpresso(impressora));
     if (!arquivo.isEmpty())
-        MessageService::information(QStringLiteral("Não há impressora instalada. O relatório foi gravado em %1").arg(arquivo), this);
+        MessageService::information(tr("Não há impressora instalada. O relatório foi gravado em %1").arg(arquivo), this);
     return arquivo;
 }
 
@@ -103,13 +122,14 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
     impressora.setPageSize(QPageSize(QPageSize::A4));
     impressora.setPageOrientation(QPageLayout::Portrait);
     impressora.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 19.05), QPageLayout::Millimeter);
-    impressora.setDocName(kTitulo);
+    const QString titulo = traduz(kTitulo);
+    impressora.setDocName(titulo);
 
-    QString corpo = QStringLiteral("<h2 align=center>%1</h2><p><b>Empresa:</b> %2<br><b>Período:</b> %3</p>")
-                        .arg(html(kTitulo), html(sEmpresaContabil), html(sPeriodoContabil));
+    QString corpo = QStringLiteral("<h2 align=center>%1</h2><p><b>%2</b> %3<br><b>%4</b> %5</p>")
+                        .arg(html(titulo), html(tr("Empresa:")), html(sEmpresaContabil), html(tr("Período:")), html(sPeriodoContabil));
     corpo += QStringLiteral("<table width=100% border=1 cellspacing=0 cellpadding=3><thead><tr>");
-    for (const char* titulo : {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"})
-        corpo += QStringLiteral("<th align=left bgcolor=#E6ECF7>%1</th>").arg(QString::fromUtf8(titulo));
+    for (const char* tituloColuna : kTitulos)
+        corpo += QStringLiteral("<th align=left bgcolor=#E6ECF7>%1</th>").arg(html(traduz(tituloColuna)));
     corpo += QStringLiteral("</tr></thead>");
     for (int r = 0; r < Q_Inconsistencia->recordCount(); ++r) {
         corpo += QStringLiteral("<tr>");
@@ -148,8 +168,8 @@ void TF_ProcessarContabilizacaoInconsistencia::Imprime(QPrinter& impressora)
         p.setFont(pequena);
         p.drawLine(rodape.topLeft(), rodape.topRight());
         p.drawText(rodape, Qt::AlignLeft | Qt::AlignVCenter, kRodape);
-        p.drawText(rodape, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Emissão: ") + emissao);
-        p.drawText(rodape, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Pag.: %1").arg(i + 1));
+        p.drawText(rodape, Qt::AlignHCenter | Qt::AlignVCenter, tr("Emissão: %1").arg(emissao));
+        p.drawText(rodape, Qt::AlignRight | Qt::AlignVCenter, tr("Pag.: %1").arg(i + 1));
     }
     if (!p.end())
         throw AppError(naoImpresso(impressora));

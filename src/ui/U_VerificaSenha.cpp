@@ -14,7 +14,7 @@
 #include <QValidator>
 
 namespace {
-const QString kSenhaNaoConfere = QStringLiteral("Senha e usuário não combinam !");
+const char* const kSenhaNaoConfere = QT_TRANSLATE_NOOP("TF_VerificaSenha", "Senha e usuário não combinam !");
 
 // Turns every letter typed into capitals or lower case.
 class CaixaDasLetras : public QValidator {
@@ -51,7 +51,7 @@ TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
     nomeConexao_ = QStringLiteral("Database_Senha_%1").arg(serie.fetchAndAddRelaxed(1));
 
     setObjectName(QStringLiteral("F_VerificaSenha"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(tr("Login"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // the boxes handle Enter and Esc themselves
     setKeyPreview(false);
@@ -63,17 +63,17 @@ TF_VerificaSenha::TF_VerificaSenha(QWidget* parent) : TFilter5(parent)
     Image1 = new QLabel(AreaCliente);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(40, 40));
-    Label1 = new QLabel(QStringLiteral("Digite o nome do usuário e a senha"), AreaCliente);
+    Label1 = new QLabel(tr("Digite o nome do usuário e a senha"), AreaCliente);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont negrito = Label1->font();
     negrito.setBold(true);
     Label1->setFont(negrito);
-    Label2 = new QLabel(QStringLiteral("Usuário"), AreaCliente);
+    Label2 = new QLabel(tr("Usuário"), AreaCliente);
     Label2->setObjectName(QStringLiteral("Label2"));
     Usuario = new QLineEdit(AreaCliente);
     Usuario->setObjectName(QStringLiteral("Usuario"));
     Usuario->setValidator(new CaixaDasLetras(true, Usuario));
-    Label3 = new QLabel(QStringLiteral("Senha"), AreaCliente);
+    Label3 = new QLabel(tr("Senha"), AreaCliente);
     Label3->setObjectName(QStringLiteral("Label3"));
     Senha = new QLineEdit(AreaCliente);
     Senha->setObjectName(QStringLiteral("Senha"));
@@ -166,6 +166,6 @@ void TF_VerificaSenha::SpeedButton2Click()
     }
     // Whatever the server said (wrong password, locked or unknown user, no server), one answer.
     fechaConexao();
-    MessageService::error(kSenhaNaoConfere, this);
+    MessageService::error(tr(kSenhaNaoConfere), this);
     Senha->setFocus();
 }

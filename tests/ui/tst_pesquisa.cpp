@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 const QString kCamaras = QStringLiteral(
@@ -112,6 +114,58 @@ private slots:
         const QStringList condicoes = linhasWhere(textoSql);
         QCOMPARE(condicoes.size(), 1);
         QVERIFY2(condicoes[0].endsWith(QStringLiteral(":pesquisa_valor")), qPrintable(condicoes[0]));
+    }
+
+    // The lookup is made once, before the host hands over the language; the operators it shows are
+    // then the language's words, and each still searches as itself.
+    void likeOperatorsInTheLanguageHandedOver_data()
+    {
+        QTest::addColumn<QString>("lingua");
+        QTest::addColumn<int>("operador");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QVariant>("escolhido");  // null: several rows, dialog left with Esc
+        QTest::addColumn<QStringList>("linhas");
+        for (const char* lingua : {"es", "en"}) {
+            QTest::addRow("%s, Iniciado", lingua) << lingua << 1 << "câm" << QVariant() << QStringList{"101", "102"};
+            QTest::addRow("%s, Finalizado", lingua) << lingua << 2 << "externa" << QVariant(204) << QStringList{};
+            QTest::addRow("%s, Contendo", lingua) << lingua << 3 << "fria 1" << QVariant(101) << QStringList{};
+        }
+    }
+    void likeOperatorsInTheLanguageHandedOver()
+    {
+        QFETCH(QString, lingua);
+        QFETCH(int, operador);
+        QFETCH(QString, valor);
+        QFETCH(QVariant, escolhido);
+        QFETCH(QStringList, linhas);
+        TF_PesquisaGlobal5 dialogo;
+        QTranslator catalogo;
+        QVERIFY(catalogo.load(QStringLiteral(":/pesagem/i18n/pesagem_%1.qm").arg(lingua)));
+        QVERIFY(QCoreApplication::installTranslator(&catalogo));
+        const auto retira = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogo); });
+        QStringList mostrados;
+        QStringList vistas;
+        const QVariant resultado = abre(dialogo, [&] {
+            for (int i = 0; i < 3; ++i)
+                mostrados << dialogo.ComboBox2->itemText(i);
+            dialogo.ComboBox1->setCurrentIndex(1);
+            dialogo.ComboBox2->setCurrentIndex(operador - 1);
+            QTest::mouseClick(dialogo.RadioMaiuscula, Qt::LeftButton);
+            dialogo.Word_Search->setFocus();
+            digita(dialogo.Word_Search, valor);
+            QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
+            if (dialogo.isVisible()) {
+                vistas = codigos(dialogo);
+                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(erros_, QStringList{});
+        for (const QString& portugues : {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")})
+            QVERIFY2(!mostrados.contains(portugues), qPrintable(mostrados.join(QStringLiteral(", "))));
+        QCOMPARE(mostrados.size(), 3);
+        QVERIFY(!mostrados.contains(QString()));
+        QCOMPARE(resultado, escolhido);
+        QCOMPARE(vistas, linhas);
     }
 
     void secondSearchReplacesTheFirstAndOrderingKeepsIt()
