@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>BackgroundSession</name>
+    <message>
+        <source>O programa foi encerrado antes do fim da gravação: confira a última pesagem.</source>
+        <translation>The program closed before saving finished: check the last weighing.</translation>
+    </message>
+</context>
+<context>
     <name>CaixaEntrada</name>
     <message>
         <source>OK</source>
@@ -123,6 +130,158 @@
     </message>
 </context>
 <context>
+    <name>DataAccess</name>
+    <message>
+        <source>Erro de banco de dados.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message>
+        <source>Conexão &quot;%1&quot; já existe.</source>
+        <translation>Connection &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Conexão &quot;%1&quot; não existe.</source>
+        <translation>Connection &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>A conexão &quot;%1&quot; pertence a outra linha de execução.</source>
+        <translation>Connection &quot;%1&quot; belongs to another thread.</translation>
+    </message>
+    <message>
+        <source>Os parâmetros da conexão não podem mudar com a conexão ativa.</source>
+        <translation>The connection parameters cannot change while the connection is active.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados: %1</source>
+        <translation>Could not connect to the database: %1</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o parâmetro %1: %2</source>
+        <translation>Invalid value for parameter %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor numérico válido.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor inteiro válido.</source>
+        <translation>&quot;%1&quot; is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>Parâmetro &apos;%1&apos; não encontrado.</source>
+        <translation>Parameter &apos;%1&apos; not found.</translation>
+    </message>
+    <message>
+        <source>Comando SQL vazio.</source>
+        <translation>Empty SQL statement.</translation>
+    </message>
+    <message>
+        <source>Parâmetro &apos;%1&apos; sem valor.</source>
+        <translation>Parameter &apos;%1&apos; has no value.</translation>
+    </message>
+    <message>
+        <source>A conexão &quot;%1&quot; não está aberta.</source>
+        <translation>Connection &quot;%1&quot; is not open.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida com a consulta fechada (%1).</source>
+        <translation>Operation not allowed on a closed query (%1).</translation>
+    </message>
+    <message>
+        <source>Campo &apos;%1&apos; não encontrado.</source>
+        <translation>Field &apos;%1&apos; not found.</translation>
+    </message>
+    <message>
+        <source>Campo de índice %1 não existe.</source>
+        <translation>There is no field at index %1.</translation>
+    </message>
+    <message>
+        <source>A consulta não está em edição.</source>
+        <translation>The query is not being edited.</translation>
+    </message>
+    <message>
+        <source>Não há registro para editar.</source>
+        <translation>There is no record to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>FuncoesBanco</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Nome de coluna inválido: &quot;%1&quot;.</source>
+        <translation>Invalid column name: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nome de tabela inválido: &quot;%1&quot;.</source>
+        <translation>Invalid table name: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+</context>
+<context>
+    <name>ImpressaoEtiqueta</name>
+    <message>
+        <source>O campo %1 do layout não existe na consulta de dados do layout.</source>
+        <translation>Layout field %1 is not in the layout&apos;s data query.</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>Problems accessing print file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>Problems reading print file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !<byte value="xd"/>%1</source>
+        <translation>Problems sending data to the printer!<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !<byte value="xd"/>%1</source>
+        <translation>Problems closing the connection to the printer!<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !<byte value="xd"/>%2</source>
+        <translation>Problems opening printer port %1!<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !<byte value="xd"/>%2</source>
+        <translation>Problems connecting to printer port %1!<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems transferring the print data to the print queue!<byte value="xd"/><byte value="xd"/>Technical error code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>Default printer not found!<byte value="xd"/>If there is no default printer, install one or print straight to the printer port, choosing for example port &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems adding the print job to the print queue!<byte value="xd"/><byte value="xd"/>Technical error code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>Problems scheduling the print job in the print queue!<byte value="xd"/><byte value="xd"/>Technical error code =&gt; %1</translation>
+    </message>
+</context>
+<context>
     <name>LigacaoBalanca</name>
     <message>
         <source>A comunicação com a balança foi perdida (%1).
@@ -164,6 +323,169 @@ The system will reconnect by itself.</translation>
     </message>
 </context>
 <context>
+    <name>MessageService</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>PainelUltimaEtiqueta</name>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Última etiqueta enviada  &lt;F12&gt;</source>
+        <translation>Last label sent  &lt;F12&gt;</translation>
+    </message>
+    <message>
+        <source>Fecha a prévia da etiqueta (F12 abre de novo)</source>
+        <translation>Closes the label preview (F12 opens it again)</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta enviada desde que a estação abriu.</source>
+        <translation>No label sent since the station opened.</translation>
+    </message>
+    <message>
+        <source>%1: aguardando a impressora %2 (outra etiqueta está sendo impressa)...</source>
+        <translation>%1: waiting for printer %2 (another label is printing)...</translation>
+    </message>
+    <message>
+        <source>%1: enviando para %2...</source>
+        <translation>%1: sending to %2...</translation>
+    </message>
+    <message>
+        <source>%1 enviada para %2 às %3.</source>
+        <translation>%1 sent to %2 at %3.</translation>
+    </message>
+    <message>
+        <source>%1 NÃO impressa: falha na porta %2 às %3.
+%4</source>
+        <translation>%1 NOT printed: port %2 failed at %3.
+%4</translation>
+    </message>
+    <message>
+        <source>O documento enviado não tem etiqueta ZPL para mostrar.</source>
+        <translation>The document sent has no ZPL label to show.</translation>
+    </message>
+    <message>
+        <source>%1 etiquetas no documento; a última é mostrada.</source>
+        <translation>%1 labels in the document; the last one is shown.</translation>
+    </message>
+    <message>
+        <source>A prévia pode diferir da impressão: %1%2</source>
+        <translation>The preview may differ from the print: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>PortaImpressora</name>
+    <message>
+        <source>Nenhuma porta de impressora informada: escolha a porta em &quot;Impressora&quot;.</source>
+        <translation>No printer port given: choose the port under &quot;Printer&quot;.</translation>
+    </message>
+    <message>
+        <source>A impressão na impressora %1 foi interrompida.</source>
+        <translation>Printing on printer %1 was interrupted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1 para escrita: %2</source>
+        <translation>Could not open %1 for writing: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu em %2 segundos.</source>
+        <translation>Printer %1 did not answer within %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever em %1: %2</source>
+        <translation>Could not write to %1: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 parou de receber o documento: nada foi aceito em %2 segundos.</source>
+        <translation>Printer %1 stopped taking the document: nothing was accepted in %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Porta de impressora inválida: %1 (use tcp://endereço:porta).</source>
+        <translation>Invalid printer port: %1 (use tcp://address:port).</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou a conexão (está ligada e na porta certa?).</source>
+        <translation>Printer %1 refused the connection (is it on and on the right port?).</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não foi encontrada na rede.</source>
+        <translation>Printer %1 was not found on the network.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à impressora %1: %2</source>
+        <translation>Could not connect to printer %1: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 parou de receber o documento: %2</source>
+        <translation>Printer %1 stopped taking the document: %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora do spooler atende por &quot;%1&quot;: %2</source>
+        <translation>No spooler printer goes by &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O spooler recusou o documento para a impressora %1 (%2): %3</source>
+        <translation>The spooler refused the document for printer %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>criação</source>
+        <translation>creation</translation>
+    </message>
+    <message>
+        <source>início</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>envio</source>
+        <translation>sending</translation>
+    </message>
+    <message>
+        <source>fim</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Esta estação não tem spooler de impressão (biblioteca montada sem CUPS).</source>
+        <translation>This station has no print spooler (library built without CUPS).</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora do sistema está disponível para imprimir texto.</source>
+        <translation>No system printer is available to print text.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir na impressora %1.</source>
+        <translation>Could not print on printer %1.</translation>
+    </message>
+</context>
+<context>
     <name>PortaSerial</name>
     <message>
         <source>A porta %1 está em uso por outro programa.</source>
@@ -172,6 +494,33 @@ The system will reconnect by itself.</translation>
     <message>
         <source>o dispositivo %1 foi desconectado</source>
         <translation>device %1 was unplugged</translation>
+    </message>
+</context>
+<context>
+    <name>Rotinas</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.
+Contact technical support!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1:%2
+%3</source>
+        <translation>Could not open communication port &quot;%1:%2
+%3</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>The configured communication port &quot;%1&quot; does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Warning! Scale not found! Check that the scale is on and connected to the workstation!</translation>
     </message>
 </context>
 <context>
@@ -211,6 +560,36 @@ The system will reconnect by itself.</translation>
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Show the query&apos;s chart</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical details</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a title&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,6 +1122,65 @@ The pallet no. read &quot;%1&quot; must be numeric!</translation>
     </message>
 </context>
 <context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TF_PortaImpressao</name>
     <message>
         <source>Não foi possível ler o arquivo da porta de impressão %1: %2</source>
@@ -782,6 +1220,86 @@ The pallet no. read &quot;%1&quot; must be numeric!</translation>
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting inconsistencies list</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o relatório na impressora %1.</source>
+        <translation>The report could not be printed on printer %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o relatório em %1.</source>
+        <translation>The report could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Total:,0</source>
+        <extracomment>the text before &quot;,0&quot; is shown before the count; keep &quot;,0&quot; (the count with thousands separators)</extracomment>
+        <translation>Total:,0</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Não há impressora instalada. O relatório foi gravado em %1</source>
+        <translation>No printer installed. The report was saved to %1</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Issued: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Page: %1</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -793,6 +1311,29 @@ The pallet no. read &quot;%1&quot; must be numeric!</translation>
     </message>
 </context>
 <context>
+    <name>TF_VerificaSenha</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>User name and password do not match!</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Enter the user name and password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
     <name>TFilter5</name>
     <message>
         <source>&amp;OK</source>
@@ -801,6 +1342,121 @@ The pallet no. read &quot;%1&quot; must be numeric!</translation>
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>2ª via da etiqueta de estoque</source>
+        <translation>Stock label copy</translation>
+    </message>
+    <message>
+        <source>Etiqueta de pallet</source>
+        <translation>Pallet label</translation>
+    </message>
+    <message>
+        <source>Etiqueta de estoque</source>
+        <translation>Stock label</translation>
+    </message>
+    <message>
+        <source>Esta estação só imprime etiquetas: gravação de lote, conferência de produção, prateleira, lotes de abate e etiquetas internas não são feitas aqui. Etiqueta não gerada.</source>
+        <translation>This station only prints labels: lot recording, production checks, shelves, kill lots and internal labels are not done here. Label not generated.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Labels : 1 of %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels printed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the pallet label!</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the layout given (%1) exists!</translation>
+    </message>
+    <message>
+        <source>Não foi possível escolher um nome livre para o arquivo de impressão da etiqueta %1.</source>
+        <translation>Could not choose a free name for the print file of label %1.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The layout given (%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
+        <translation>Label not printed, weigh again. Layout (%1)! Parameters: %2Total parameters: %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de impressão %1: %2</source>
+        <translation>Could not create print file %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Error printing the label. Check the print layout!<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+</context>
+<context>
+    <name>U_Datamodule_Library</name>
+    <message>
+        <source>A aplicação hospedeira precisa criar a QApplication antes de DBSync.</source>
+        <translation>The host application must create the QApplication before DBSync.</translation>
+    </message>
+    <message>
+        <source>DBSync recebeu uma conexão nula.</source>
+        <translation>DBSync received a null connection.</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Índice de parâmetro de etiqueta fora da lista (%1).</source>
+        <translation>Label parameter index out of the list (%1).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) in the SQL of label layout (%2) is not provided by the print routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Warning: problems with parameter %1, value %2, data type %3</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code %1 dpi field of label layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL statement field of label layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora inválida (%1) para o Layout Etiqueta (%2): use 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi) nos parâmetros da balança desta estação.</source>
+        <translation>Invalid printer resolution (%1) for label layout (%2): use 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi) in this station&apos;s scale parameters.</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !
+%2</source>
+        <translation>Problems connecting to printer port %1!
+%2</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems connecting to printer port %1!</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>BackgroundSession</name>
+    <message>
+        <source>O programa foi encerrado antes do fim da gravação: confira a última pesagem.</source>
+        <translation>El programa se cerró antes de terminar la grabación: verifique el último pesaje.</translation>
+    </message>
+</context>
+<context>
     <name>CaixaEntrada</name>
     <message>
         <source>OK</source>
@@ -123,6 +130,158 @@
     </message>
 </context>
 <context>
+    <name>DataAccess</name>
+    <message>
+        <source>Erro de banco de dados.</source>
+        <translation>Error de base de datos.</translation>
+    </message>
+    <message>
+        <source>Conexão &quot;%1&quot; já existe.</source>
+        <translation>La conexión &quot;%1&quot; ya existe.</translation>
+    </message>
+    <message>
+        <source>Conexão &quot;%1&quot; não existe.</source>
+        <translation>La conexión &quot;%1&quot; no existe.</translation>
+    </message>
+    <message>
+        <source>A conexão &quot;%1&quot; pertence a outra linha de execução.</source>
+        <translation>La conexión &quot;%1&quot; pertenece a otro hilo de ejecución.</translation>
+    </message>
+    <message>
+        <source>Os parâmetros da conexão não podem mudar com a conexão ativa.</source>
+        <translation>Los parámetros de la conexión no pueden cambiar con la conexión activa.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados: %1</source>
+        <translation>No fue posible conectarse a la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o parâmetro %1: %2</source>
+        <translation>Valor inválido para el parámetro %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor numérico válido.</source>
+        <translation>&quot;%1&quot; no es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor inteiro válido.</source>
+        <translation>&quot;%1&quot; no es un valor entero válido.</translation>
+    </message>
+    <message>
+        <source>Parâmetro &apos;%1&apos; não encontrado.</source>
+        <translation>Parámetro &apos;%1&apos; no encontrado.</translation>
+    </message>
+    <message>
+        <source>Comando SQL vazio.</source>
+        <translation>Comando SQL vacío.</translation>
+    </message>
+    <message>
+        <source>Parâmetro &apos;%1&apos; sem valor.</source>
+        <translation>Parámetro &apos;%1&apos; sin valor.</translation>
+    </message>
+    <message>
+        <source>A conexão &quot;%1&quot; não está aberta.</source>
+        <translation>La conexión &quot;%1&quot; no está abierta.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida com a consulta fechada (%1).</source>
+        <translation>Operación no permitida con la consulta cerrada (%1).</translation>
+    </message>
+    <message>
+        <source>Campo &apos;%1&apos; não encontrado.</source>
+        <translation>Campo &apos;%1&apos; no encontrado.</translation>
+    </message>
+    <message>
+        <source>Campo de índice %1 não existe.</source>
+        <translation>El campo de índice %1 no existe.</translation>
+    </message>
+    <message>
+        <source>A consulta não está em edição.</source>
+        <translation>La consulta no está en edición.</translation>
+    </message>
+    <message>
+        <source>Não há registro para editar.</source>
+        <translation>No hay registro para editar.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>FuncoesBanco</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Nome de coluna inválido: &quot;%1&quot;.</source>
+        <translation>Nombre de columna inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nome de tabela inválido: &quot;%1&quot;.</source>
+        <translation>Nombre de tabla inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>ImpressaoEtiqueta</name>
+    <message>
+        <source>O campo %1 do layout não existe na consulta de dados do layout.</source>
+        <translation>El campo %1 del layout no existe en la consulta de datos del layout.</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
+        <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !<byte value="xd"/>%1</source>
+        <translation>¡Problemas al enviar datos a la impresora!<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !<byte value="xd"/>%1</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !<byte value="xd"/>%2</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !<byte value="xd"/>%2</source>
+        <translation>¡Problemas al conectar con el puerto %1 de la impresora!<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al transferir los datos a la cola de impresión!<byte value="xd"/><byte value="xd"/>Código técnico del error =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !<byte value="xd"/>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta &quot;LPT1&quot;!</source>
+        <translation>¡Impresora predeterminada no encontrada!<byte value="xd"/>Si no hay impresora predeterminada, instale una o imprima directo al puerto de la impresora eligiendo, por ejemplo, el puerto &quot;LPT1&quot;!</translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al agregar la impresión a la cola de impresión!<byte value="xd"/><byte value="xd"/>Código técnico del error =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
+        <translation>¡Problemas al programar la impresión en la cola de impresión!<byte value="xd"/><byte value="xd"/>Código técnico del error =&gt; %1</translation>
+    </message>
+</context>
+<context>
     <name>LigacaoBalanca</name>
     <message>
         <source>A comunicação com a balança foi perdida (%1).
@@ -164,6 +323,169 @@ El sistema intentará reconectarse automáticamente.</translation>
     </message>
 </context>
 <context>
+    <name>MessageService</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>PainelUltimaEtiqueta</name>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Última etiqueta enviada  &lt;F12&gt;</source>
+        <translation>Última etiqueta enviada  &lt;F12&gt;</translation>
+    </message>
+    <message>
+        <source>Fecha a prévia da etiqueta (F12 abre de novo)</source>
+        <translation>Cierra la vista previa de la etiqueta (F12 la abre de nuevo)</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta enviada desde que a estação abriu.</source>
+        <translation>Ninguna etiqueta enviada desde que se abrió la estación.</translation>
+    </message>
+    <message>
+        <source>%1: aguardando a impressora %2 (outra etiqueta está sendo impressa)...</source>
+        <translation>%1: esperando la impresora %2 (se está imprimiendo otra etiqueta)...</translation>
+    </message>
+    <message>
+        <source>%1: enviando para %2...</source>
+        <translation>%1: enviando a %2...</translation>
+    </message>
+    <message>
+        <source>%1 enviada para %2 às %3.</source>
+        <translation>%1 enviada a %2 a las %3.</translation>
+    </message>
+    <message>
+        <source>%1 NÃO impressa: falha na porta %2 às %3.
+%4</source>
+        <translation>%1 NO impresa: falla en el puerto %2 a las %3.
+%4</translation>
+    </message>
+    <message>
+        <source>O documento enviado não tem etiqueta ZPL para mostrar.</source>
+        <translation>El documento enviado no tiene etiqueta ZPL para mostrar.</translation>
+    </message>
+    <message>
+        <source>%1 etiquetas no documento; a última é mostrada.</source>
+        <translation>%1 etiquetas en el documento; se muestra la última.</translation>
+    </message>
+    <message>
+        <source>A prévia pode diferir da impressão: %1%2</source>
+        <translation>La vista previa puede diferir de la impresión: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>PortaImpressora</name>
+    <message>
+        <source>Nenhuma porta de impressora informada: escolha a porta em &quot;Impressora&quot;.</source>
+        <translation>No se informó el puerto de la impresora: elija el puerto en &quot;Impresora&quot;.</translation>
+    </message>
+    <message>
+        <source>A impressão na impressora %1 foi interrompida.</source>
+        <translation>Se interrumpió la impresión en la impresora %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1 para escrita: %2</source>
+        <translation>No fue posible abrir %1 para escritura: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu em %2 segundos.</source>
+        <translation>La impresora %1 no respondió en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever em %1: %2</source>
+        <translation>No fue posible escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 parou de receber o documento: nada foi aceito em %2 segundos.</source>
+        <translation>La impresora %1 dejó de recibir el documento: no aceptó nada en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Porta de impressora inválida: %1 (use tcp://endereço:porta).</source>
+        <translation>Puerto de impresora inválido: %1 (use tcp://dirección:puerto).</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou a conexão (está ligada e na porta certa?).</source>
+        <translation>La impresora %1 rechazó la conexión (¿está encendida y en el puerto correcto?).</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não foi encontrada na rede.</source>
+        <translation>La impresora %1 no se encontró en la red.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à impressora %1: %2</source>
+        <translation>No fue posible conectarse a la impresora %1: %2</translation>
+    </message>
+    <message>
+        <source>A impressora %1 parou de receber o documento: %2</source>
+        <translation>La impresora %1 dejó de recibir el documento: %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora do spooler atende por &quot;%1&quot;: %2</source>
+        <translation>Ninguna impresora del spooler responde al nombre &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O spooler recusou o documento para a impressora %1 (%2): %3</source>
+        <translation>El spooler rechazó el documento para la impresora %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>criação</source>
+        <translation>creación</translation>
+    </message>
+    <message>
+        <source>início</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>envio</source>
+        <translation>envío</translation>
+    </message>
+    <message>
+        <source>fim</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>Esta estação não tem spooler de impressão (biblioteca montada sem CUPS).</source>
+        <translation>Esta estación no tiene spooler de impresión (biblioteca compilada sin CUPS).</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora do sistema está disponível para imprimir texto.</source>
+        <translation>No hay ninguna impresora del sistema disponible para imprimir texto.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir na impressora %1.</source>
+        <translation>No fue posible imprimir en la impresora %1.</translation>
+    </message>
+</context>
+<context>
     <name>PortaSerial</name>
     <message>
         <source>A porta %1 está em uso por outro programa.</source>
@@ -172,6 +494,33 @@ El sistema intentará reconectarse automáticamente.</translation>
     <message>
         <source>o dispositivo %1 foi desconectado</source>
         <translation>el dispositivo %1 fue desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>Rotinas</name>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Dispositivo desconhecido.
+Entre em contato com o suporte técnico!</source>
+        <translation>Dispositivo desconocido.
+¡Comuníquese con el soporte técnico!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1:%2
+%3</source>
+        <translation>No fue posible abrir el puerto de comunicación &quot;%1:%2
+%3</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>El puerto de comunicación configurado &quot;%1&quot; no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no encontrada! ¡Verifique que la balanza esté encendida y conectada a la estación de trabajo!</translation>
     </message>
 </context>
 <context>
@@ -211,6 +560,36 @@ El sistema intentará reconectarse automáticamente.</translation>
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Ver el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un título&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,6 +1122,65 @@ O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
     </message>
 </context>
 <context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Empieza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Busca un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TF_PortaImpressao</name>
     <message>
         <source>Não foi possível ler o arquivo da porta de impressão %1: %2</source>
@@ -782,6 +1220,86 @@ O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
     </message>
 </context>
 <context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Lista de inconsistencias contables</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o relatório na impressora %1.</source>
+        <translation>No fue posible imprimir el informe en la impresora %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o relatório em %1.</source>
+        <translation>No fue posible guardar el informe en %1.</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Total:,0</source>
+        <extracomment>the text before &quot;,0&quot; is shown before the count; keep &quot;,0&quot; (the count with thousands separators)</extracomment>
+        <translation>Total:,0</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 al %2</translation>
+    </message>
+    <message>
+        <source>Não há impressora instalada. O relatório foi gravado em %1</source>
+        <translation>No hay impresora instalada. El informe se guardó en %1</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Emissão: %1</source>
+        <translation>Emisión: %1</translation>
+    </message>
+    <message>
+        <source>Pag.: %1</source>
+        <translation>Pág.: %1</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>
@@ -793,6 +1311,29 @@ O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
     </message>
 </context>
 <context>
+    <name>TF_VerificaSenha</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Usuario y contraseña no coinciden!</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Ingrese el usuario y la contraseña</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+</context>
+<context>
     <name>TFilter5</name>
     <message>
         <source>&amp;OK</source>
@@ -801,6 +1342,121 @@ O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TGeraEtiquetaTesteira</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>2ª via da etiqueta de estoque</source>
+        <translation>Duplicado de la etiqueta de stock</translation>
+    </message>
+    <message>
+        <source>Etiqueta de pallet</source>
+        <translation>Etiqueta de pallet</translation>
+    </message>
+    <message>
+        <source>Etiqueta de estoque</source>
+        <translation>Etiqueta de stock</translation>
+    </message>
+    <message>
+        <source>Esta estação só imprime etiquetas: gravação de lote, conferência de produção, prateleira, lotes de abate e etiquetas internas não são feitas aqui. Etiqueta não gerada.</source>
+        <translation>Esta estación solo imprime etiquetas: grabación de lote, control de producción, estantería, lotes de faena y etiquetas internas no se hacen aquí. Etiqueta no generada.</translation>
+    </message>
+    <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Etiquetas : 1 de %1</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la etiqueta de pallet!</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique que exista el layout informado (%1)!</translation>
+    </message>
+    <message>
+        <source>Não foi possível escolher um nome livre para o arquivo de impressão da etiqueta %1.</source>
+        <translation>No fue posible elegir un nombre libre para el archivo de impresión de la etiqueta %1.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El layout informado (%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: %2Total parametros: %3</source>
+        <translation>Etiqueta no impresa, haga el pesaje de nuevo. Layout (%1)! Parámetros: %2Total de parámetros: %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de impressão %1: %2</source>
+        <translation>No fue posible crear el archivo de impresión %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Error al imprimir la etiqueta. ¡Verifique el layout de impresión!<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+</context>
+<context>
+    <name>U_Datamodule_Library</name>
+    <message>
+        <source>A aplicação hospedeira precisa criar a QApplication antes de DBSync.</source>
+        <translation>La aplicación anfitriona debe crear la QApplication antes de DBSync.</translation>
+    </message>
+    <message>
+        <source>DBSync recebeu uma conexão nula.</source>
+        <translation>DBSync recibió una conexión nula.</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy distinta de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>U_EtiquetaZPL</name>
+    <message>
+        <source>Índice de parâmetro de etiqueta fora da lista (%1).</source>
+        <translation>Índice de parámetro de etiqueta fuera de la lista (%1).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del layout de etiqueta (%2) no previsto en la rutina de impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 dpi del layout de etiqueta (%2) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de etiqueta (%1) no encontrado. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del layout de etiqueta (%1) está vacío. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressora inválida (%1) para o Layout Etiqueta (%2): use 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi) nos parâmetros da balança desta estação.</source>
+        <translation>Resolución de impresora inválida (%1) para el layout de etiqueta (%2): use 1 (203 dpi), 2 (300 dpi) o 3 (600 dpi) en los parámetros de la balanza de esta estación.</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !
+%2</source>
+        <translation>¡Problemas al conectar con el puerto %1 de la impresora!
+%2</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al conectar con el puerto %1 de la impresora!</translation>
     </message>
 </context>
 </TS>
