@@ -475,10 +475,9 @@ void TelaEstacao::editavel(QLineEdit* edit, bool sim)
     edit->setPalette(p);
 }
 
-bool TelaEstacao::pesagemAberta() const { return btnAbrirPesagem->text() != kAbrirPesagem; }
-
 void TelaEstacao::MostraPesagemAberta(bool aberta, const QString& cor)
 {
+    pesagemAberta_ = aberta;
     btnAbrirPesagem->setText(aberta ? kEncerrarPesagem : kAbrirPesagem);
     corDoBotao(btnAbrirPesagem, cor);
 }
