@@ -843,7 +843,8 @@ void TelaEstacao::ImprimeAposGravacao(const std::function<void()>& imprime)
     } catch (const SilentAbort&) {
         throw;
     } catch (const std::exception& falha) {
-        ExibeMensagem(tr("A pesagem foi gravada, mas a etiqueta não foi impressa: %1").arg(GravacaoPesagem::MensagemFalha(falha, QString(kDataBase))),
+        ExibeMensagem(tr("A pesagem foi gravada, mas a etiqueta não foi impressa: %1")
+                          .arg(GravacaoPesagem::MensagemFalha(falha, QString(kDataBase))),
                       12, true);
     }
 }
