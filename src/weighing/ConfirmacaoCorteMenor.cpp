@@ -3,6 +3,8 @@
 #include "EstacaoPesagem.h"
 #include "EtiquetasEstacao.h"
 
+#include <QCoreApplication>
+
 namespace ConfirmacaoCorteMenor {
 
 namespace {
@@ -82,14 +84,16 @@ SituacaoOrdem LeOrdem(qint64 idTabelaPcp, qint64 idLinhaProducao)
 
 QString TextoOrdemInativa(const QString& textoDaCaixa)
 {
-    return QStringLiteral("ATENÇÃO! A Ordem de Produção ") + textoDaCaixa
-           + QStringLiteral(" não está ativa no controle de produção. Por favor verifique.");
+    return QCoreApplication::translate("ConfirmacaoCorteMenor",
+                                       "ATENÇÃO! A Ordem de Produção %1 não está ativa no controle de produção. Por favor verifique.")
+        .arg(textoDaCaixa);
 }
 
 QString TextoOrdemNaoLocalizada(qint64 idLinhaProducao)
 {
-    return QStringLiteral("ATENÇÃO! Ordem de Produção não localizada para a linha de produção ") + QString::number(idLinhaProducao)
-           + QStringLiteral(". Por favor verifique.");
+    return QCoreApplication::translate("ConfirmacaoCorteMenor",
+                                       "ATENÇÃO! Ordem de Produção não localizada para a linha de produção %1. Por favor verifique.")
+        .arg(idLinhaProducao);
 }
 
 bool OrdemAtiva(qint64 codigoEmpresa, qint64 idTabelaPcp)
@@ -156,11 +160,11 @@ std::optional<MensagemEstacao> RecusaRastreabilidade(double pecasProduzidas, dou
     // Below zero refuses too: the pieces already exceed what the raw material allows.
     if (restante > 0)
         return std::nullopt;
-    return MensagemEstacao::exibe(QStringLiteral("Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (")
-                                      + EstacaoPesagem::FormataNumero(pecasProduzidas, 2)
-                                      + QStringLiteral(") ultrapassou a quantidade restante possível(")
-                                      + EstacaoPesagem::FormataNumero(restante, 2)
-                                      + QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!"),
+    return MensagemEstacao::exibe(QCoreApplication::translate("ConfirmacaoCorteMenor",
+                                                              "Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças informada (%1) "
+                                                              "ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima "
+                                                              "que Entrou na Produção!")
+                                      .arg(EstacaoPesagem::FormataNumero(pecasProduzidas, 2), EstacaoPesagem::FormataNumero(restante, 2)),
                                   24);
 }
 

@@ -2,6 +2,8 @@
 
 #include "EstacaoPesagem.h"
 
+#include <QCoreApplication>
+
 namespace ConfirmacaoPesagem {
 
 namespace {
@@ -207,9 +209,9 @@ std::optional<MensagemEstacao> LimitesPeso::Recusa(double peso) const
 {
     if (!valida || (peso >= minimo && peso <= maximo))
         return std::nullopt;
-    return MensagemEstacao::exibe(QStringLiteral("Peso Inválido!!\rO peso deve estar entre %1 Kg e %2 Kg.")
-                     .arg(EstacaoPesagem::FormataNumero(minimo, 3), EstacaoPesagem::FormataNumero(maximo, 3)),
-                 24);
+    return MensagemEstacao::exibe(QCoreApplication::translate("ConfirmacaoPesagem", "Peso Inválido!!\rO peso deve estar entre %1 Kg e %2 Kg.")
+                                      .arg(EstacaoPesagem::FormataNumero(minimo, 3), EstacaoPesagem::FormataNumero(maximo, 3)),
+                                  24);
 }
 
 LimitesPeso LimitesPesoItem(qint64 idTabelaPcp, qint64 sequencialProduto)
@@ -241,21 +243,26 @@ std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencial
     q.paramByName(QStringLiteral("id_endereco")).setAsFloat(idEndereco);
     q.open();
     if (q.isEmpty())
-        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! Endereço não localizado ou não disponível!"), 15);
+        return MensagemEstacao::exibe(
+            QCoreApplication::translate("ConfirmacaoPesagem", "Operação não permitida! Endereço não localizado ou não disponível!"), 15);
     const QString endereco = texto(q, "endereco");
     const QString tipo = texto(q, "tipo_endereco");
     const qint64 posicoes = inteiro(q, "numero_posicoes");
     const qint64 enderecadas = inteiro(q, "quantidade_enderecada");
     if (tipo == QLatin1String("U") && enderecadas >= 1)
-        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um Pallet endereçado!").arg(endereco), 15);
+        return MensagemEstacao::exibe(QCoreApplication::translate("ConfirmacaoPesagem",
+                                                                  "Operação não permitida! O Endereço \"%1\" é do tipo Único e já existe um "
+                                                                  "Pallet endereçado!")
+                                          .arg(endereco),
+                                      15);
     if (inteiro(q, "alocado") == 1 && tipo == QLatin1String("U"))
-        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! Endereço já alocado!"), 15);
+        return MensagemEstacao::exibe(QCoreApplication::translate("ConfirmacaoPesagem", "Operação não permitida! Endereço já alocado!"), 15);
     if (tipo == QLatin1String("C") && posicoes - enderecadas < 1)
-        return MensagemEstacao::exibe(QStringLiteral("Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!")
-                         .arg(endereco)
-                         .arg(posicoes)
-                         .arg(enderecadas),
-                     15);
+        return MensagemEstacao::exibe(QCoreApplication::translate("ConfirmacaoPesagem",
+                                                                  "Operação não permitida! O Endereço \"%1\" é do tipo Coletivo com Capacidade "
+                                                                  "para %2 Pallets, e já existem %3 Pallets endereçadas!")
+                                          .arg(endereco, QString::number(posicoes), QString::number(enderecadas)),
+                                      15);
     if (inteiro(q, "permite_misturar_produtos") == 0) {
         Query m;
         m.setSql(kSqlMistura);
@@ -264,11 +271,13 @@ std::optional<MensagemEstacao> ValidaEndereco(double idPallet, qint64 sequencial
         m.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
         m.open();
         if (!m.isEmpty())
-            return MensagemEstacao::exibe(QStringLiteral("Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!")
-                             .arg(inteiro(m, "pallets"))
-                             .arg(inteiro(m, "codigo_produto"))
-                             .arg(texto(m, "descricao")),
-                         15);
+            return MensagemEstacao::exibe(QCoreApplication::translate("ConfirmacaoPesagem",
+                                                                      "Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e "
+                                                                      "não é permitido misturar Produtos! Por favor, verifique!")
+                                              .arg(inteiro(m, "pallets"))
+                                              .arg(inteiro(m, "codigo_produto"))
+                                              .arg(texto(m, "descricao")),
+                                          15);
     }
     return std::nullopt;
 }
@@ -281,23 +290,30 @@ std::optional<MensagemEstacao> ValidaFamiliaSexo(const Produto& produto, int tip
     familia.paramByName(QStringLiteral("sequencial_produto")).setAsInteger(produto.sequencial);
     familia.open();
     if (familia.isEmpty()) {
-        QString parte;
+        const char* parte = nullptr;
         switch (tipoPeca) {
         case 1:
-            parte = QStringLiteral("Traseiro");
+            parte = QT_TRANSLATE_NOOP("ConfirmacaoPesagem", "Traseiro");
             break;
         case 2:
         case 9:
-            parte = QStringLiteral("PA");
+            //: the "ponta de agulha" (plate) piece
+            parte = QT_TRANSLATE_NOOP("ConfirmacaoPesagem", "PA");
             break;
         case 3:
-            parte = QStringLiteral("Dianteiro");
+            parte = QT_TRANSLATE_NOOP("ConfirmacaoPesagem", "Dianteiro");
             break;
         default:
             // no family for this piece type: refused all the same
-            return MensagemEstacao::aviso(QStringLiteral("Produto não pertence a família da peça!. Verifique no Parâmetros de Rendimento!!"), 13);
+            return MensagemEstacao::aviso(QCoreApplication::translate("ConfirmacaoPesagem",
+                                                                      "Produto não pertence a família da peça!. Verifique no Parâmetros de "
+                                                                      "Rendimento!!"),
+                                          13);
         }
-        return MensagemEstacao::aviso(QStringLiteral("Produto não pertence a família do %1!. Verifique no Parâmetros de Rendimento!!").arg(parte), 13);
+        return MensagemEstacao::aviso(QCoreApplication::translate("ConfirmacaoPesagem",
+                                                                  "Produto não pertence a família do %1!. Verifique no Parâmetros de Rendimento!!")
+                                          .arg(QCoreApplication::translate("ConfirmacaoPesagem", parte)),
+                                      13);
     }
     Query sexo;
     sexo.setSql(kSqlValidaSexo);
@@ -305,7 +321,8 @@ std::optional<MensagemEstacao> ValidaFamiliaSexo(const Produto& produto, int tip
     sexo.open();
     const bool regra = sexo.isEmpty() || sexo.fieldByName(QStringLiteral("validar_sexo_carcaca_quarteio")).asInteger() == 1;
     if (regra && !sexoCarcaca.isEmpty() && sexoCarcaca != produto.sexo)
-        return MensagemEstacao::aviso(QStringLiteral("O Sexo do produto informado não confere com o sexo da carcaça!"), 15);
+        return MensagemEstacao::aviso(
+            QCoreApplication::translate("ConfirmacaoPesagem", "O Sexo do produto informado não confere com o sexo da carcaça!"), 15);
     return std::nullopt;
 }
 

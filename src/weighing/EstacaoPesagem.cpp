@@ -192,7 +192,7 @@ EstacaoPesagem::~EstacaoPesagem()
 
 QString EstacaoPesagem::descricaoEstadoBalanca() const
 {
-    return ligacaoBalanca_ ? ligacaoBalanca_->descricaoEstado() : QStringLiteral("Parada");
+    return ligacaoBalanca_ ? ligacaoBalanca_->descricaoEstado() : tr("Parada");
 }
 
 QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
@@ -210,7 +210,7 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     e.desmontar_automatico = a.desmontarGancheiraAutomatic;
 
     if (a.codigoAlmoxarifadoProducao.isNull()) {
-        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! "));
+        mensagens << MensagemEstacao::erro(tr("É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! "));
     } else {
         Q_Enderecamento->paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(a.codigoAlmoxarifadoProducao.toDouble());
         Q_Enderecamento->open();
@@ -219,7 +219,7 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     e.nome_Terminal = NomeTerminal();
 
     if (a.idEnderecoAlmoxarifado.isNull()) {
-        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! "));
+        mensagens << MensagemEstacao::erro(tr("É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! "));
     } else {
         e.id_endereco_almox = a.idEnderecoAlmoxarifado.toDouble();
         Query endereco;
@@ -227,7 +227,7 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
         endereco.paramByName(QStringLiteral("id_endereco_almoxarifado")).setAsFloat(e.id_endereco_almox);
         endereco.open();
         if (endereco.isEmpty())
-            mensagens << MensagemEstacao::erro(QStringLiteral("Endereço do Almoxarifado Inválido"));
+            mensagens << MensagemEstacao::erro(tr("Endereço do Almoxarifado Inválido"));
         else
             e.codigo_almox = endereco.fieldByName(QStringLiteral("codigo_almoxarifado")).asFloat();
     }
@@ -237,8 +237,8 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
 
     if (a.limitePesoMinimoQuarteio <= 0) {
         mensagens << MensagemEstacao{MensagemEstacao::Forma::ExibeLinhas,
-                                     QStringLiteral("Limite de Peso Mínimo muito baixo (%1 %) informado nos Parâmetros de Produção(Pesagem Quarteio)!\r"
-                                                    "A abertura de Novas Pesagens pode demorar mais tempo com valores baixos.")
+                                     tr("Limite de Peso Mínimo muito baixo (%1 %) informado nos Parâmetros de Produção(Pesagem Quarteio)!\r"
+                                        "A abertura de Novas Pesagens pode demorar mais tempo com valores baixos.")
                                          .arg(QString::number(a.limitePesoMinimoQuarteio, 'f', 2)),
                                      18, 0, false};
         e.erro = true;
@@ -246,24 +246,24 @@ QList<MensagemEstacao> EstacaoPesagem::Configura(const AberturaEstacao& a)
     }
 
     if (a.tipoMovQuarteioEntrada.isNull()) {
-        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! "));
+        mensagens << MensagemEstacao::erro(tr("É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! "));
     } else {
         e.tipo_movimento_entrada = a.tipoMovQuarteioEntrada.toDouble();
         e.especie_movimento = a.especieMovEntrada;
     }
 
     if (a.tipoMovQuarteioSaida.isNull())
-        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! "));
+        mensagens << MensagemEstacao::erro(tr("É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! "));
     else
         e.tipo_movimento_saida = a.tipoMovQuarteioSaida.toDouble();
 
     // A missing layout is told once; only a layout that exists can be inactive.
     if (a.layoutGancheira.isNull())
-        mensagens << MensagemEstacao::erro(QStringLiteral("É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! "));
+        mensagens << MensagemEstacao::erro(tr("É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! "));
     else if (a.ativoGancheira != 0)
         e.id_layout = a.layoutGancheira.toDouble();
     else
-        mensagens << MensagemEstacao::erro(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(a.layoutGancheira.toLongLong()));
+        mensagens << MensagemEstacao::erro(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(a.layoutGancheira.toLongLong()));
     return mensagens;
 }
 
@@ -627,8 +627,8 @@ EstacaoPesagem::ResultadoTara EstacaoPesagem::CalculaTara(qint64 codigoProduto, 
     const std::optional<ConfirmacaoPesagem::Tara> t = ConfirmacaoPesagem::TaraProduto(codigoProduto);
     const double total = t ? t->total : 0;
     if (total < 0) {
-        r.aviso = QStringLiteral("ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
-                                 "embalagens cadastradas, embalagem individual e coletiva");
+        r.aviso = tr("ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as "
+                     "embalagens cadastradas, embalagem individual e coletiva");
         return r;
     }
     e.valor_tara = total;
@@ -700,7 +700,7 @@ ResultadoGravacao EstacaoPesagem::GravaNaSessaoPropria(const DadosGravacao& dado
         });
     } catch (const AppError&) {
         if (gravacaoCancelada_)
-            throw AppError(QStringLiteral("Gravação cancelada: a peça não foi gravada."));
+            throw AppError(tr("Gravação cancelada: a peça não foi gravada."));
         throw;
     }
     return r;

@@ -39,8 +39,9 @@
 #include <vector>
 
 namespace {
-const QString kAbrirPesagem = QStringLiteral("F1-&Abrir Pesagem");
-const QString kEncerrarPesagem = QStringLiteral("F1-E&ncerrar Pesagem");
+// "F1"'s caption for a closed and an open weighing (translated where shown)
+const char* const kAbrirPesagem = QT_TRANSLATE_NOOP("TelaEstacao", "F1-&Abrir Pesagem");
+const char* const kEncerrarPesagem = QT_TRANSLATE_NOOP("TelaEstacao", "F1-E&ncerrar Pesagem");
 
 // The operator's input while a piece is being recorded (see TelaEstacao::GravaPeca): held in the
 // order it came, to be handed over afterwards as it would have been had the screen waited.
@@ -168,19 +169,19 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
 
     // --- tool bar
     AdicionaDivisor();
-    btnAbrirPesagem = AdicionaBotao(QStringLiteral("btnAbrirPesagem"), kAbrirPesagem, QStringLiteral("Inicia Leitura de Pesos da Balança"),
+    btnAbrirPesagem = AdicionaBotao(QStringLiteral("btnAbrirPesagem"), tr(kAbrirPesagem), tr("Inicia Leitura de Pesos da Balança"),
                                     QStyle::SP_MediaPlay);
-    btnEstorno = AdicionaBotao(QStringLiteral("btnEstorno"), QStringLiteral("Ctrl+F2-&E&storno"), QStringLiteral("Estorna última Pesagem"),
+    btnEstorno = AdicionaBotao(QStringLiteral("btnEstorno"), tr("Ctrl+F2-&E&storno"), tr("Estorna última Pesagem"),
                                QStyle::SP_BrowserReload);
-    btnEtiquetaPallet = AdicionaBotao(QStringLiteral("btnEtiquetaPallet"), QStringLiteral("F9-&Etiqueta Pallet"),
-                                      QStringLiteral("Imprimir Etiqueta Pallet"), QStyle::SP_FileIcon);
-    btnUltimaEtiqueta = AdicionaBotao(QStringLiteral("btnUltimaEtiqueta"), QStringLiteral("Ctrl+F3-&Última Etiqueta"),
-                                      QStringLiteral("Imprimir Ultima Etiqueta"), QStyle::SP_FileDialogBack);
-    btnSegundaViaGarrao = AdicionaBotao(QStringLiteral("btnSegundaViaGarrao"), QStringLiteral("F10-2ª Via Etiq.&Garrão"),
-                                        QStringLiteral("F2ª Via Etiq. Garrão"), QStyle::SP_FileDialogDetailedView);
-    btnSegundaVia = AdicionaBotao(QStringLiteral("btnSegundaVia"), QStringLiteral("F11-2ª &Via Etiq.Estoque"),
-                                  QStringLiteral("2ª Via Etiq. Estoque"), QStyle::SP_FileDialogContentsView);
-    btnImpressora = AdicionaBotao(QStringLiteral("btnImpressora"), QStringLiteral("&Impressora"), QStringLiteral("Configurar Porta Impressora"),
+    btnEtiquetaPallet = AdicionaBotao(QStringLiteral("btnEtiquetaPallet"), tr("F9-&Etiqueta Pallet"),
+                                      tr("Imprimir Etiqueta Pallet"), QStyle::SP_FileIcon);
+    btnUltimaEtiqueta = AdicionaBotao(QStringLiteral("btnUltimaEtiqueta"), tr("Ctrl+F3-&Última Etiqueta"),
+                                      tr("Imprimir Ultima Etiqueta"), QStyle::SP_FileDialogBack);
+    btnSegundaViaGarrao = AdicionaBotao(QStringLiteral("btnSegundaViaGarrao"), tr("F10-2ª Via Etiq.&Garrão"),
+                                        tr("F2ª Via Etiq. Garrão"), QStyle::SP_FileDialogDetailedView);
+    btnSegundaVia = AdicionaBotao(QStringLiteral("btnSegundaVia"), tr("F11-2ª &Via Etiq.Estoque"),
+                                  tr("2ª Via Etiq. Estoque"), QStyle::SP_FileDialogContentsView);
+    btnImpressora = AdicionaBotao(QStringLiteral("btnImpressora"), tr("&Impressora"), tr("Configurar Porta Impressora"),
                                   QStyle::SP_ComputerIcon);
     // eight captions with their keys share the bar: without glyphs every one stays whole
     for (QToolButton* b : {B_Sair, btnAbrirPesagem, btnEstorno, btnEtiquetaPallet, btnUltimaEtiqueta, btnSegundaViaGarrao, btnSegundaVia,
@@ -198,16 +199,16 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     btnProduto = new QToolButton(AreaCliente);
     btnProduto->setObjectName(QStringLiteral("btnProduto"));
     btnProduto->setText(QStringLiteral("..."));
-    btnProduto->setToolTip(QStringLiteral("F3-Consulta"));
+    btnProduto->setToolTip(tr("F3-Consulta"));
     btnProduto->setFocusPolicy(Qt::NoFocus);
 
-    grpRastreabilidade = new QGroupBox(QStringLiteral("Rastreabilidade Peças"), AreaCliente);
+    grpRastreabilidade = new QGroupBox(tr("Rastreabilidade Peças"), AreaCliente);
     grpRastreabilidade->setObjectName(QStringLiteral("grpRastreabilidade"));
     auto* rastreio = new QGridLayout(grpRastreabilidade);
-    const QList<QPair<QString, QLabel**>> pecas = {{QStringLiteral("Peças Totais"), &lblPecasTotais},
-                                                   {QStringLiteral("Produzidas"), &lblProduzidas},
-                                                   {QStringLiteral("Produzidas Grupo"), &lblProduzidasGrupo},
-                                                   {QStringLiteral("Restante"), &lblRestante}};
+    const QList<QPair<QString, QLabel**>> pecas = {{tr("Peças Totais"), &lblPecasTotais},
+                                                   {tr("Produzidas"), &lblProduzidas},
+                                                   {tr("Produzidas Grupo"), &lblProduzidasGrupo},
+                                                   {tr("Restante"), &lblRestante}};
     const QStringList camposPecas = {QStringLiteral("QUANTIDADE_PC_ENTRADA_CONV"), QStringLiteral("QUANTIDADE_PC_SAIDA_PRODUTO"),
                                      QStringLiteral("QUANTIDADE_PC_SAIDA_GRUPO"), QStringLiteral("QUANTIDADE_PC_RESTANTE")};
     for (int i = 0; i < pecas.size(); ++i) {
@@ -227,7 +228,7 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     txtProduto->setMinimumHeight(32);
 
     // --- the weight panel, tare, confirmation and lamp, the new-hook button
-    chkPesagemAuto = new QCheckBox(QStringLiteral("Pesagem Automática"), AreaCliente);
+    chkPesagemAuto = new QCheckBox(tr("Pesagem Automática"), AreaCliente);
     chkPesagemAuto->setObjectName(QStringLiteral("chkPesagemAuto"));
 
     ShapePesagem = new QFrame(AreaCliente);
@@ -249,9 +250,9 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
         v->setAlignment(Qt::AlignCenter);
         return v;
     };
-    lblPesoBruto = legenda(QStringLiteral("Peso Bruto"), QStringLiteral("lblPesoBruto"));
-    lblTaraGancheira = legenda(QStringLiteral("Tara Gancheira"), QStringLiteral("lblTaraGancheira"));
-    lblPesoPeca = legenda(QStringLiteral("Peso Peça"), QStringLiteral("lblPesoPeca"));
+    lblPesoBruto = legenda(tr("Peso Bruto"), QStringLiteral("lblPesoBruto"));
+    lblTaraGancheira = legenda(tr("Tara Gancheira"), QStringLiteral("lblTaraGancheira"));
+    lblPesoPeca = legenda(tr("Peso Peça"), QStringLiteral("lblPesoPeca"));
     txtPesoBruto = valorPeso(QStringLiteral("txtPesoBruto"), 22);
     txtTara = valorPeso(QStringLiteral("txtTara"), 22);
     txtPesoLiquido = valorPeso(QStringLiteral("txtPesoLiquido"), 34);
@@ -274,7 +275,7 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     edtTara->setShowSeparator(true);
     edtTara->setFont(fonte(edtTara, 12, true));
     edtTara->setMinimumWidth(edtProduto->minimumWidth());
-    btnConfirma = new QPushButton(QStringLiteral("<F5> - &Confirma"), AreaCliente);
+    btnConfirma = new QPushButton(tr("<F5> - &Confirma"), AreaCliente);
     btnConfirma->setObjectName(QStringLiteral("btnConfirma"));
     btnConfirma->setFont(fonte(btnConfirma, 12, true));
     btnConfirma->setMinimumHeight(40);
@@ -282,7 +283,7 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     LedConfirma = new QLabel(AreaCliente);
     LedConfirma->setObjectName(QStringLiteral("LedConfirma"));
     LedConfirma->setFixedSize(24, 24);
-    btnGancheira = new QPushButton(QStringLiteral("<F6> - &Iniciar Nova Pesagem"), AreaCliente);
+    btnGancheira = new QPushButton(tr("<F6> - &Iniciar Nova Pesagem"), AreaCliente);
     btnGancheira->setObjectName(QStringLiteral("btnGancheira"));
     btnGancheira->setFont(fonte(btnGancheira, 12, true));
     btnGancheira->setMinimumHeight(44);
@@ -293,9 +294,9 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     grdPallet->setObjectName(QStringLiteral("grdPallet"));
     TDBGridModel* pallets = grdPallet->setQuery(estacao->Q_Pallet);
     pallets->setCampos({QStringLiteral("ID_PALLET"), QStringLiteral("qtd_pecas"), QStringLiteral("peso_liquido")});
-    pallets->setTitulo(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"));
-    pallets->setTitulo(QStringLiteral("qtd_pecas"), QStringLiteral("Peças"));
-    pallets->setTitulo(QStringLiteral("peso_liquido"), QStringLiteral("Peso Líquido"));
+    pallets->setTitulo(QStringLiteral("ID_PALLET"), tr("Pallet"));
+    pallets->setTitulo(QStringLiteral("qtd_pecas"), tr("Peças"));
+    pallets->setTitulo(QStringLiteral("peso_liquido"), tr("Peso Líquido"));
     pallets->setFormato(QStringLiteral("peso_liquido"), QStringLiteral("##,###,##0.0"));
     pallets->setRodape(QStringLiteral("qtd_pecas"), TDBGridModel::Rodape::Soma, QStringLiteral(",0"));
     pallets->setRodape(QStringLiteral("peso_liquido"), TDBGridModel::Rodape::Soma, QStringLiteral("##,###,##0.0"));
@@ -304,13 +305,13 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     TDBGridModel* etiquetas = grdPesagemGancheira->setQuery(estacao->Q_PesagemGancheira);
     etiquetas->setCampos({QStringLiteral("HORA"), QStringLiteral("ETIQUETA"), QStringLiteral("codigo_produto"),
                           QStringLiteral("descricao"), QStringLiteral("PESO"), QStringLiteral("PECAS"), QStringLiteral("DATA_IMPRESSAO")});
-    etiquetas->setTitulo(QStringLiteral("HORA"), QStringLiteral("Hora"));
-    etiquetas->setTitulo(QStringLiteral("ETIQUETA"), QStringLiteral("Etiqueta"));
-    etiquetas->setTitulo(QStringLiteral("codigo_produto"), QStringLiteral("Produto"));
-    etiquetas->setTitulo(QStringLiteral("descricao"), QStringLiteral("Descrição"));
-    etiquetas->setTitulo(QStringLiteral("PESO"), QStringLiteral("Peso"));
-    etiquetas->setTitulo(QStringLiteral("PECAS"), QStringLiteral("Peças"));
-    etiquetas->setTitulo(QStringLiteral("DATA_IMPRESSAO"), QStringLiteral("Data Impressão"));
+    etiquetas->setTitulo(QStringLiteral("HORA"), tr("Hora"));
+    etiquetas->setTitulo(QStringLiteral("ETIQUETA"), tr("Etiqueta"));
+    etiquetas->setTitulo(QStringLiteral("codigo_produto"), tr("Produto"));
+    etiquetas->setTitulo(QStringLiteral("descricao"), tr("Descrição"));
+    etiquetas->setTitulo(QStringLiteral("PESO"), tr("Peso"));
+    etiquetas->setTitulo(QStringLiteral("PECAS"), tr("Peças"));
+    etiquetas->setTitulo(QStringLiteral("DATA_IMPRESSAO"), tr("Data Impressão"));
     etiquetas->setFormato(QStringLiteral("PESO"), QStringLiteral("##,###,##0.0"));
     for (TDBGrid* g : {grdPallet, grdPesagemGancheira})
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -324,7 +325,7 @@ TelaEstacao::TelaEstacao(TF_PesagemGancheira* l, const QString& secao, const QSt
     pnlMensagem->setObjectName(QStringLiteral("pnlMensagem"));
     pnlMensagem->setStyleSheet(QStringLiteral("#pnlMensagem { background: black; } QLabel { background: black; }"));
     auto* barra = new QHBoxLayout(pnlMensagem);
-    lblMensagem = rotulo(QStringLiteral("Mensagem de Leitura"), pnlMensagem, 14);
+    lblMensagem = rotulo(tr("Mensagem de Leitura"), pnlMensagem, 14);
     lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
     lblMensagem->setStyleSheet(QStringLiteral("color: yellow;"));
     lblMensagem->setAlignment(Qt::AlignCenter);
@@ -475,17 +476,16 @@ void TelaEstacao::editavel(QLineEdit* edit, bool sim)
     edit->setPalette(p);
 }
 
-bool TelaEstacao::pesagemAberta() const { return btnAbrirPesagem->text() != kAbrirPesagem; }
-
 void TelaEstacao::MostraPesagemAberta(bool aberta, const QString& cor)
 {
-    btnAbrirPesagem->setText(aberta ? kEncerrarPesagem : kAbrirPesagem);
+    pesagemAberta_ = aberta;
+    btnAbrirPesagem->setText(aberta ? tr(kEncerrarPesagem) : tr(kAbrirPesagem));
     corDoBotao(btnAbrirPesagem, cor);
 }
 
 void TelaEstacao::MostraEstadoBalanca()
 {
-    lblEstadoBalanca->setText(QStringLiteral("Balança: %1").arg(estacao->descricaoEstadoBalanca()));
+    lblEstadoBalanca->setText(tr("Balança: %1").arg(estacao->descricaoEstadoBalanca()));
 }
 
 void TelaEstacao::MostraRastreabilidade()
@@ -559,16 +559,16 @@ void TelaEstacao::AlternaPesagem()
         MostraPesagemAberta(true, QStringLiteral("red"));
         e.Nova_Pesagem = true;
         lblPesagemDesativada->hide();
-        lblPesoBruto->setText(QStringLiteral("Peso Bruto"));
-        lblTaraGancheira->setText(QStringLiteral("Tara Gancheira"));
-        lblPesoPeca->setText(QStringLiteral("Peso Peça"));
+        lblPesoBruto->setText(tr("Peso Bruto"));
+        lblTaraGancheira->setText(tr("Tara Gancheira"));
+        lblPesoPeca->setText(tr("Peso Peça"));
         const QString zero = EstacaoPesagem::FormataNumero(0, 3);
         for (QLabel* v : {txtPesoBruto, txtTara, txtPesoLiquido})
             v->setText(zero);
     } else {
         MostraPesagemAberta(false, QStringLiteral("green"));
         e.Nova_Pesagem = false;
-        lblPesagemDesativada->setText(QStringLiteral("Pesagem Desativada"));
+        lblPesagemDesativada->setText(tr("Pesagem Desativada"));
         lblPesagemDesativada->show();
         for (QLabel* v : {lblPesoBruto, lblTaraGancheira, lblPesoPeca, txtPesoBruto, txtTara, txtPesoLiquido})
             v->clear();
@@ -589,7 +589,7 @@ void TelaEstacao::FechaEstacao()
     estacao->FechaPortas();
     // a printer port that cannot be kept is no reason to keep the station open
     if (!EstacaoPesagem::GravaPortaImpressora(secao_, cmbPortaImpressora->currentText()) && avisaPortaNaoGravada_)
-        throw AppError(QStringLiteral("Não foi possível gravar a porta da impressora (%1) no arquivo %2.")
+        throw AppError(tr("Não foi possível gravar a porta da impressora (%1) no arquivo %2.")
                            .arg(cmbPortaImpressora->currentText(), EstacaoPesagem::ArquivoPortaImpressora()));
 }
 
@@ -622,7 +622,7 @@ void TelaEstacao::LeituraGenerica(const QString& vString)
             return;
         MostraCaptura(r);
         if (r.modoEstorno)
-            lblMensagem->setText(QStringLiteral("Modo de Estorno, retire a peça da Balança...."));
+            lblMensagem->setText(tr("Modo de Estorno, retire a peça da Balança...."));
         else
             MostraAguardandoCaptura();
         if (r.confirmaAutomatico)
@@ -630,7 +630,7 @@ void TelaEstacao::LeituraGenerica(const QString& vString)
     } catch (const std::exception& erro) {
         e.Estorno = false;
         const auto* app = dynamic_cast<const AppError*>(&erro);
-        MessageService::error(QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") + (app ? app->message() : QString::fromUtf8(erro.what())),
+        MessageService::error(tr("Erro na Rotina de Pesagem Genérica. Erro:%1").arg(app ? app->message() : QString::fromUtf8(erro.what())),
                               this);
     }
 }
@@ -707,7 +707,7 @@ std::optional<double> TelaEstacao::PesoParaConfirmar()
     const std::optional<double> peso = estacao->PesoConfirmavel();
     if (!peso) {
         Desarma();
-        MostraAviso(QStringLiteral("Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente."), 18);
+        MostraAviso(tr("Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente."), 18);
     }
     return peso;
 }
@@ -715,7 +715,7 @@ std::optional<double> TelaEstacao::PesoParaConfirmar()
 void TelaEstacao::ConfereTara()
 {
     if (edtTara->Value() < 0) {
-        MostraAviso(QStringLiteral("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
+        MostraAviso(tr("Valor Tara (%1) não pode ser menor que zero!").arg(EstacaoPesagem::FormataNumero(edtTara->Value(), 2)), 12);
         Recusa();
     }
 }
@@ -724,14 +724,14 @@ void TelaEstacao::ConfereOrdem(const QString& ordem, const std::function<bool()>
 {
     if (!ordem.isEmpty()) {
         if (!ativa()) {
-            MostraAviso(QStringLiteral("Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!").arg(ordem), 12);
+            MostraAviso(tr("Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!").arg(ordem), 12);
             edtProduto->setFocus();
             txtProduto->clear();
             Recusa();
         }
         return;
     }
-    MostraAviso(QStringLiteral("Não existe Ordem de Produção de Tendal ativa!"), 12);
+    MostraAviso(tr("Não existe Ordem de Produção de Tendal ativa!"), 12);
     caixaSemOrdem->clear();
     caixaSemOrdem->setFocus();
     Recusa();
@@ -741,11 +741,11 @@ void TelaEstacao::ConfereLinhaEProduto()
 {
     const Query& linha = *lancador->Q_Linha;
     if (!linha.isActive() || linha.isEmpty() || lancador->Q_Linha->fieldByName(QStringLiteral("codigo_fabrica")).asString().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!"), 14);
+        MostraAviso(tr("É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!"), 14);
         Recusa();
     }
     if (edtProduto->text().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É necessário informar o Produto!"), 24);
+        MostraAviso(tr("É necessário informar o Produto!"), 24);
         edtProduto->setFocus();
         txtProduto->clear();
         Recusa();
@@ -758,7 +758,7 @@ void TelaEstacao::ConfereAlmoxarifadoEPeso(double idRegistroAbate)
     if (!e.erro) {
         const std::optional<double> almox = ConfirmacaoPesagem::AlmoxarifadoDoEndereco(e.id_endereco_almox, idRegistroAbate);
         if (!almox) {
-            MostraAviso(QStringLiteral("Endereço do Almoxarifado Inválido!!"), 12);
+            MostraAviso(tr("Endereço do Almoxarifado Inválido!!"), 12);
             Recusa();
         } else {
             e.codigo_almox = *almox;
@@ -767,7 +767,7 @@ void TelaEstacao::ConfereAlmoxarifadoEPeso(double idRegistroAbate)
     if (!e.erro && !lancador->F_ValidaEnderecamentoBloqueado(e.id_endereco_almox))
         e.erro = true;
     if (!e.erro && e.peso_peca <= 0) {
-        ExibeMensagem(QStringLiteral("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
+        ExibeMensagem(tr("Peso Zerado(0)!\rPeso Inválido!!"), 24, true);
         Recusa();
     }
 }
@@ -804,7 +804,7 @@ ResultadoGravacao TelaEstacao::GravaPeca(const DadosGravacao& dados)
     auto entrada = std::make_shared<EntradaDuranteGravacao>(this);
     entradaRetida_ = true;
     const QMetaObject::Connection aviso = connect(estacao, &EstacaoPesagem::gravacaoDemorada, this, [this] {
-        lblMensagem->setText(QStringLiteral("Gravando a peça: aguardando o banco de dados... <F1> cancela a gravação e encerra a pesagem."));
+        lblMensagem->setText(tr("Gravando a peça: aguardando o banco de dados... <F1> cancela a gravação e encerra a pesagem."));
     });
     // whatever the recording's end, the input held comes after what the confirmation still does
     struct Fim {
@@ -843,8 +843,8 @@ void TelaEstacao::ImprimeAposGravacao(const std::function<void()>& imprime)
     } catch (const SilentAbort&) {
         throw;
     } catch (const std::exception& falha) {
-        ExibeMensagem(QStringLiteral("A pesagem foi gravada, mas a etiqueta não foi impressa: ")
-                          + GravacaoPesagem::MensagemFalha(falha, QString(kDataBase)),
+        ExibeMensagem(tr("A pesagem foi gravada, mas a etiqueta não foi impressa: %1")
+                          .arg(GravacaoPesagem::MensagemFalha(falha, QString(kDataBase))),
                       12, true);
     }
 }
@@ -860,7 +860,7 @@ double TelaEstacao::ConfereParametrosEEndereco()
     double idCamara = 0;
     if (!e.erro) {
         if (parametro("tipo_mov_quarteio_entrada").isNull()) {
-            MostraAviso(QStringLiteral("Informe o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            MostraAviso(tr("Informe o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
             recusa();
         } else {
             e.tipo_movimento_entrada = parametro("tipo_mov_quarteio_entrada").toDouble();
@@ -869,7 +869,7 @@ double TelaEstacao::ConfereParametrosEEndereco()
     }
     if (!e.erro) {
         if (parametro("tipo_mov_quarteio_saida").isNull()) {
-            MostraAviso(QStringLiteral("Informe o Tipo de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            MostraAviso(tr("Informe o Tipo de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
             recusa();
         } else {
             e.tipo_movimento_saida = parametro("tipo_mov_quarteio_saida").toDouble();
@@ -878,10 +878,10 @@ double TelaEstacao::ConfereParametrosEEndereco()
     if (!e.erro) {
         const QVariant layout = parametro("layout_gancheira");
         if (layout.isNull()) {
-            MostraAviso(QStringLiteral("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
+            MostraAviso(tr("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!"), 12);
             recusa();
         } else if (parametro("ativo_gancheira").toInt() == 0) {
-            MostraAviso(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout.toLongLong()), 12);
+            MostraAviso(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout.toLongLong()), 12);
             recusa();
         } else {
             e.id_layout = layout.toDouble();
@@ -889,7 +889,7 @@ double TelaEstacao::ConfereParametrosEEndereco()
     }
     if (!e.erro) {
         if (cbxEnderecamento->count() == 0) {
-            MostraAviso(QStringLiteral("É necessário informar o Endereço do Almoxarifado!!"), 12);
+            MostraAviso(tr("É necessário informar o Endereço do Almoxarifado!!"), 12);
             recusa();
         } else {
             e.id_endereco_almox = cbxEnderecamento->currentData().toDouble();
@@ -977,8 +977,8 @@ void TelaEstacao::btnSegundaViaGarraoClick()
     if (!senha.Conectou)
         return;
     if (!EtiquetasEstacao::PermiteSegundaVia(senha.Usuario->text().trimmed())) {
-        ExibeMensagem(QStringLiteral("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de "
-                                     "funcionário!"),
+        ExibeMensagem(tr("Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de "
+                         "funcionário!"),
                       27, true);
         return;
     }
@@ -1093,7 +1093,7 @@ void TelaEstacao::AlternaPainelEtiqueta()
 {
     if (!painelEtiqueta) {
         // on the message bar: the key is not worth a box to close
-        lblMensagem->setText(QStringLiteral("A prévia da etiqueta está desligada nesta estação (configuração station/label_preview)."));
+        lblMensagem->setText(tr("A prévia da etiqueta está desligada nesta estação (configuração station/label_preview)."));
         return;
     }
     MostraPainelEtiqueta(painelEtiqueta->isHidden());

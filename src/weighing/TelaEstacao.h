@@ -102,7 +102,9 @@ public:
     void SomOK();
     // The lamp beside the confirmation button.
     void setLamp(bool aceso);
-    bool pesagemAberta() const;
+    // The weighing is open: "F1" shows "Encerrar Pesagem" (kept apart from the caption, which is
+    // translated).
+    bool pesagemAberta() const { return pesagemAberta_; }
     // Every scale string: the station's number format, then LeituraGenerica (after the workstation's
     // TempoEspera, by a timer: the newest string waiting is the one read).
     void ProcessaStringBalanca(const QString& texto);
@@ -244,7 +246,7 @@ protected:
     // address list, each refused with its message (the state takes what passed); the chamber of
     // the address chosen, 0 when none.
     double ConfereParametrosEEndereco();
-    // The caption of "F1" for an open or a closed weighing, in its colour.
+    // The caption of "F1" for an open or a closed weighing, in its colour; the weighing open or closed.
     void MostraPesagemAberta(bool aberta, const QString& cor);
 
     static QFont fonte(const QWidget* w, int pontos, bool negrito);
@@ -253,6 +255,8 @@ protected:
 
     const QString secao_;
     bool fechada_ = false;
+    // "F1" opened the weighing and it has not been closed since (the station opens closed)
+    bool pesagemAberta_ = false;
     // the smaller-cut station's printer port: a blank one kept stays blank, and a port that cannot be
     // kept at closing is told
     bool portaVaziaFicaVazia_ = false;

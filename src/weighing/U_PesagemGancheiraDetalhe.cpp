@@ -76,7 +76,7 @@ ProdutoCaixa produtoDaCaixa(const QString& texto)
 }  // namespace
 
 TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
-    : TelaEstacao(l, kSecao, QStringLiteral("Detalhes da Pesagem Gancheira"))
+    : TelaEstacao(l, kSecao, tr("Detalhes da Pesagem Gancheira"))
 {
     TamanhoDaTela(1104, 652);
 
@@ -87,11 +87,11 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
     corpo->addLayout(topo, 0);
 
     // --- left: the carcass label
-    grpEtiqueta = new QGroupBox(QStringLiteral("Etiqueta Carcaça <F2>"), AreaCliente);
+    grpEtiqueta = new QGroupBox(tr("Etiqueta Carcaça <F2>"), AreaCliente);
     grpEtiqueta->setObjectName(QStringLiteral("grpEtiqueta"));
     grpEtiqueta->setFont(fonte(grpEtiqueta, 10, true));
     auto* esquerda = new QGridLayout(grpEtiqueta);
-    chkManual = new QCheckBox(QStringLiteral("<F7>&Manual ID"), grpEtiqueta);
+    chkManual = new QCheckBox(tr("<F7>&Manual ID"), grpEtiqueta);
     chkManual->setObjectName(QStringLiteral("chkManual"));
     edtManualID = new QLineEdit(grpEtiqueta);
     edtManualID->setObjectName(QStringLiteral("edtManualID"));
@@ -100,10 +100,10 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
     esquerda->addWidget(chkManual, 0, 0, 1, 2);
     esquerda->addWidget(edtManualID, 1, 0, 1, 2);
     const QList<QPair<QString, QLabel**>> dados = {
-        {QStringLiteral("Espécie:"), &lblDescricaoEspecie}, {QStringLiteral("Banda:"), &lblBanda},
-        {QStringLiteral("Tipo:"), &lblDescricaoTipo},       {QStringLiteral("Data Abate:"), &lblDataAbate},
-        {QStringLiteral("Lote:"), &lblLoteAbate},           {QStringLiteral("Seq. Abate:"), &lblSequenciaAbate},
-        {QStringLiteral("Produto:"), &lblProdutoEstoque}};
+        {tr("Espécie:"), &lblDescricaoEspecie}, {tr("Banda:"), &lblBanda},
+        {tr("Tipo:"), &lblDescricaoTipo},       {tr("Data Abate:"), &lblDataAbate},
+        {tr("Lote:"), &lblLoteAbate},           {tr("Seq. Abate:"), &lblSequenciaAbate},
+        {tr("Produto:"), &lblProdutoEstoque}};
     const QStringList nomes = {QStringLiteral("DESCRICAO_ESPECIE"), QStringLiteral("BANDA"),           QStringLiteral("DESCRICAO_TIPO"),
                                QStringLiteral("DATA_ABATE"),        QStringLiteral("ID_LOTE_ABATE"),   QStringLiteral("SEQUENCIA_ABATE"),
                                QStringLiteral("DESCRICAO_PRODUTO_ESTOQUE")};
@@ -112,7 +112,7 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
         *dados[i].second = valorEtiqueta(nomes[i], grpEtiqueta);
         esquerda->addWidget(*dados[i].second, i + 2, 1);
     }
-    grpPallet = new QGroupBox(QStringLiteral("Pallet"), grpEtiqueta);
+    grpPallet = new QGroupBox(tr("Pallet"), grpEtiqueta);
     grpPallet->setObjectName(QStringLiteral("grpPallet"));
     auto* linhaPallet = new QHBoxLayout(grpPallet);
     lblPallet = rotulo(QString(), grpPallet, 16);
@@ -127,7 +127,7 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
     topo->addWidget(grpEtiqueta, 2);
 
     // --- right: the weighing
-    auto* grpPesagem = new QGroupBox(QStringLiteral("Pesagem"), AreaCliente);
+    auto* grpPesagem = new QGroupBox(tr("Pesagem"), AreaCliente);
     grpPesagem->setObjectName(QStringLiteral("grpPesagem"));
     grpPesagem->setFont(fonte(grpPesagem, 10, true));
     auto* direita = new QGridLayout(grpPesagem);
@@ -137,24 +137,24 @@ TF_PesagemGancheiraDetalhe::TF_PesagemGancheiraDetalhe(TF_PesagemGancheira* l)
     txtOrdemProducao->setObjectName(QStringLiteral("txtOrdemProducao"));
     txtOrdemProducao->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(Estilo::kMarinho)));
     auto* linhaTerminal = new QHBoxLayout;
-    linhaTerminal->addWidget(rotulo(QStringLiteral("Terminal:"), grpPesagem));
+    linhaTerminal->addWidget(rotulo(tr("Terminal:"), grpPesagem));
     linhaTerminal->addWidget(txtTerminal, 1);
-    linhaTerminal->addWidget(rotulo(QStringLiteral("Ordem Produção:"), grpPesagem));
+    linhaTerminal->addWidget(rotulo(tr("Ordem Produção:"), grpPesagem));
     linhaTerminal->addWidget(txtOrdemProducao, 1);
     direita->addLayout(linhaTerminal, 0, 0, 1, 4);
 
-    auto* rotuloEndereco = rotulo(QStringLiteral("&Endereçamento <F4>:"), grpPesagem);
+    auto* rotuloEndereco = rotulo(tr("&Endereçamento <F4>:"), grpPesagem);
     rotuloEndereco->setBuddy(cbxEnderecamento);
     direita->addWidget(rotuloEndereco, 1, 0);
     direita->addWidget(cbxEnderecamento, 1, 1, 1, 3);
-    direita->addWidget(rotulo(QStringLiteral("Produto <F3>:"), grpPesagem), 2, 0);
+    direita->addWidget(rotulo(tr("Produto <F3>:"), grpPesagem), 2, 0);
     direita->addWidget(edtProduto, 2, 1);
     direita->addWidget(btnProduto, 2, 2);
     direita->addWidget(grpRastreabilidade, 2, 3, 2, 1, Qt::AlignRight);
     direita->addWidget(txtProduto, 4, 0, 1, 4);
     direita->addWidget(chkPesagemAuto, 5, 0, 1, 2);
     direita->addWidget(ShapePesagem, 6, 0, 1, 4);
-    direita->addWidget(rotulo(QStringLiteral("Tara <F8>:"), grpPesagem), 7, 0);
+    direita->addWidget(rotulo(tr("Tara <F8>:"), grpPesagem), 7, 0);
     direita->addWidget(edtTara, 7, 1);
     direita->addWidget(btnConfirma, 7, 2);
     direita->addWidget(LedConfirma, 7, 3, Qt::AlignLeft);
@@ -296,12 +296,12 @@ void TF_PesagemGancheiraDetalhe::TrataCodigoLido()
     if (EhCodigoProduto(codigo)) {
         const std::optional<qint64> produto = CodigoProduto(codigo);
         if (!produto) {
-            MostraAviso(QStringLiteral("Código de Produto inválido: %1").arg(codigo), 18);
+            MostraAviso(tr("Código de Produto inválido: %1").arg(codigo), 18);
             return;
         }
         // the hook keeps the product of its first piece until the next hook
         if (entradaBloqueada_) {
-            MostraAviso(QStringLiteral("O Produto da gancheira não pode ser alterado! Para outro Produto inicie uma nova pesagem <F6>."), 18);
+            MostraAviso(tr("O Produto da gancheira não pode ser alterado! Para outro Produto inicie uma nova pesagem <F6>."), 18);
             return;
         }
         // checked when the box is left, or by the confirmation (a code that is not the accepted one)
@@ -419,7 +419,7 @@ void TF_PesagemGancheiraDetalhe::btnProdutoClick()
     EstadoEstacao& e = estado();
     const std::optional<DadosEtiqueta>& etiqueta = estacao->Q_DadosEtiqueta;
     if (!etiqueta) {
-        ExibeMensagem(QStringLiteral("É Necessário Informar a Etiqueta!"), 24, true);
+        ExibeMensagem(tr("É Necessário Informar a Etiqueta!"), 24, true);
         txtProduto->clear();
         Recusa();
         return;
@@ -476,7 +476,7 @@ void TF_PesagemGancheiraDetalhe::AceitaProduto()
     const std::optional<ConfirmacaoPesagem::Produto> p =
         ConfirmacaoPesagem::ProdutoDaOrdem(e.produto_saida.toLongLong(), lancador->id_tabela_pcp, d ? d->TIPO : 0, d ? d->ID_ESPECIE : 0);
     if (!p) {
-        ExibeMensagem(QStringLiteral("Produto não Encontrado!"), 24, true);
+        ExibeMensagem(tr("Produto não Encontrado!"), 24, true);
         edtProduto->clear();
         edtProduto->setFocus();
         txtProduto->clear();
@@ -485,7 +485,7 @@ void TF_PesagemGancheiraDetalhe::AceitaProduto()
     }
     estacao->Q_Produto = p;
     if (p->pesoBruto == 0) {
-        ExibeMensagem(QStringLiteral("Produto sem Peso Bruto Informado no cadastro!\rAcesse o cadastro de Produtos e informe o Peso Bruto"), 22, true);
+        ExibeMensagem(tr("Produto sem Peso Bruto Informado no cadastro!\rAcesse o cadastro de Produtos e informe o Peso Bruto"), 22, true);
         Recusa();
         return;
     }
@@ -546,7 +546,7 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
     if (!cargaDoUltimo) {
         const double novo = ProximoSequencial(QStringLiteral("ZELTA_PCP.SQ_PALLET"));
         if (novo <= 0)
-            throw AppError(QStringLiteral("Não foi possível obter o número da nova gancheira."));
+            throw AppError(tr("Não foi possível obter o número da nova gancheira."));
         e.id_pallet = novo;
         lblPallet->setText(QString::number(qint64(novo)));
         lblContador->setText(QStringLiteral("0"));
@@ -558,7 +558,7 @@ void TF_PesagemGancheiraDetalhe::btnGancheiraClick()
             edtTara->setValue(e.valor_tara);
         return;
     }
-    if (!MessageService::question(QStringLiteral("Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?"), this))
+    if (!MessageService::question(tr("Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?"), this))
         return;
     e.id_pallet = double(ultimo("ID_PALLET").toLongLong());
     lblPallet->setText(QString::number(qint64(e.id_pallet)));
@@ -610,7 +610,7 @@ void TF_PesagemGancheiraDetalhe::tmMensagemTimer()
 {
     const EstadoEstacao& e = estado();
     if (!e.Estorno)
-        lblMensagem->setText(!e.erro && e.Pesando ? QStringLiteral("Aguardando Pesagem Produto...") : QString());
+        lblMensagem->setText(!e.erro && e.Pesando ? tr("Aguardando Pesagem Produto...") : QString());
     tmMensagem->stop();
 }
 
@@ -642,11 +642,11 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
     e.erro_codigo_barras = false;
     ConfereTara();
     if (cbxEnderecamento->currentText().isEmpty()) {
-        MostraAviso(QStringLiteral("Atenção! Informe o Endereçamento"), 16);
+        MostraAviso(tr("Atenção! Informe o Endereçamento"), 16);
         e.erro = true;
     }
     if (e.id_pallet == 0) {
-        MostraAviso(QStringLiteral("É Necessário Iniciar uma Nova Gancheira!"), 18);
+        MostraAviso(tr("É Necessário Iniciar uma Nova Gancheira!"), 18);
         recusa();
     }
     e.valor_tara = edtTara->Value();
@@ -657,7 +657,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
 
     // the rest only while nothing was refused
     if (!e.erro && edtManualID->text().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É necessário informar o Código de Barras!"), 24);
+        MostraAviso(tr("É necessário informar o Código de Barras!"), 24);
         recusa();
         e.erro_codigo_barras = true;
     }
@@ -685,7 +685,7 @@ void TF_PesagemGancheiraDetalhe::btnConfirmaClick()
 
     // a tare set while the checks ran (the product accepted only now) was not the tare under this piece
     if (taraMudouNaConfirmacao_ && !btnConfirma->isEnabled())
-        MostraAviso(QStringLiteral("A Tara foi alterada durante a confirmação! Leia a etiqueta e confirme novamente."), 18);
+        MostraAviso(tr("A Tara foi alterada durante a confirmação! Leia a etiqueta e confirme novamente."), 18);
 
     // the recording
     std::optional<ResultadoGravacao> gravada;
@@ -765,16 +765,16 @@ void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
     }
     if (produtoDaCaixa(edtProduto->text()).sequencial < 1) {
         if (estacao->Q_Produto)
-            ExibeMensagem(QStringLiteral("Produto sem permissão nos Parâmetros de Quarteio para produzir na operação!"), 24, true);
+            ExibeMensagem(tr("Produto sem permissão nos Parâmetros de Quarteio para produzir na operação!"), 24, true);
         else
-            ExibeMensagem(QStringLiteral("Produto não Encontrado!!"), 26, true);
+            ExibeMensagem(tr("Produto não Encontrado!!"), 26, true);
         Recusa();
         return;
     }
     if (e.erro)
         return;
     if (edtManualID->text().trimmed().isEmpty()) {
-        MostraAviso(QStringLiteral("É necessário informar o Código de Barras da Carcaça!"), 20);
+        MostraAviso(tr("É necessário informar o Código de Barras da Carcaça!"), 20);
         edtManualID->setFocus();
         Recusa();
         return;
@@ -782,7 +782,7 @@ void TF_PesagemGancheiraDetalhe::ValidaProdutoCarcaca()
     if (!e.etiqueta_lida)
         return;
     if (!estacao->Q_Produto) {
-        MostraAviso(QStringLiteral("Produto não Encontrado!"), 24);
+        MostraAviso(tr("Produto não Encontrado!"), 24);
         edtManualID->clear();
         edtProduto->setFocus();
         txtProduto->clear();

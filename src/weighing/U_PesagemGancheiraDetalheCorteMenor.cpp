@@ -27,14 +27,13 @@
 
 namespace {
 const QString kSecao = QStringLiteral("F_PesagemGancheiraDetalheCorteMenor");
-const QString kAguardando = QStringLiteral("Aguardando Pesagem Produto...");
 }  // namespace
 
 TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_PesagemGancheira* l)
-    : TelaEstacao(l, kSecao, QStringLiteral("Detalhes da Pesagem Gancheira Corte Menor"))
+    : TelaEstacao(l, kSecao, tr("Detalhes da Pesagem Gancheira Corte Menor"))
 {
     TamanhoDaTela(1091, 629);
-    btnConfirma->setText(QStringLiteral("  <F5> - &Confirma"));
+    btnConfirma->setText(tr("  <F5> - &Confirma"));
     // the operator confirms the printer port at every opening: a blank one kept is shown blank, and
     // one that cannot be kept is told
     portaVaziaFicaVazia_ = true;
@@ -53,7 +52,7 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
     btnOrdemProducao = new QToolButton(AreaCliente);
     btnOrdemProducao->setObjectName(QStringLiteral("btnOrdemProducao"));
     btnOrdemProducao->setText(QStringLiteral("..."));
-    btnOrdemProducao->setToolTip(QStringLiteral("F3-Consulta"));
+    btnOrdemProducao->setToolTip(tr("F3-Consulta"));
     btnOrdemProducao->setFocusPolicy(Qt::NoFocus);
     const auto titulo = [this](const QString& texto, QWidget* companheiro) {
         QLabel* r = rotulo(texto, AreaCliente);
@@ -61,12 +60,12 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
         r->setBuddy(companheiro);
         return r;
     };
-    campos->addWidget(titulo(QStringLiteral("Ordem Produção <F2>:"), edtOrdemProducao), 0, 0);
+    campos->addWidget(titulo(tr("Ordem Produção <F2>:"), edtOrdemProducao), 0, 0);
     campos->addWidget(edtOrdemProducao, 0, 1);
     campos->addWidget(btnOrdemProducao, 0, 2);
-    campos->addWidget(titulo(QStringLiteral("&Endereçamento <F4>:"), cbxEnderecamento), 1, 0);
+    campos->addWidget(titulo(tr("&Endereçamento <F4>:"), cbxEnderecamento), 1, 0);
     campos->addWidget(cbxEnderecamento, 1, 1, 1, 2);
-    campos->addWidget(titulo(QStringLiteral("Produto <F3>:"), edtProduto), 2, 0);
+    campos->addWidget(titulo(tr("Produto <F3>:"), edtProduto), 2, 0);
     campos->addWidget(edtProduto, 2, 1);
     campos->addWidget(btnProduto, 2, 2);
     campos->setColumnStretch(1, 1);
@@ -76,7 +75,7 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
     corpo->addWidget(txtProduto);
 
     // --- above the weight panel, its check boxes; the new-hook button at its left
-    chkGancheira = new QCheckBox(QStringLiteral("Gancheira"), AreaCliente);
+    chkGancheira = new QCheckBox(tr("Gancheira"), AreaCliente);
     chkGancheira->setObjectName(QStringLiteral("chkGancheira"));
     chkGancheira->setChecked(true);
     auto* marcas = new QHBoxLayout;
@@ -90,7 +89,7 @@ TF_PesagemGancheiraDetalheCorteMenor::TF_PesagemGancheiraDetalheCorteMenor(TF_Pe
     pesagem->addWidget(ShapePesagem, 3);
     corpo->addLayout(pesagem);
     auto* tara = new QHBoxLayout;
-    tara->addWidget(rotulo(QStringLiteral("Tara <F8>:"), AreaCliente));
+    tara->addWidget(rotulo(tr("Tara <F8>:"), AreaCliente));
     tara->addWidget(edtTara, 1);
     tara->addWidget(btnConfirma);
     tara->addWidget(LedConfirma, 0, Qt::AlignLeft);
@@ -199,7 +198,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::IniciaNovoPallet()
     EstadoEstacao& e = estado();
     const double novo = ProximoSequencial(QStringLiteral("ZELTA_PCP.SQ_PALLET"));
     if (novo <= 0)
-        throw AppError(QStringLiteral("Não foi possível obter o número do novo pallet."));
+        throw AppError(tr("Não foi possível obter o número do novo pallet."));
     e.id_pallet = novo;
     e.IniciandoNovoPallet = true;
     e.pesandoNovoPallet = true;
@@ -245,7 +244,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::MostraAguardando()
 {
     const EstadoEstacao& e = estado();
     if (!e.Estorno)
-        lblMensagem->setText(!e.erro && e.Pesando ? kAguardando : QString());
+        lblMensagem->setText(!e.erro && e.Pesando ? tr("Aguardando Pesagem Produto...") : QString());
 }
 
 void TF_PesagemGancheiraDetalheCorteMenor::edtProdutoExit()
@@ -273,14 +272,13 @@ void TF_PesagemGancheiraDetalheCorteMenor::edtProdutoExit()
     }
     const std::optional<ConfirmacaoPesagem::Produto> p = ConfirmacaoCorteMenor::ProdutoDaOrdem(e.produto_saida.toLongLong(), ordemDaCaixa());
     if (!p) {
-        ExibeMensagem(QStringLiteral("Produto não Encontrado!"), 24, true);
+        ExibeMensagem(tr("Produto não Encontrado!"), 24, true);
         edtProduto->setFocus();
         txtProduto->clear();
         Recusa();
     } else if (p->pesoBruto == 0) {
         estacao->Q_Produto = p;
-        ExibeMensagem(QStringLiteral("Produto sem Peso Bruto Informado no cadastro!\rAcesse o cadastro de Produtos e informe o Peso Bruto"), 22,
-                      true);
+        ExibeMensagem(tr("Produto sem Peso Bruto Informado no cadastro!\rAcesse o cadastro de Produtos e informe o Peso Bruto"), 22, true);
         Recusa();
     } else {
         estacao->Q_Produto = p;
@@ -331,7 +329,7 @@ bool TF_PesagemGancheiraDetalheCorteMenor::PecaIdentificada() const
     return !edtProduto->text().trimmed().isEmpty() && estacao->Q_Produto.has_value();
 }
 
-void TF_PesagemGancheiraDetalheCorteMenor::MostraAguardandoCaptura() { lblMensagem->setText(QStringLiteral("Aguardando Pesagem")); }
+void TF_PesagemGancheiraDetalheCorteMenor::MostraAguardandoCaptura() { lblMensagem->setText(tr("Aguardando Pesagem")); }
 
 void TF_PesagemGancheiraDetalheCorteMenor::ComDataPacketLeitorPacket(const QString& texto)
 {
@@ -510,7 +508,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
             edtProdutoExit();
         }
         if (!estacao->Q_Produto) {
-            ExibeMensagem(QStringLiteral("Produto não Encontrado!!"), 26, true);
+            ExibeMensagem(tr("Produto não Encontrado!!"), 26, true);
             Recusa();
         }
     }
@@ -523,7 +521,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnConfirmaClick()
         }
     }
     if (taraMudouNaConfirmacao_ && !btnConfirma->isEnabled())
-        MostraAviso(QStringLiteral("A Tara foi alterada durante a confirmação! Confirme novamente a pesagem."), 18);
+        MostraAviso(tr("A Tara foi alterada durante a confirmação! Confirme novamente a pesagem."), 18);
 
     // the recording
     std::optional<ResultadoGravacao> gravada;
