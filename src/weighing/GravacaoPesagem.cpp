@@ -16,8 +16,9 @@ namespace {
 constexpr auto kConexaoPerdida = QT_TRANSLATE_NOOP("GravacaoPesagem", "Conexão com o banco de dados perdida!");
 constexpr auto kTraseiroProduzido = QT_TRANSLATE_NOOP(
     "GravacaoPesagem", "Operação não permitida! Etiqueta de P.A. já baixada, foi produzido o quarto traseiro dessa carcaça.");
-constexpr auto kPontaAgulhaBaixada = QT_TRANSLATE_NOOP(
-    "GravacaoPesagem", "Operação não permitida! Não é possivel produzir quarto traseiro dessa carcaça pois a etiqueta de P.A já foi baixada");
+constexpr auto kPontaAgulhaBaixada =
+    QT_TRANSLATE_NOOP("GravacaoPesagem",
+                      "Operação não permitida! Não é possivel produzir quarto traseiro dessa carcaça pois a etiqueta de P.A já foi baixada");
 
 QString traduz(const char* texto) { return QCoreApplication::translate("GravacaoPesagem", texto); }
 
@@ -311,9 +312,10 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
         if (!r.imprimeEtiquetas) {
             const QString caixa = dados.etiqueta.trimmed();
             const QString mostrado = r.numeroCaixa != caixa && dados.etiqueta.startsWith(QLatin1Char('R')) ? dados.etiqueta : r.numeroCaixa;
-            r.linhaConfirmacao = QCoreApplication::translate("GravacaoPesagem", "Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso")
-                                     .arg(mostrado, QLatin1String(estado.banda == 1 ? "A" : "B"), TextoTipo(estado.tipo_peca),
-                                          QString::number(estado.peso_peca, 'f', 2));
+            r.linhaConfirmacao =
+                QCoreApplication::translate("GravacaoPesagem", "Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso")
+                    .arg(mostrado, QLatin1String(estado.banda == 1 ? "A" : "B"), TextoTipo(estado.tipo_peca),
+                         QString::number(estado.peso_peca, 'f', 2));
         }
         if (antesDoCommit)
             antesDoCommit(r);
