@@ -50,18 +50,18 @@ void corDoLed(QLabel* led, bool aceso)
 TF_DialogoEtiqueta::TF_DialogoEtiqueta(TelaEstacao* e, const QString& secaoLeitor, const QString& sqlEtiqueta)
     : TFilter5(e), estacao(e)
 {
-    SpeedButton2->setText(QStringLiteral("<F5> &OK"));
-    SpeedButton1->setText(QStringLiteral("<F4> &Cancel"));
+    SpeedButton2->setText(tr("<F5> &OK"));
+    SpeedButton1->setText(tr("<F4> &Cancel"));
     SpeedButton2->setMinimumWidth(90);
     SpeedButton1->setMinimumWidth(90);
 
     corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(8, 6, 8, 6);
 
-    auto* forma = new QGroupBox(QStringLiteral("Forma de Entrada"), AreaCliente);
+    auto* forma = new QGroupBox(tr("Forma de Entrada"), AreaCliente);
     auto* linhaForma = new QHBoxLayout(forma);
-    rdbLeitor = new QRadioButton(QStringLiteral("Leitor"), forma);
-    rdbManual = new QRadioButton(QStringLiteral("Manual"), forma);
+    rdbLeitor = new QRadioButton(tr("Leitor"), forma);
+    rdbManual = new QRadioButton(tr("Manual"), forma);
     ledLeitor = new QLabel(forma);
     ledLeitor->setObjectName(QStringLiteral("ledLeitor"));
     ledLeitor->setFixedSize(14, 14);
@@ -75,7 +75,7 @@ TF_DialogoEtiqueta::TF_DialogoEtiqueta(TelaEstacao* e, const QString& secaoLeito
     for (QRadioButton* r : {rdbLeitor, rdbManual})
         r->installEventFilter(filtroFoco_);
 
-    auto* grpEtiqueta = new QGroupBox(QStringLiteral("Etiqueta"), AreaCliente);
+    auto* grpEtiqueta = new QGroupBox(tr("Etiqueta"), AreaCliente);
     auto* linhaEtiqueta = new QHBoxLayout(grpEtiqueta);
     edtEtiqueta = new QLineEdit(grpEtiqueta);
     QFont grande = edtEtiqueta->font();
@@ -89,7 +89,7 @@ TF_DialogoEtiqueta::TF_DialogoEtiqueta(TelaEstacao* e, const QString& secaoLeito
     linhaEtiqueta->addWidget(btnPesquisar);
     corpo->addWidget(grpEtiqueta);
 
-    grpDetalhes = new QGroupBox(QStringLiteral("Detalhes da Etiqueta"), AreaCliente);
+    grpDetalhes = new QGroupBox(tr("Detalhes da Etiqueta"), AreaCliente);
     detalhes_ = new QGridLayout(grpDetalhes);
     detalhes_->setColumnStretch(1, 1);
     detalhes_->setColumnStretch(3, 1);
@@ -206,7 +206,7 @@ void TF_DialogoEtiqueta::done(int resultado)
 TF_DialogoEtiquetaComEntrada::TF_DialogoEtiquetaComEntrada(TelaEstacao* e, const QString& sqlEtiqueta)
     : TF_DialogoEtiqueta(e, QStringLiteral("ComPortLeitor"), sqlEtiqueta)
 {
-    btnConfigurar = AdicionaBotao(QStringLiteral("btnConfigurar"), QStringLiteral("<F8> Con&figurar"), QString(), QStyle::SP_FileDialogDetailedView);
+    btnConfigurar = AdicionaBotao(QStringLiteral("btnConfigurar"), tr("<F8> Con&figurar"), QString(), QStyle::SP_FileDialogDetailedView);
     btnConfigurar->setEnabled(false);
     rdbEntradaLeitor = rdbLeitor;
     rdbEntradaManual = rdbManual;

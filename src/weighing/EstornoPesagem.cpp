@@ -66,8 +66,10 @@ QString SqlVerificaEtiqueta()
 
 MensagemEstacao SemPermissaoEtiquetas()
 {
-    return MensagemEstacao::atencao(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro "
-                                                   "de Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."));
+    return MensagemEstacao::atencao(QCoreApplication::translate("EstornoPesagem",
+                                                                "ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar "
+                                                                "Permissões no cadastro de Parâmetros Módulo Produção -> Aba Permissões -> "
+                                                                "Aba Estorno Produção."));
 }
 
 std::optional<MensagemEstacao> RecusaDireito(Query& direitos, bool etiquetaInformada)
@@ -94,20 +96,23 @@ Verificacao Verifica(Query& pesagem, Query& lote, qint64 idTabelaPcp, bool ultim
     }
     const QString origem = pesagem.fieldByName(QStringLiteral("origem")).asString();
     if (origem == QLatin1String("E")) {
-        v.recusa = MensagemEstacao::aviso(QStringLiteral("Etiqueta gerada pela Expedição. Efetue o estorno pela Expedição!!"), 20);
+        v.recusa = MensagemEstacao::aviso(
+            QCoreApplication::translate("EstornoPesagem", "Etiqueta gerada pela Expedição. Efetue o estorno pela Expedição!!"), 20);
     } else if (origem == QLatin1String("R")) {
-        v.recusa = MensagemEstacao::aviso(QStringLiteral("Etiqueta gerada pela Recepção Produto. Efetue o estorno pela Recepção!!"), 14);
+        v.recusa = MensagemEstacao::aviso(
+            QCoreApplication::translate("EstornoPesagem", "Etiqueta gerada pela Recepção Produto. Efetue o estorno pela Recepção!!"), 14);
     } else if (campo("cancelado").asInteger() == 1) {
-        v.recusa = MensagemEstacao::aviso(QStringLiteral("Esta etiqueta está cancelada no sistema!"), 24);
+        v.recusa = MensagemEstacao::aviso(QCoreApplication::translate("EstornoPesagem", "Esta etiqueta está cancelada no sistema!"), 24);
     } else if (campo("id_tabela_pcp").isNull() || campo("id_tabela_pcp").asInteger() != idTabelaPcp) {
         const QDate producao = campo("data_producao").asDateTime().date();
         MensagemEstacao m;
         m.forma = MensagemEstacao::Forma::AvisoLinhas;
         m.tamanho = 12;
         m.tamanhoTexto = 18;
-        m.texto = QStringLiteral("Não foi possível estornar! Etiqueta não foi produzida na OP ") + QString::number(idTabelaPcp)
-                  + QStringLiteral(", \rpertence a OP ") + campo("id_tabela_pcp").asString() + QStringLiteral(" do dia ")
-                  + (producao.isValid() ? producao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        m.texto = QCoreApplication::translate("EstornoPesagem",
+                                              "Não foi possível estornar! Etiqueta não foi produzida na OP %1, \rpertence a OP %2 do dia %3")
+                      .arg(QString::number(idTabelaPcp), campo("id_tabela_pcp").asString(),
+                           producao.isValid() ? producao.toString(QStringLiteral("dd/MM/yyyy")) : QString());
         v.recusa = m;
     }
     return v;
@@ -118,7 +123,8 @@ Resultado Estorna(qint64 idQuarteio, const QString& conexao)
     Connection& conn = Connection::named(conexao);
     // the reversal's commit must not take along work the host or the station left pending
     if (conn.inTransaction())
-        throw AppError(QStringLiteral("Estorno não realizado: existe outra gravação em andamento nesta conexão. Tente novamente."));
+        throw AppError(QCoreApplication::translate("EstornoPesagem",
+                                                   "Estorno não realizado: existe outra gravação em andamento nesta conexão. Tente novamente."));
     Query q(conexao);
     q.setSql(QStringLiteral("UPDATE zelta_pcp.quarteio SET data_estorno = %1, usuario_estorno = %2\n"
                             " WHERE id_quarteio = :id_quarteio AND data_estorno IS NULL")

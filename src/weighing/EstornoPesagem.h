@@ -6,6 +6,7 @@
 #include "DataAccess.h"
 #include "LeituraEtiquetaCarcaca.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -57,6 +58,7 @@ enum class Resultado { Estornado, NaoEncontrado };
 // failure rolls back and raises an AppError with the operator's message.
 Resultado Estorna(qint64 idQuarteio, const QString& conexao = QString(kDataBase));
 
-inline constexpr auto kEtiquetaInexistente = "Número de Etiqueta inexistente ou já expedida!";
+// the Portuguese text, shown translated in context "EstornoPesagem"
+inline constexpr auto kEtiquetaInexistente = QT_TRANSLATE_NOOP("EstornoPesagem", "Número de Etiqueta inexistente ou já expedida!");
 
 }  // namespace EstornoPesagem

@@ -136,110 +136,151 @@ bool ValidaNaConfirmacao(const QString& etiqueta, int qtdDigitos)
     return !(!etiqueta.startsWith(QLatin1Char('R')) && !tipoConhecido && qtdDigitos != etiqueta.size());
 }
 
+// The refusals are the operator's texts: in the language the host chose.
+
 Aviso AvisoNaoRastreabilidade(const QString& etiqueta)
 {
-    return {QStringLiteral("Operação não permitida! A Etiqueta Lida \"") + etiqueta
-                + QStringLiteral("\" não é uma etiqueta de Rastreabilidade válida!"),
+    return {QCoreApplication::translate(
+                "EtiquetaCarcaca", "Operação não permitida! A Etiqueta Lida \"%1\" não é uma etiqueta de Rastreabilidade válida!")
+                .arg(etiqueta),
             18, 18};
 }
 
 Aviso AvisoBanda()
 {
-    return {QStringLiteral("\rOperação não permitida! O código da Banda da carcaça informada está errado! São aceitos somente os valores: 1 ou 2 ou A ou B"), 12, 18};
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rOperação não permitida! O código da Banda da carcaça informada está errado! São aceitos "
+                                        "somente os valores: 1 ou 2 ou A ou B"),
+            12, 18};
 }
 
 Aviso AvisoTipo()
 {
-    return {QStringLiteral("\rOperação não permitida! O tipo de carcaça informado está errado! É aceito somente o valor: 2 (Ponta de Agulha)!"), 12, 18};
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rOperação não permitida! O tipo de carcaça informado está errado! É aceito somente o valor: "
+                                        "2 (Ponta de Agulha)!"),
+            12, 18};
 }
 
 Aviso AvisoCamara(const QString& sequencias)
 {
-    return {QStringLiteral("\rAs carcaças de sequência (") + sequencias
-                + QStringLiteral("), não estão liberadas na pesagem de conferência! Não permitido o quarteio das carcaças dessa câmara!Verifique!"),
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rAs carcaças de sequência (%1), não estão liberadas na pesagem de conferência! Não permitido "
+                                        "o quarteio das carcaças dessa câmara!Verifique!")
+                .arg(sequencias),
             12, 18};
 }
 
 Aviso AvisoFrioMaiorQueQuente(double frio, double quente)
 {
-    return {QStringLiteral("\rAtenção! Carcaça não pode ser quarteada pois esta com Peso Frio(") + DataText::number(frio)
-                + QStringLiteral(") maior que o Peso Quente(") + DataText::number(quente) + QStringLiteral(")!"),
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rAtenção! Carcaça não pode ser quarteada pois esta com Peso Frio(%1) maior que o Peso "
+                                        "Quente(%2)!")
+                .arg(DataText::number(frio), DataText::number(quente)),
             12, 18};
 }
 
 Aviso AvisoSemConferencia()
 {
-    return {QStringLiteral("\rAtenção! Esta carcaça não pode ser quarteada pois não existe Pesagem de Conferência para a mesma!"), 12, 18};
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rAtenção! Esta carcaça não pode ser quarteada pois não existe Pesagem de Conferência para a "
+                                        "mesma!"),
+            12, 18};
 }
 
 Aviso AvisoDataAbateForaOrdem(const QString& dataEtiqueta, const QString& ordem, const QString& materiaPrima)
 {
-    return {QStringLiteral("Operação não permitida! A etiqueta lida pertence a data de abate ") + dataEtiqueta + QStringLiteral("\r")
-                + QStringLiteral("não cadastrada na OP ") + ordem + QStringLiteral(" para o produto ") + materiaPrima,
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "Operação não permitida! A etiqueta lida pertence a data de abate %1\rnão cadastrada na OP %2 "
+                                        "para o produto %3")
+                .arg(dataEtiqueta, ordem, materiaPrima),
             18, 18};
 }
 
 Aviso AvisoMateriaPrimaForaOrdem(const QString& materiaPrima, const QString& ordem)
 {
-    return {QStringLiteral("Operação não permitida! A matéria-prima ") + materiaPrima + QStringLiteral("\r")
-                + QStringLiteral(" não está cadastra na OP ") + ordem + QStringLiteral("!"),
+    return {QCoreApplication::translate("EtiquetaCarcaca", "Operação não permitida! A matéria-prima %1\r não está cadastra na OP %2!")
+                .arg(materiaPrima, ordem),
             18, 18};
 }
 
 Aviso AvisoProdutoForaOrdem(const QString& produto, const QString& ordem)
 {
-    return {QStringLiteral("\rOperação não permitida! O produto ") + produto + QStringLiteral(" não está cadastrado na ")
-                + QStringLiteral("\r") + QStringLiteral("OP ") + ordem + QStringLiteral("!"),
+    return {QCoreApplication::translate("EtiquetaCarcaca", "\rOperação não permitida! O produto %1 não está cadastrado na \rOP %2!")
+                .arg(produto, ordem),
             12, 18};
 }
 
 Aviso AvisoNaoMateriaPrimaFamilia(const QString& produtoEstoque, const QString& codigoFamilia, const QString& descricaoFamilia)
 {
-    return {QStringLiteral("\rAtenção!O Produto ") + produtoEstoque + QStringLiteral(" não esta parametrizado como matéria-prima da família  ")
-                + codigoFamilia + QStringLiteral(" - ") + descricaoFamilia + QStringLiteral(" da carcaça lida"),
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rAtenção!O Produto %1 não esta parametrizado como matéria-prima da família  %2 - %3 da "
+                                        "carcaça lida")
+                .arg(produtoEstoque, codigoFamilia, descricaoFamilia),
             12, 18};
 }
 
 Aviso AvisoEspecie()
 {
-    return {QStringLiteral("\rOperação não permitida! A espécie da matéria prima não esta cadastrada como espécie de gado permitida nos Parâmetros do Quarteio do Produto."), 12, 18};
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rOperação não permitida! A espécie da matéria prima não esta cadastrada como espécie de gado "
+                                        "permitida nos Parâmetros do Quarteio do Produto."),
+            12, 18};
 }
 
 Aviso AvisoSexo()
 {
-    return {QStringLiteral("\rO sexo do produto não é o mesmo da espécie de gado da matéria-prima!"), 12, 18};
+    return {QCoreApplication::translate("EtiquetaCarcaca", "\rO sexo do produto não é o mesmo da espécie de gado da matéria-prima!"), 12,
+            18};
 }
 
 Aviso AvisoLinhaAbate(const QString& descricaoLinha)
 {
-    return {QStringLiteral("\rOperação não permitida! \rA carcaça lida pertence a linha  \"") + descricaoLinha
-                + QStringLiteral("\",  que não é permitida para esse produto."),
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rOperação não permitida! \rA carcaça lida pertence a linha  \"%1\",  que não é permitida para "
+                                        "esse produto.")
+                .arg(descricaoLinha),
             12, 0};
 }
 
 Aviso AvisoEspecieCarcaca(const QString& descricaoEspecie)
 {
-    return {QStringLiteral("\rOperação não permitida! \rA carcaça lida é da espécie \"") + descricaoEspecie
-                + QStringLiteral("\" que não é permitida para esse produto."),
+    return {QCoreApplication::translate("EtiquetaCarcaca",
+                                        "\rOperação não permitida! \rA carcaça lida é da espécie \"%1\" que não é permitida para esse "
+                                        "produto.")
+                .arg(descricaoEspecie),
             12, 0};
 }
 
 QString TextoDiasAbate(qint64 dias, qint64 limite)
 {
-    return QStringLiteral("Essa carcaça foi abatida a (%1) dias! Não é permitido quartear carcaças com mais de (%2 ) dias de abate!")
-        .arg(dias).arg(limite);
+    return QCoreApplication::translate("EtiquetaCarcaca",
+                                       "Essa carcaça foi abatida a (%1) dias! Não é permitido quartear carcaças com mais de (%2 ) dias "
+                                       "de abate!")
+        .arg(dias)
+        .arg(limite);
 }
 
 QString TextoMotivoNaoPermitido(const QString& motivo)
 {
-    return QStringLiteral("Operação não Permitida! Etiqueta lida Desclassificada com o Motivo ") + motivo
-           + QStringLiteral(", Motivo Desclassificação não permitido para este Produto, verifique os Parâmetros do Quarteio.");
+    return QCoreApplication::translate("EtiquetaCarcaca",
+                                       "Operação não Permitida! Etiqueta lida Desclassificada com o Motivo %1, Motivo Desclassificação "
+                                       "não permitido para este Produto, verifique os Parâmetros do Quarteio.")
+        .arg(motivo);
 }
 
 QString TextoMotivosDesclassificacao(const QString& motivos)
 {
-    return QStringLiteral("Operação não Permitida! Etiqueta lida Desclassificada com o Motivo: ") + motivos
-           + QStringLiteral(". Verifique o Cadastro de Motivo Desclassificação");
+    return QCoreApplication::translate("EtiquetaCarcaca",
+                                       "Operação não Permitida! Etiqueta lida Desclassificada com o Motivo: %1. Verifique o Cadastro "
+                                       "de Motivo Desclassificação")
+        .arg(motivos);
+}
+
+QString Texto(const QString& portugues)
+{
+    const QByteArray fonte = portugues.toUtf8();
+    return QCoreApplication::translate("EtiquetaCarcaca", fonte.constData());
 }
 
 }  // namespace EtiquetaCarcaca

@@ -5,6 +5,7 @@
 //
 // Label, 16 characters: "R", the slaughter record in 13 digits, the side ("1"/"A" or "2"/"B")
 // and the piece type ("1" hind quarter, "2" pointed brisket, "3" fore quarter).
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -90,10 +91,13 @@ Aviso AvisoNaoMateriaPrimaFamilia(const QString& produtoEstoque, const QString& 
 Aviso AvisoEspecie();
 Aviso AvisoSexo();
 
-// --- the refusals at confirmation
-inline const QString kCodigoInvalido = QStringLiteral("Código de Barras Inválido!");
-inline const QString kJaLida = QStringLiteral("Esta Etiqueta já foi lida!");
-inline const QString kSemPesagemCarcaca = QStringLiteral("Não foi encontrada a pesagem da carcaça para esta etiqueta lida!");
+// --- the refusals at confirmation: the Portuguese texts, shown through Texto
+inline const QString kCodigoInvalido = QStringLiteral(QT_TRANSLATE_NOOP("EtiquetaCarcaca", "Código de Barras Inválido!"));
+inline const QString kJaLida = QStringLiteral(QT_TRANSLATE_NOOP("EtiquetaCarcaca", "Esta Etiqueta já foi lida!"));
+inline const QString kSemPesagemCarcaca =
+    QStringLiteral(QT_TRANSLATE_NOOP("EtiquetaCarcaca", "Não foi encontrada a pesagem da carcaça para esta etiqueta lida!"));
+// One of the texts above in the operator's language.
+QString Texto(const QString& portugues);
 Aviso AvisoLinhaAbate(const QString& descricaoLinha);
 Aviso AvisoEspecieCarcaca(const QString& descricaoEspecie);
 QString TextoDiasAbate(qint64 dias, qint64 limite);

@@ -58,8 +58,9 @@ TEtiqueta pedidoBase(const DestinoEtiquetas& destino, const QVariant& layout)
     return e;
 }
 
-// The layout's checks: configured, then active. `entre` runs between the two.
-std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo, const QString& semLayout, const QString& prefixoInativo,
+// The layout's checks: configured, then active. `entre` runs between the two; inativo holds %1 for
+// the layout.
+std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo, const QString& semLayout, const QString& inativo,
                                               const std::function<void()>& entre = {})
 {
     if (layout.isNull() || layout.toString().isEmpty())
@@ -67,7 +68,7 @@ std::optional<MensagemEstacao> verificaLayout(const QVariant& layout, int ativo,
     if (entre)
         entre();
     if (ativo == 0)
-        return MensagemEstacao::aviso(prefixoInativo + layout.toString() + QStringLiteral(") encontra-se inativo! Por favor, verifique! "), 15);
+        return MensagemEstacao::aviso(inativo.arg(layout.toString()), 15);
     return std::nullopt;
 }
 
@@ -91,8 +92,10 @@ PedidoEtiqueta EtiquetaEstoque(const ParametrosEtiquetas& parametros, const Dest
 {
     PedidoEtiqueta r;
     r.recusa = verificaLayout(parametros.layoutQuarteio, parametros.ativoQuarteio,
-                              QStringLiteral("É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!"),
-                              QStringLiteral("O Layout ("), limpaBuffersBalanca);
+                              QCoreApplication::translate("EtiquetasEstacao", "É necessário configurar o Layout de Etiqueta do Quarteio "
+                                                                              "no Cadastro de Parâmetros de Produção!!!"),
+                              QCoreApplication::translate("EtiquetasEstacao", "O Layout (%1) encontra-se inativo! Por favor, verifique! "),
+                              limpaBuffersBalanca);
     if (r.recusa)
         return r;
     TEtiqueta& e = r.etiqueta;
@@ -115,7 +118,8 @@ PedidoEtiqueta EtiquetaPallet(const ParametrosEtiquetas& parametros, const Desti
 {
     PedidoEtiqueta r;
     r.recusa = verificaLayout(parametros.layoutGancheira, parametros.ativoGancheira,
-                              QStringLiteral("É necessário configurar o Layout de Etiqueta da Gancheira!!!"), QStringLiteral(" O Layout ("));
+                              QCoreApplication::translate("EtiquetasEstacao", "É necessário configurar o Layout de Etiqueta da Gancheira!!!"),
+                              QCoreApplication::translate("EtiquetasEstacao", " O Layout (%1) encontra-se inativo! Por favor, verifique! "));
     if (r.recusa)
         return r;
     r.etiqueta = pedidoBase(destino, parametros.layoutGancheira);
@@ -185,20 +189,21 @@ std::optional<MensagemEstacao> ImprimeSeRecente(const std::optional<UltimaEtique
     if (limpaLeitura)
         *limpaLeitura = false;
     if (!u)
-        return MensagemEstacao::aviso(QString::fromUtf8(kEtiquetaInexistente), 24);
+        return MensagemEstacao::aviso(QCoreApplication::translate("EtiquetasEstacao", kEtiquetaInexistente), 24);
     const qint64 idade = u->dataEtiqueta.secsTo(agora.isValid() ? agora : u->agora);
     if (idade > parametros.limiteTempoEstorno)
         return AvisoLimiteUltimaEtiqueta(parametros.limiteTempoEstorno, u->dataEtiqueta);
     try {
         PedidoEtiqueta pedido = EtiquetaEstoque(parametros, destino, u->idIdioma, QVariant(u->idLoteEntrada), {}, limpaBuffersBalanca);
-        pedido.etiqueta.descricaoEnvio = QStringLiteral("Última etiqueta (reimpressão)");
+        // what the last-label panel calls it
+        pedido.etiqueta.descricaoEnvio = QCoreApplication::translate("EtiquetasEstacao", "Última etiqueta (reimpressão)");
         return Imprime(pedido);
     } catch (const std::exception&) {
         if (limpaLeitura)
             *limpaLeitura = true;
-        return MensagemEstacao::aviso(QStringLiteral("Erro ao Imprimir a Última Etiqueta : ") + u->numeroCaixa
-                                          + QStringLiteral(". Tente Novamente!"),
-                                      20);
+        return MensagemEstacao::aviso(
+            QCoreApplication::translate("EtiquetasEstacao", "Erro ao Imprimir a Última Etiqueta : %1. Tente Novamente!").arg(u->numeroCaixa),
+            20);
     }
 }
 }  // namespace
@@ -231,15 +236,19 @@ std::optional<MensagemEstacao> RecusaDireitoUltimaEtiqueta(Query& direitos)
 {
     if (PermiteEstorno(direitos))
         return std::nullopt;
-    return MensagemEstacao::atencao(QStringLiteral("ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no "
-                                                   "cadastro de Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno Produção."));
+    return MensagemEstacao::atencao(QCoreApplication::translate("EtiquetasEstacao",
+                                                                "ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar "
+                                                                "Permissões no cadastro de Parâmetros Módulo Produção -> Aba Permissões -> "
+                                                                "Aba Estorno Produção."));
 }
 
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta)
 {
-    return MensagemEstacao::atencao(QStringLiteral("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma ultrapassou o limite de ")
-                                    + QString::number(limiteSegundos) + QStringLiteral(" segundos parametrizados. Data Produção Etiqueta: ")
-                                    + dataEtiqueta.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral("!"));
+    return MensagemEstacao::atencao(QCoreApplication::translate("EtiquetasEstacao",
+                                                                "ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\rA mesma "
+                                                                "ultrapassou o limite de %1 segundos parametrizados. Data Produção "
+                                                                "Etiqueta: %2!")
+                                        .arg(QString::number(limiteSegundos), dataEtiqueta.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
 }
 
 std::optional<MensagemEstacao> ImprimeUltimaEtiqueta(const ParametrosEtiquetas& parametros, const DestinoEtiquetas& destino,

@@ -12,6 +12,7 @@
 #include "LeituraEtiquetaCarcaca.h"
 #include "U_GeraEtiquetaProducao.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -121,7 +122,8 @@ std::optional<MensagemEstacao> ImprimeUltimaEtiquetaDaOrdem(const ParametrosEtiq
                                                             const std::function<void()>& limpaBuffersBalanca = {},
                                                             bool* limpaLeitura = nullptr);
 MensagemEstacao AvisoLimiteUltimaEtiqueta(int limiteSegundos, const QDateTime& dataEtiqueta);
-inline constexpr auto kEtiquetaInexistente = "Etiqueta Inexistente !";
+// the Portuguese text, shown translated in context "EtiquetasEstacao"
+inline constexpr auto kEtiquetaInexistente = QT_TRANSLATE_NOOP("EtiquetasEstacao", "Etiqueta Inexistente !");
 
 // --- piece traceability
 

@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "SqlDialect.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <memory>
 
@@ -10,11 +12,15 @@ namespace GravacaoPesagem {
 
 namespace {
 
-const QString kConexaoPerdida = QStringLiteral("Conexão com o banco de dados perdida!");
-const QString kTraseiroProduzido = QStringLiteral(
-    "Operação não permitida! Etiqueta de P.A. já baixada, foi produzido o quarto traseiro dessa carcaça.");
-const QString kPontaAgulhaBaixada = QStringLiteral(
-    "Operação não permitida! Não é possivel produzir quarto traseiro dessa carcaça pois a etiqueta de P.A já foi baixada");
+// The operator's texts, translated when they are shown (context "GravacaoPesagem").
+constexpr auto kConexaoPerdida = QT_TRANSLATE_NOOP("GravacaoPesagem", "Conexão com o banco de dados perdida!");
+constexpr auto kTraseiroProduzido = QT_TRANSLATE_NOOP(
+    "GravacaoPesagem", "Operação não permitida! Etiqueta de P.A. já baixada, foi produzido o quarto traseiro dessa carcaça.");
+constexpr auto kPontaAgulhaBaixada =
+    QT_TRANSLATE_NOOP("GravacaoPesagem",
+                      "Operação não permitida! Não é possivel produzir quarto traseiro dessa carcaça pois a etiqueta de P.A já foi baixada");
+
+QString traduz(const char* texto) { return QCoreApplication::translate("GravacaoPesagem", texto); }
 
 const QString kIdiomaLayout = QStringLiteral(
     "SELECT coalesce(le.id_idioma, 0) AS id_idioma FROM zelta_ven.layout_exp le WHERE le.id_layout_exp = CAST(:id_layout_exp AS bigint)");
@@ -41,7 +47,7 @@ std::optional<MensagemEstacao> RecusaTraseiro(qint64 codigo)
 {
     if (codigo == 0)
         return std::nullopt;
-    return MensagemEstacao{MensagemEstacao::Forma::Exibe, codigo == 1 ? kTraseiroProduzido : kPontaAgulhaBaixada, 15, 0, true};
+    return MensagemEstacao{MensagemEstacao::Forma::Exibe, traduz(codigo == 1 ? kTraseiroProduzido : kPontaAgulhaBaixada), 15, 0, true};
 }
 
 // The text of the number, zero-padded to at least `digitos` digits (a longer number keeps its digits).
@@ -157,15 +163,18 @@ Query& QueryGravacao(const QString& conexao)
 QVariant NuloSeZero(qint64 v) { return v != 0 ? QVariant(v) : QVariant(); }
 QVariant NuloSeZero(double v) { return v != 0 ? QVariant(qint64(v)) : QVariant(); }
 
+// The piece type in the confirmation line: " - " and its name, or nothing for a type without one.
 QString TextoTipo(int tipoPeca)
 {
+    const char* nome = nullptr;
     switch (tipoPeca) {
-    case 1: return QStringLiteral(" - Traseiro");
-    case 2: return QStringLiteral(" - PA");
-    case 3: return QStringLiteral(" - Dianteiro");
-    case 9: return QStringLiteral(" - Traseiro Capote");
+    case 1: nome = QT_TRANSLATE_NOOP("GravacaoPesagem", "Traseiro"); break;
+    case 2: nome = QT_TRANSLATE_NOOP("GravacaoPesagem", "PA"); break;
+    case 3: nome = QT_TRANSLATE_NOOP("GravacaoPesagem", "Dianteiro"); break;
+    case 9: nome = QT_TRANSLATE_NOOP("GravacaoPesagem", "Traseiro Capote"); break;
     default: return {};
     }
+    return QStringLiteral(" - ") + traduz(nome);
 }
 
 void DesfazSemFalhar(const QString& conexao)
@@ -218,7 +227,7 @@ QString MensagemFalha(const std::exception& erro, const QString& conexao)
         return traduzida.isEmpty() ? bruta : traduzida;
     } catch (...) {
         // the session that failed cannot translate its own failure any more
-        return kConexaoPerdida;
+        return traduz(kConexaoPerdida);
     }
 }
 
@@ -285,7 +294,7 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
             return r;
         }
         if (q.fieldByName(QStringLiteral("pesagens")).asInteger() != 1 || q.fieldByName(QStringLiteral("lotes")).asInteger() != 1)
-            throw AppError(QStringLiteral("A pesagem não foi gravada."));
+            throw AppError(QCoreApplication::translate("GravacaoPesagem", "A pesagem não foi gravada."));
         r.idQuarteio = q.fieldByName(QStringLiteral("id_quarteio")).asInteger();
         r.idLoteEntrada = q.fieldByName(QStringLiteral("id_lote_entrada")).asInteger();
         r.idPallet = double(q.fieldByName(QStringLiteral("id_pallet")).asInteger());
@@ -303,9 +312,10 @@ ResultadoGravacao Grava(const EstadoEstacao& estado, const DadosGravacao& dados,
         if (!r.imprimeEtiquetas) {
             const QString caixa = dados.etiqueta.trimmed();
             const QString mostrado = r.numeroCaixa != caixa && dados.etiqueta.startsWith(QLatin1Char('R')) ? dados.etiqueta : r.numeroCaixa;
-            r.linhaConfirmacao = QStringLiteral("Etiqueta : ") + mostrado + QLatin1String(estado.banda == 1 ? ". Banda: A" : ". Banda: B")
-                                 + TextoTipo(estado.tipo_peca) + QStringLiteral(". Peso Liquido: ") + QString::number(estado.peso_peca, 'f', 2)
-                                 + QStringLiteral(", Gravada com Sucesso");
+            r.linhaConfirmacao =
+                QCoreApplication::translate("GravacaoPesagem", "Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso")
+                    .arg(mostrado, QLatin1String(estado.banda == 1 ? "A" : "B"), TextoTipo(estado.tipo_peca),
+                         QString::number(estado.peso_peca, 'f', 2));
         }
         if (antesDoCommit)
             antesDoCommit(r);

@@ -158,6 +158,15 @@ std::optional<Aviso> LeituraEtiquetaCarcaca::VerificaPesagemConferencia(int regr
     return std::nullopt;
 }
 
+QString LeituraEtiquetaCarcaca::DescricaoTipo(int tipo)
+{
+    switch (tipo) {
+    case 1: return tr("Traseiro");
+    case 2: return tr("Ponta de Agulha");
+    default: return tr("Dianteiro");
+    }
+}
+
 std::optional<DadosEtiqueta> LeituraEtiquetaCarcaca::AbreDadosEtiqueta(qint64 idRegistroAbate, int banda, int tipo)
 {
     // One select per case: a carcass without side products shows the species' product; a
@@ -165,7 +174,6 @@ std::optional<DadosEtiqueta> LeituraEtiquetaCarcaca::AbreDadosEtiqueta(qint64 id
     const QString comum = QStringLiteral(
         "SELECT R.DATA_ABATE, R.ID_ESPECIE, E.DESCRICAO AS DESCRICAO_ESPECIE, R.ID_LOTE_ABATE, R.SEQUENCIA_ABATE,\n"
         "       CAST(:BANDA AS integer) AS BANDA,\n"
-        "       CASE CAST(:TIPO AS integer) WHEN 1 THEN 'Traseiro' WHEN 2 THEN 'Ponta de Agulha' ELSE 'Dianteiro' END AS DESCRICAO_TIPO,\n"
         "       E.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO AS DESCRICAO_PRODUTO, %1,\n"
         "       CAST(:TIPO AS integer) AS TIPO, E.SEXO, R.ID_REGISTRO_ABATE\n"
         "FROM ZELTA_PEC.REGISTRO_ABATE R\n"
@@ -203,7 +211,7 @@ std::optional<DadosEtiqueta> LeituraEtiquetaCarcaca::AbreDadosEtiqueta(qint64 id
     d.ID_LOTE_ABATE = numero("ID_LOTE_ABATE");
     d.SEQUENCIA_ABATE = numero("SEQUENCIA_ABATE");
     d.BANDA = int(numero("BANDA"));
-    d.DESCRICAO_TIPO = texto("DESCRICAO_TIPO");
+    d.DESCRICAO_TIPO = DescricaoTipo(tipo);
     d.SEQUENCIAL_PRODUTO = numero("SEQUENCIAL_PRODUTO");
     d.CODIGO_PRODUTO = numero("CODIGO_PRODUTO");
     d.DESCRICAO_PRODUTO = texto("DESCRICAO_PRODUTO");
@@ -399,7 +407,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
         return r;
     };
     if (!ValidaNaConfirmacao(r.etiqueta, LocalizaParametros(QStringLiteral("NUMERO_CAIXA"), r.etiqueta.size())))
-        return refusaInvalida(MensagemEstacao::aviso(kCodigoInvalido, 24));
+        return refusaInvalida(MensagemEstacao::aviso(Texto(kCodigoInvalido), 24));
     // Beyond the length rule the label must be readable as numbers and name a consumed-label flag.
     const std::optional<Etiqueta> lida = Decodifica(r.etiqueta);
     const QString campo = lida ? CampoRegistroAbate(lida->banda, r.etiqueta.right(1)) : QString();
@@ -424,7 +432,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     if (registro.isEmpty()) {
         // No such carcass: nothing of it can be weighed.
         estado_.historico_estoque = QStringLiteral("( X )");
-        recusa(r, MensagemEstacao::aviso(kSemPesagemCarcaca, 18), false);
+        recusa(r, MensagemEstacao::aviso(Texto(kSemPesagemCarcaca), 18), false);
         return r;
     }
     estado_.id_especie = registro.fieldByName(QStringLiteral("ID_ESPECIE")).asInteger();
@@ -478,10 +486,10 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
         for (composicao.first(); !composicao.eof(); composicao.next()) {
             const QString outro = CampoRegistroAbate(estado_.banda, composicao.fieldByName(QStringLiteral("referencia_rastreabilidade")).asString());
             if (!outro.isEmpty() && flagConsumida(outro))
-                recusa(r, MensagemEstacao::aviso(kJaLida, 28), true);
+                recusa(r, MensagemEstacao::aviso(Texto(kJaLida), 28), true);
         }
     } else {
-        recusa(r, MensagemEstacao::aviso(kJaLida, 28), true);
+        recusa(r, MensagemEstacao::aviso(Texto(kJaLida), 28), true);
     }
 
     estado_.tipo_peca = lida->tipo_peca;
@@ -497,7 +505,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     carcaca.open();
     if (carcaca.isEmpty()) {
         estado_.historico_estoque = QStringLiteral("( X )");
-        recusa(r, MensagemEstacao::aviso(kSemPesagemCarcaca, 18), false);
+        recusa(r, MensagemEstacao::aviso(Texto(kSemPesagemCarcaca), 18), false);
         return r;
     }
 
@@ -530,7 +538,7 @@ LeituraEtiquetaCarcaca::Resultado LeituraEtiquetaCarcaca::LerEtiqueta(const Entr
     pesada.paramByName(QStringLiteral("BANDA")).setAsInteger(estado_.banda);
     pesada.open();
     if (!pesada.isEmpty()) {
-        recusa(r, MensagemEstacao::aviso(kJaLida, 28), true);
+        recusa(r, MensagemEstacao::aviso(Texto(kJaLida), 28), true);
         return r;
     }
     carcaca.first();

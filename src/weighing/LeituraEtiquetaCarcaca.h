@@ -7,6 +7,7 @@
 #include "EstadoEstacao.h"
 #include "EtiquetaCarcaca.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -55,6 +56,7 @@ struct DadosEtiqueta {
 };
 
 class LeituraEtiquetaCarcaca {
+    Q_DECLARE_TR_FUNCTIONS(LeituraEtiquetaCarcaca)
 public:
     // What the reading needs from the screen and the launcher.
     struct Entrada {
@@ -127,6 +129,8 @@ public:
     // The carcass of a record for a side and a piece type; nothing when the record has no hot
     // weighing, or the side product of that side is missing while the other side has one.
     static std::optional<DadosEtiqueta> AbreDadosEtiqueta(qint64 idRegistroAbate, int banda, int tipo);
+    // The piece type as the label group shows it: 1 hind quarter, 2 pointed brisket, any other fore quarter.
+    static QString DescricaoTipo(int tipo);
 
     // The label's raw material against the production order (a row for it, and its slaughter date
     // when the order names one), then, when a product is given (sequencialProduto not 0), the

@@ -29,30 +29,30 @@ TF_PesagemGancheiraDetalheEstorno::TF_PesagemGancheiraDetalheEstorno(TelaEstacao
     : TF_DialogoEtiquetaComEntrada(e, EstornoPesagem::SqlEtiqueta())
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEstorno"));
-    setWindowTitle(QStringLiteral("Estorno Pesagem"));
+    setWindowTitle(tr("Estorno Pesagem"));
     resize(640, 391);
 
     // the choice between the last weighing and a label, above the label box
     auto* escolha = new QGroupBox(AreaCliente);
     auto* linhaEscolha = new QHBoxLayout(escolha);
-    rdbUltimaPesagem = new QRadioButton(QStringLiteral("<F2> Última Pesagem"), escolha);
+    rdbUltimaPesagem = new QRadioButton(tr("<F2> Última Pesagem"), escolha);
     rdbUltimaPesagem->setObjectName(QStringLiteral("rdbUltimaPesagem"));
-    rdbEtiqueta = new QRadioButton(QStringLiteral("<F3> Etiqueta"), escolha);
+    rdbEtiqueta = new QRadioButton(tr("<F3> Etiqueta"), escolha);
     rdbEtiqueta->setObjectName(QStringLiteral("rdbEtiqueta"));
     linhaEscolha->addWidget(rdbUltimaPesagem);
     linhaEscolha->addWidget(rdbEtiqueta);
     linhaEscolha->addStretch(1);
     corpo->insertWidget(1, escolha);
 
-    lblProduto = AdicionaDetalhe(QStringLiteral("Produto"), QStringLiteral("lblProduto"), true);
-    lblLote = AdicionaDetalhe(QStringLiteral("Lote"), QStringLiteral("lblLote"));
-    lblDataProducao = AdicionaDetalhe(QStringLiteral("Data de Produção"), QStringLiteral("lblDataProducao"));
-    lblQuantidade = AdicionaDetalhe(QStringLiteral("Quantidade"), QStringLiteral("lblQuantidade"));
-    lblSerie = AdicionaDetalhe(QStringLiteral("Número de Série"), QStringLiteral("lblSerie"));
-    lblPesoBruto = AdicionaDetalhe(QStringLiteral("Peso Bruto"), QStringLiteral("lblPesoBruto"));
-    lblTara = AdicionaDetalhe(QStringLiteral("Tara"), QStringLiteral("lblTara"));
-    lblPesoLiquido = AdicionaDetalhe(QStringLiteral("Peso Líquido"), QStringLiteral("lblPesoLiquido"));
-    lblUsuario = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("lblUsuario"));
+    lblProduto = AdicionaDetalhe(tr("Produto"), QStringLiteral("lblProduto"), true);
+    lblLote = AdicionaDetalhe(tr("Lote"), QStringLiteral("lblLote"));
+    lblDataProducao = AdicionaDetalhe(tr("Data de Produção"), QStringLiteral("lblDataProducao"));
+    lblQuantidade = AdicionaDetalhe(tr("Quantidade"), QStringLiteral("lblQuantidade"));
+    lblSerie = AdicionaDetalhe(tr("Número de Série"), QStringLiteral("lblSerie"));
+    lblPesoBruto = AdicionaDetalhe(tr("Peso Bruto"), QStringLiteral("lblPesoBruto"));
+    lblTara = AdicionaDetalhe(tr("Tara"), QStringLiteral("lblTara"));
+    lblPesoLiquido = AdicionaDetalhe(tr("Peso Líquido"), QStringLiteral("lblPesoLiquido"));
+    lblUsuario = AdicionaDetalhe(tr("Usuário"), QStringLiteral("lblUsuario"));
     corpo->addWidget(grpDetalhes, 1);
 
     Q_UltimaPesagem = new Query(kDataBase, this);
@@ -193,7 +193,7 @@ bool TF_PesagemGancheiraDetalheEstorno::MostraEtiqueta(const QString& numero)
     Q_Etiqueta->open();
     if (Q_Etiqueta->isEmpty()) {
         SpeedButton2->setEnabled(false);
-        Aviso(QString::fromUtf8(EstornoPesagem::kEtiquetaInexistente));
+        Aviso(QCoreApplication::translate("EstornoPesagem", EstornoPesagem::kEtiquetaInexistente));
         return false;
     }
     const auto campo = [this](const char* nome) { return Q_Etiqueta->fieldByName(QLatin1String(nome)); };
@@ -241,8 +241,8 @@ void TF_PesagemGancheiraDetalheEstorno::SpeedButton2Click()
         estacao->MostraMensagem(*recusa);
         return;
     }
-    const QString tipo = ultimaPesagem ? QStringLiteral("Última Pesagem") : QStringLiteral("Etiqueta Informada");
-    if (!MessageService::question(QStringLiteral("Confirma o estorno da ") + tipo + QStringLiteral("?"), this)) {
+    const QString pergunta = ultimaPesagem ? tr("Confirma o estorno da Última Pesagem?") : tr("Confirma o estorno da Etiqueta Informada?");
+    if (!MessageService::question(pergunta, this)) {
         done(QDialog::Accepted);
         return;
     }
@@ -258,7 +258,7 @@ void TF_PesagemGancheiraDetalheEstorno::SpeedButton2Click()
         Q_VerificaEtiqueta->open();
     }
     if (Q_UltimoPeso->isEmpty() || Q_VerificaEtiqueta->isEmpty()) {
-        Aviso(QString::fromUtf8(EstornoPesagem::kEtiquetaInexistente));
+        Aviso(QCoreApplication::translate("EstornoPesagem", EstornoPesagem::kEtiquetaInexistente));
         done(QDialog::Accepted);
         return;
     }
@@ -284,12 +284,12 @@ void TF_PesagemGancheiraDetalheEstorno::SpeedButton2Click()
     }
     if (resultado == EstornoPesagem::Resultado::NaoEncontrado) {
         // reversed by another workstation since it was shown
-        Aviso(QString::fromUtf8(EstornoPesagem::kEtiquetaInexistente));
+        Aviso(QCoreApplication::translate("EstornoPesagem", EstornoPesagem::kEtiquetaInexistente));
         done(QDialog::Accepted);
         return;
     }
     confirmaEstorno = true;
-    estacao->MostraAviso(QStringLiteral("Estorno de Etiqueta realizado com sucesso!"), 20);
+    estacao->MostraAviso(tr("Estorno de Etiqueta realizado com sucesso!"), 20);
     if (auto* corteMenor = qobject_cast<TF_PesagemGancheiraDetalheCorteMenor*>(estacao))
         corteMenor->Atualiza_Grids();
     else if (auto* gancheira = qobject_cast<TF_PesagemGancheiraDetalhe*>(estacao))

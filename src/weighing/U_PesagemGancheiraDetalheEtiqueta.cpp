@@ -7,6 +7,7 @@
 #include "FuncoesBanco.h"
 #include "LeitorEtiquetas.h"
 #include "LeituraEtiquetaCarcaca.h"
+#include "MarcadoresSql.h"
 #include "TelaEstacao.h"
 
 #include <QGroupBox>
@@ -35,9 +36,14 @@ const QString kSqlEtiqueta = QStringLiteral(
     "   AND l.id_gancheira IS NULL\n"
     "   AND l.id_item_pedido_lote IS NULL");
 
-const QString kSqlPesquisaMotivo = QStringLiteral(
-    "SELECT M.ID_MOTIVO_SEGUNDA_VIA \"Código\", M.DESCRICAO \"Descrição\"\n"
-    "  FROM ZELTA_PCP.MOTIVO_SEGUNDA_VIA M");
+// The reasons' lookup: its result names are the lookup's column titles.
+QString sqlPesquisaMotivo()
+{
+    return QStringLiteral("SELECT M.ID_MOTIVO_SEGUNDA_VIA %1, M.DESCRICAO %2\n"
+                          "  FROM ZELTA_PCP.MOTIVO_SEGUNDA_VIA M")
+        .arg(IdentificadorEntreAspas(QCoreApplication::translate("TF_PesagemGancheiraDetalheEtiqueta", "Código")),
+             IdentificadorEntreAspas(QCoreApplication::translate("TF_PesagemGancheiraDetalheEtiqueta", "Descrição")));
+}
 
 QString peso(const Field& f) { return EstacaoPesagem::FormataNumero(f.asFloat(), 3); }
 
@@ -47,7 +53,7 @@ TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TelaEstac
     : TF_DialogoEtiqueta(e, QStringLiteral("ComPort3"), kSqlEtiqueta)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraDetalheEtiqueta"));
-    setWindowTitle(QStringLiteral("Informe o Número da Etiqueta...."));
+    setWindowTitle(tr("Informe o Número da Etiqueta...."));
     resize(621, 350);
     AdrockRadioButton1 = rdbLeitor;
     AdrockRadioButton2 = rdbManual;
@@ -58,7 +64,7 @@ TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TelaEstac
     ComPort3 = leitor->porta;
     ComDataPacket1 = leitor->enquadrador;
 
-    auto* grpMotivo = new QGroupBox(QStringLiteral("Motivo"), AreaCliente);
+    auto* grpMotivo = new QGroupBox(tr("Motivo"), AreaCliente);
     auto* linhaMotivo = new QHBoxLayout(grpMotivo);
     edtMotivo = new QLineEdit(grpMotivo);
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
@@ -73,15 +79,15 @@ TF_PesagemGancheiraDetalheEtiqueta::TF_PesagemGancheiraDetalheEtiqueta(TelaEstac
     linhaMotivo->addWidget(txtMotivo, 1);
     corpo->addWidget(grpMotivo);
 
-    Label4 = AdicionaDetalhe(QStringLiteral("Produto"), QStringLiteral("Label4"), true);
-    Label18 = AdicionaDetalhe(QStringLiteral("Lote"), QStringLiteral("Label18"));
-    Label6 = AdicionaDetalhe(QStringLiteral("Data de Produção"), QStringLiteral("Label6"));
-    Label8 = AdicionaDetalhe(QStringLiteral("Quantidade"), QStringLiteral("Label8"));
-    Label10 = AdicionaDetalhe(QStringLiteral("Número de Série"), QStringLiteral("Label10"));
-    Label14 = AdicionaDetalhe(QStringLiteral("Peso Bruto"), QStringLiteral("Label14"));
-    Label15 = AdicionaDetalhe(QStringLiteral("Tara"), QStringLiteral("Label15"));
-    Label16 = AdicionaDetalhe(QStringLiteral("Peso Líquido"), QStringLiteral("Label16"));
-    Label20 = AdicionaDetalhe(QStringLiteral("Usuário"), QStringLiteral("Label20"));
+    Label4 = AdicionaDetalhe(tr("Produto"), QStringLiteral("Label4"), true);
+    Label18 = AdicionaDetalhe(tr("Lote"), QStringLiteral("Label18"));
+    Label6 = AdicionaDetalhe(tr("Data de Produção"), QStringLiteral("Label6"));
+    Label8 = AdicionaDetalhe(tr("Quantidade"), QStringLiteral("Label8"));
+    Label10 = AdicionaDetalhe(tr("Número de Série"), QStringLiteral("Label10"));
+    Label14 = AdicionaDetalhe(tr("Peso Bruto"), QStringLiteral("Label14"));
+    Label15 = AdicionaDetalhe(tr("Tara"), QStringLiteral("Label15"));
+    Label16 = AdicionaDetalhe(tr("Peso Líquido"), QStringLiteral("Label16"));
+    Label20 = AdicionaDetalhe(tr("Usuário"), QStringLiteral("Label20"));
     corpo->addWidget(grpDetalhes, 1);
 
 
@@ -163,14 +169,14 @@ void TF_PesagemGancheiraDetalheEtiqueta::DecodificaEtiqueta()
         return;
     const std::optional<LeituraEtiquetaCarcaca::NumeroCaixaLido> lido = LeituraEtiquetaCarcaca::NumeroCaixaDoCodigo(DadosEntrada, EmpresaAtual());
     if (!lido) {
-        Aviso(QStringLiteral("Código de barra inválido !"));
+        Aviso(tr("Código de barra inválido !"));
         return;
     }
     // a code too short for its parameters is no label
     if (!lido->completo())
         return;
     if (!MostraEtiqueta(lido->numero)) {
-        Aviso(QStringLiteral("Número de Etiqueta inexistente !"));
+        Aviso(tr("Número de Etiqueta inexistente !"));
         return;
     }
     Edit1->setText(lido->numero);
@@ -217,7 +223,7 @@ void TF_PesagemGancheiraDetalheEtiqueta::Edit1Exit()
             return;
     }
     if (!MostraEtiqueta(Edit1->text().trimmed()))
-        Aviso(QStringLiteral("Número de Etiqueta inexistente ou já expedida!"));
+        Aviso(tr("Número de Etiqueta inexistente ou já expedida!"));
 }
 
 void TF_PesagemGancheiraDetalheEtiqueta::btnMotivoClick()
@@ -229,7 +235,7 @@ void TF_PesagemGancheiraDetalheEtiqueta::btnMotivoClick()
         propria = std::make_unique<TF_PesquisaGlobal5>(this);
         pesquisa = propria.get();
     }
-    const QVariant codigo = pesquisa->Open(kSqlPesquisaMotivo, 1, 2, 1, pgWordSearch);
+    const QVariant codigo = pesquisa->Open(sqlPesquisaMotivo(), 1, 2, 1, pgWordSearch);
     if (codigo.isNull())
         return;
     edtMotivo->setText(codigo.toString());
@@ -250,7 +256,7 @@ bool TF_PesagemGancheiraDetalheEtiqueta::edtMotivoExit()
                                                    QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"), id)
                                       : QVariant();
     if (descricao.isNull()) {
-        Aviso(QStringLiteral("Motivo Impressão 2ª Via não Localizado!"));
+        Aviso(tr("Motivo Impressão 2ª Via não Localizado!"));
         txtMotivo->clear();
         edtMotivo->setFocus();
         return false;
@@ -270,7 +276,7 @@ void TF_PesagemGancheiraDetalheEtiqueta::SpeedButton2Click()
         return;
     const QString motivo = edtMotivo->text().trimmed();
     if (motivo.isEmpty() || motivo == QLatin1String("0")) {
-        Aviso(QStringLiteral("Motivo Impressão 2ª Via não informado!"));
+        Aviso(tr("Motivo Impressão 2ª Via não informado!"));
         return;
     }
     const QVariant idLote = Q_Etiqueta->fieldByName(QStringLiteral("id_lote_entrada")).value();
@@ -283,10 +289,10 @@ void TF_PesagemGancheiraDetalheEtiqueta::SpeedButton2Click()
         } catch (const SilentAbort&) {
             throw;
         } catch (const std::exception&) {
-            Aviso(QStringLiteral("Erro ao imprimir Segunda Via da Etiqueta!"));
+            Aviso(tr("Erro ao imprimir Segunda Via da Etiqueta!"));
         }
     } else {
-        Aviso(QStringLiteral("Operação não Permitida! \rEssa etiqueta não foi gerada neste quarteio!"), true);
+        Aviso(tr("Operação não Permitida! \rEssa etiqueta não foi gerada neste quarteio!"), true);
     }
     // ready for the next label
     Edit1->clear();

@@ -14,12 +14,12 @@ const QString TF_PesagemGancheiraImpressora::kSecao = QStringLiteral("F_PesagemG
 TF_PesagemGancheiraImpressora::TF_PesagemGancheiraImpressora(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraImpressora"));
-    setWindowTitle(QStringLiteral("Impressora"));
+    setWindowTitle(tr("Impressora"));
     resize(347, 216);
 
     auto* corpo = new QVBoxLayout(AreaCliente);
     corpo->setContentsMargins(10, 8, 10, 8);
-    GroupBox1 = new QGroupBox(QStringLiteral("Porta Impressora"), AreaCliente);
+    GroupBox1 = new QGroupBox(tr("Porta Impressora"), AreaCliente);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* grupo = new QVBoxLayout(GroupBox1);
     cmbPortaImpressora = new QComboBox(GroupBox1);
@@ -32,8 +32,8 @@ TF_PesagemGancheiraImpressora::TF_PesagemGancheiraImpressora(QWidget* parent) : 
     if (!virtual_.isEmpty())
         cmbPortaImpressora->addItem(virtual_);
     cmbPortaImpressora->setCurrentIndex(-1);
-    cmbPortaImpressora->lineEdit()->setPlaceholderText(QStringLiteral("tcp://endereço:porta"));
-    cmbPortaImpressora->setToolTip(QStringLiteral("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"));
+    cmbPortaImpressora->lineEdit()->setPlaceholderText(tr("tcp://endereço:porta"));
+    cmbPortaImpressora->setToolTip(tr("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"));
     grupo->addWidget(cmbPortaImpressora);
     corpo->addWidget(GroupBox1);
     corpo->addStretch(1);
@@ -45,5 +45,5 @@ void TF_PesagemGancheiraImpressora::B_SairClick()
 {
     TF_Single_Form5::B_SairClick();
     if (!EstacaoPesagem::GravaPortaImpressora(kSecao, porta()))
-        MessageService::error(QStringLiteral("Não foi possível guardar a porta da impressora em %1.").arg(EstacaoPesagem::ArquivoPortaImpressora()));
+        MessageService::error(tr("Não foi possível guardar a porta da impressora em %1.").arg(EstacaoPesagem::ArquivoPortaImpressora()));
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,10 +28,12 @@ const QString TF_PesagemGancheiraSegundaViaGarrao::kSecao = QStringLiteral("F_Pe
 const QString TF_PesagemGancheiraSegundaViaGarrao::kChavePorta = QStringLiteral("PORT");
 
 namespace {
-const QString kDescricaoSegundaViaGarrao = QStringLiteral("2ª via da etiqueta de garrão");
+// What the last-label panel calls the print, and the notice of a record or layout without rows;
+// translated when used (context TF_PesagemGancheiraSegundaViaGarrao).
+constexpr auto kDescricaoSegundaViaGarrao = QT_TRANSLATE_NOOP("TF_PesagemGancheiraSegundaViaGarrao", "2ª via da etiqueta de garrão");
+constexpr auto kSemDados = QT_TRANSLATE_NOOP("TF_PesagemGancheiraSegundaViaGarrao",
+                                             "ATENÇÃO! Não foi encontrado dados para a Data Abate e Sequencia informada. Por favor verifique.");
 const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
-const QString kSemDados =
-    QStringLiteral("ATENÇÃO! Não foi encontrado dados para a Data Abate e Sequencia informada. Por favor verifique.");
 
 // the pieces of the keyed list 1 and the sides of the list 2
 enum : int { kListaPecas = 1, kListaBandas = 2 };
@@ -38,7 +41,10 @@ enum : int { kTraseiro = 1, kPontaAgulha = 2, kDianteiro = 3 };
 
 void informa(const QString& texto, QWidget* pai)
 {
-    MessageService::show(Message{Message::Kind::Information, QStringLiteral("..::Informação::.."), texto, {}, 0, false}, pai);
+    MessageService::show(Message{Message::Kind::Information,
+                                 QCoreApplication::translate("TF_PesagemGancheiraSegundaViaGarrao", "..::Informação::.."), texto, {}, 0,
+                                 false},
+                         pai);
 }
 
 QString arquivoPortas() { return PastaConfiguracaoPortas() + kArquivoConfiguracaoPortas; }
@@ -73,9 +79,9 @@ QString entreValoresDaLista(const Query& dados, int c, int chave, bool listaDeNu
 TF_PesagemGancheiraSegundaViaGarrao::TF_PesagemGancheiraSegundaViaGarrao(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PesagemGancheiraSegundaViaGarrao"));
-    setWindowTitle(QStringLiteral("Impressão 2ª Via Etiqueta Garrão"));
+    setWindowTitle(tr("Impressão 2ª Via Etiqueta Garrão"));
     resize(430, 290);
-    B_Confirmar = AdicionaBotao(QStringLiteral("B_Confirmar"), QStringLiteral("&Confirmar"), QStringLiteral("Fechar a tela"),
+    B_Confirmar = AdicionaBotao(QStringLiteral("B_Confirmar"), tr("&Confirmar"), tr("Fechar a tela"),
                                 QStyle::SP_DialogApplyButton);
 
     auto* corpo = new QVBoxLayout(AreaCliente);
@@ -113,13 +119,13 @@ TF_PesagemGancheiraSegundaViaGarrao::TF_PesagemGancheiraSegundaViaGarrao(QWidget
         cmbPortaImpressora->addItem(virtual_);
     cmbPortaImpressora->setPalette(amarelo);
     cmbPortaImpressora->setMinimumWidth(170);
-    cmbPortaImpressora->setToolTip(QStringLiteral("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"));
+    cmbPortaImpressora->setToolTip(tr("Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)"));
 
-    grade->addWidget(rotulo(QStringLiteral("Sequência")), 0, 0);
+    grade->addWidget(rotulo(tr("Sequência")), 0, 0);
     grade->addWidget(edtSequencia, 1, 0);
-    grade->addWidget(rotulo(QStringLiteral("Data Abate")), 0, 1);
+    grade->addWidget(rotulo(tr("Data Abate")), 0, 1);
     grade->addWidget(edtDataAbate, 1, 1);
-    grade->addWidget(rotulo(QStringLiteral("Porta")), 0, 2);
+    grade->addWidget(rotulo(tr("Porta")), 0, 2);
     grade->addWidget(cmbPortaImpressora, 1, 2);
     corpo->addLayout(grade);
 
@@ -129,14 +135,14 @@ TF_PesagemGancheiraSegundaViaGarrao::TF_PesagemGancheiraSegundaViaGarrao(QWidget
         c->setChecked(true);
         return c;
     };
-    auto* pecas = new QGroupBox(QStringLiteral("Peça:"), AreaCliente);
+    auto* pecas = new QGroupBox(tr("Peça:"), AreaCliente);
     auto* linhaPecas = new QHBoxLayout(pecas);
-    chkTraserio = marcada(QStringLiteral("chkTraserio"), QStringLiteral("Traseiro"), pecas);
-    chkDianteiro = marcada(QStringLiteral("chkDianteiro"), QStringLiteral("Dianteiro"), pecas);
-    chkPontaAgulha = marcada(QStringLiteral("chkPontaAgulha"), QStringLiteral("Ponta De Agulha"), pecas);
+    chkTraserio = marcada(QStringLiteral("chkTraserio"), tr("Traseiro"), pecas);
+    chkDianteiro = marcada(QStringLiteral("chkDianteiro"), tr("Dianteiro"), pecas);
+    chkPontaAgulha = marcada(QStringLiteral("chkPontaAgulha"), tr("Ponta De Agulha"), pecas);
     for (QCheckBox* c : {chkTraserio, chkDianteiro, chkPontaAgulha})
         linhaPecas->addWidget(c);
-    auto* bandas = new QGroupBox(QStringLiteral("Banda:"), AreaCliente);
+    auto* bandas = new QGroupBox(tr("Banda:"), AreaCliente);
     auto* linhaBandas = new QHBoxLayout(bandas);
     chkBandaA = marcada(QStringLiteral("chkBandaA"), QStringLiteral("A"), bandas);
     chkBandaB = marcada(QStringLiteral("chkBandaB"), QStringLiteral("B"), bandas);
@@ -183,19 +189,19 @@ void TF_PesagemGancheiraSegundaViaGarrao::B_ConfirmarClick()
 {
     const QDate data = QDate::fromString(edtDataAbate->text(), kFormatoData);
     if (!data.isValid()) {
-        informa(QStringLiteral("ATENÇÃO! É necessário informar a Data do Abate. Por favor verifique."), this);
+        informa(tr("ATENÇÃO! É necessário informar a Data do Abate. Por favor verifique."), this);
         throw SilentAbort();
     }
     if (edtSequencia->Value() <= 0) {
-        informa(QStringLiteral("ATENÇÃO! É necessário informar a Sequencia do Abate. Por favor verifique."), this);
+        informa(tr("ATENÇÃO! É necessário informar a Sequencia do Abate. Por favor verifique."), this);
         throw SilentAbort();
     }
     if (!chkTraserio->isChecked() && !chkDianteiro->isChecked() && !chkPontaAgulha->isChecked()) {
-        informa(QStringLiteral("É necessário informar uma das peças para realizar a impressão!"), this);
+        informa(tr("É necessário informar uma das peças para realizar a impressão!"), this);
         throw SilentAbort();
     }
     if (!chkBandaA->isChecked() && !chkBandaB->isChecked()) {
-        informa(QStringLiteral("É necessário informar uma das bandas para realizar a impressão!"), this);
+        informa(tr("É necessário informar uma das bandas para realizar a impressão!"), this);
         throw SilentAbort();
     }
     LimpaClausulaIn(kListaPecas);
@@ -238,7 +244,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
     Q_RegistroAbate.paramByName(QStringLiteral("sequencia")).setAsInteger(qint64(edtSequencia->Value()));
     Q_RegistroAbate.open();
     if (Q_RegistroAbate.isEmpty()) {
-        MessageService::error(kSemDados, this);
+        MessageService::error(tr(kSemDados), this);
         throw SilentAbort();
     }
 
@@ -254,13 +260,13 @@ void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
     // a company without cattle parameters has no classification layout either
     const double layout = Q_ParametroGado.isEmpty() ? 0 : Q_ParametroGado.fieldByName(QStringLiteral("layout_etiqueta_classificacao")).asFloat();
     if (layout == 0) {
-        MessageService::warning(QStringLiteral("É necessário informar o layout e quantidade de etiquetas a ser impressa no programa "
-                                               "\"Parâmetros Compra de Gado\" !"),
+        MessageService::warning(tr("É necessário informar o layout e quantidade de etiquetas a ser impressa no programa "
+                                   "\"Parâmetros Compra de Gado\" !"),
                                 this);
         throw SilentAbort();
     }
     if (Q_ParametroGado.fieldByName(QStringLiteral("etiqueta_classificacao_ativa")).asInteger() == 0) {
-        MessageService::error(QStringLiteral("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(DataText::number(layout)), this);
+        MessageService::error(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(DataText::number(layout)), this);
         throw SilentAbort();
     }
     const int copias = int(Q_ParametroGado.fieldByName(QStringLiteral("quantidade_etiquetas")).asInteger());
@@ -274,7 +280,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
     ligaParametros(Q_Sql, Q_RegistroAbate);
     Q_Sql.open();
     if (Q_Sql.isEmpty()) {
-        MessageService::error(kSemDados, this);
+        MessageService::error(tr(kSemDados), this);
         throw SilentAbort();
     }
     // only the pieces and sides chosen, when the query tells each row's piece and side
@@ -290,7 +296,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
         Q_Sql.open();
         // none of the rows is of a piece and side chosen: nothing to print
         if (Q_Sql.isEmpty()) {
-            MessageService::error(kSemDados, this);
+            MessageService::error(tr(kSemDados), this);
             throw SilentAbort();
         }
     }
@@ -304,7 +310,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::ImprimeSegundaViaGarrao()
         etiqueta.sqlFixaImpressao = consulta;
         etiqueta.portaImpressora = porta;
         etiqueta.idLayoutImpressao = layout;
-        etiqueta.descricaoEnvio = kDescricaoSegundaViaGarrao;
+        etiqueta.descricaoEnvio = tr(kDescricaoSegundaViaGarrao);
         etiqueta.cracha = Q_RegistroAbate.fieldByName(QStringLiteral("cracha")).asString();
         etiqueta.dataAbate = Q_RegistroAbate.fieldByName(QStringLiteral("data_abate")).value();
         etiqueta.codigoEmpresa = Q_RegistroAbate.fieldByName(QStringLiteral("codigo_empresa")).value();
@@ -347,7 +353,7 @@ void TF_PesagemGancheiraSegundaViaGarrao::imprimeLayoutAntigo(double layout, con
             texto += linha.toUtf8() + "\r\n";
     // the whole text in one sending: a failure leaves nothing half printed
     if (!texto.isEmpty()) {
-        const MonitorEtiquetas::Descricao descricao(kDescricaoSegundaViaGarrao);
+        const MonitorEtiquetas::Descricao descricao(tr(kDescricaoSegundaViaGarrao));
         // "PRN", as "TSPRN", is the system's current printer, as everywhere labels are printed
         if (porta == QLatin1String("PRN"))
             PortaTextoSimples().envia(texto);
