@@ -130,6 +130,73 @@
     </message>
 </context>
 <context>
+    <name>ConfirmacaoCorteMenor</name>
+    <message>
+        <source>ATENÇÃO! A Ordem de Produção %1 não está ativa no controle de produção. Por favor verifique.</source>
+        <translation>ATTENTION! Production order %1 is not active in production control. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Ordem de Produção não localizada para a linha de produção %1. Por favor verifique.</source>
+        <translation>ATTENTION! No production order found for production line %1. Please check.</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>Traceability is on for this PO!<byte value="xd"/><byte value="xd"/>The piece count entered (%1) exceeds the remaining possible (%2) for the raw material that entered production!</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>Peso Inválido!!<byte value="xd"/>O peso deve estar entre %1 Kg e %2 Kg.</source>
+        <translation>Invalid weight!!<byte value="xd"/>Weight must be between %1 kg and %2 kg.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço não localizado ou não disponível!</source>
+        <translation>Not allowed! Location not found or not available!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço &quot;%1&quot; é do tipo Único e já existe um Pallet endereçado!</source>
+        <translation>Not allowed! Location &quot;%1&quot; is a single one and already holds a pallet!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço já alocado!</source>
+        <translation>Not allowed! Location already taken!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço &quot;%1&quot; é do tipo Coletivo com Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!</source>
+        <translation>Not allowed! Location &quot;%1&quot; is a shared one with room for %2 pallets, and already holds %3 pallets!</translation>
+    </message>
+    <message>
+        <source>Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>This location already holds %1 pallets of product %2 - %3, and products may not be mixed! Please check!</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>hindquarter</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <extracomment>the &quot;ponta de agulha&quot; (plate) piece</extracomment>
+        <translation>plate</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>forequarter</translation>
+    </message>
+    <message>
+        <source>Produto não pertence a família da peça!. Verifique no Parâmetros de Rendimento!!</source>
+        <translation>The product is not of the piece&apos;s family! Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source>Produto não pertence a família do %1!. Verifique no Parâmetros de Rendimento!!</source>
+        <translation>The product is not of the %1 family! Check the Yield Parameters!!</translation>
+    </message>
+    <message>
+        <source>O Sexo do produto informado não confere com o sexo da carcaça!</source>
+        <translation>The product&apos;s sex does not match the carcass&apos;s sex!</translation>
+    </message>
+</context>
+<context>
     <name>DataAccess</name>
     <message>
         <source>Erro de banco de dados.</source>
@@ -212,6 +279,206 @@
     </message>
 </context>
 <context>
+    <name>EstacaoPesagem</name>
+    <message>
+        <source>Parada</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! </source>
+        <translation>Set the production warehouse in the production line setup! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! </source>
+        <translation>Set the warehouse location in the production line setup! </translation>
+    </message>
+    <message>
+        <source>Endereço do Almoxarifado Inválido</source>
+        <translation>Invalid warehouse location</translation>
+    </message>
+    <message>
+        <source>Limite de Peso Mínimo muito baixo (%1 %) informado nos Parâmetros de Produção(Pesagem Quarteio)!<byte value="xd"/>A abertura de Novas Pesagens pode demorar mais tempo com valores baixos.</source>
+        <translation>Minimum weight limit too low (%1 %) in the Production Parameters (Quartering Weighing)!<byte value="xd"/>With low values, opening new weighings may take longer.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! </source>
+        <translation>Set the quartering inbound movement type in the Production Parameters! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! </source>
+        <translation>Set the quartering outbound movement type in the Production Parameters! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! </source>
+        <translation>Set the hook label layout in the Production Parameters! </translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva</source>
+        <translation>ATTENTION! The product tare cannot be below zero! Check the packaging in the product register: inner and outer pack</translation>
+    </message>
+    <message>
+        <source>Gravação cancelada: a peça não foi gravada.</source>
+        <translation>Recording cancelled: the piece was not recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>EstornoPesagem</name>
+    <message>
+        <source>ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATTENTION: User not allowed to reverse labels! Check the permissions in Production Module Parameters -&gt; Permissions tab -&gt; Production Reversal tab.</translation>
+    </message>
+    <message>
+        <source>Etiqueta gerada pela Expedição. Efetue o estorno pela Expedição!!</source>
+        <translation>Label created by Shipping. Reverse it from Shipping!!</translation>
+    </message>
+    <message>
+        <source>Etiqueta gerada pela Recepção Produto. Efetue o estorno pela Recepção!!</source>
+        <translation>Label created by Product Receiving. Reverse it from Receiving!!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema!</source>
+        <translation>This label is cancelled in the system!</translation>
+    </message>
+    <message>
+        <source>Não foi possível estornar! Etiqueta não foi produzida na OP %1, <byte value="xd"/>pertence a OP %2 do dia %3</source>
+        <translation>Could not reverse! The label was not produced on PO %1, <byte value="xd"/>it belongs to PO %2 of %3</translation>
+    </message>
+    <message>
+        <source>Estorno não realizado: existe outra gravação em andamento nesta conexão. Tente novamente.</source>
+        <translation>Reversal not done: another recording is under way on this connection. Try again.</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>Label number not found or already shipped!</translation>
+    </message>
+</context>
+<context>
+    <name>EtiquetaCarcaca</name>
+    <message>
+        <source>Operação não permitida! A Etiqueta Lida &quot;%1&quot; não é uma etiqueta de Rastreabilidade válida!</source>
+        <translation>Not allowed! The label read &quot;%1&quot; is not a valid traceability label!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! O código da Banda da carcaça informada está errado! São aceitos somente os valores: 1 ou 2 ou A ou B</source>
+        <translation><byte value="xd"/>Not allowed! The side code of the carcass entered is wrong! Only these values are accepted: 1, 2, A or B</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! O tipo de carcaça informado está errado! É aceito somente o valor: 2 (Ponta de Agulha)!</source>
+        <translation><byte value="xd"/>Not allowed! The carcass type entered is wrong! Only this value is accepted: 2 (Plate/flank)!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>As carcaças de sequência (%1), não estão liberadas na pesagem de conferência! Não permitido o quarteio das carcaças dessa câmara!Verifique!</source>
+        <translation><byte value="xd"/>Carcasses of sequence (%1) are not released at check weighing! Carcasses of this chiller may not be quartered. Check!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Atenção! Carcaça não pode ser quarteada pois esta com Peso Frio(%1) maior que o Peso Quente(%2)!</source>
+        <translation><byte value="xd"/>Attention! The carcass cannot be quartered: its cold weight (%1) is above its hot weight (%2)!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Atenção! Esta carcaça não pode ser quarteada pois não existe Pesagem de Conferência para a mesma!</source>
+        <translation><byte value="xd"/>Attention! This carcass cannot be quartered: it has no check weighing!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida pertence a data de abate %1<byte value="xd"/>não cadastrada na OP %2 para o produto %3</source>
+        <translation>Not allowed! The label read belongs to kill date %1,<byte value="xd"/>not registered on PO %2 for product %3</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A matéria-prima %1<byte value="xd"/> não está cadastra na OP %2!</source>
+        <translation>Not allowed! Raw material %1<byte value="xd"/> is not registered on PO %2!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! O produto %1 não está cadastrado na <byte value="xd"/>OP %2!</source>
+        <translation><byte value="xd"/>Not allowed! Product %1 is not registered on <byte value="xd"/>PO %2!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Atenção!O Produto %1 não esta parametrizado como matéria-prima da família  %2 - %3 da carcaça lida</source>
+        <translation><byte value="xd"/>Attention! Product %1 is not set up as raw material of family %2 - %3 of the carcass read</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! A espécie da matéria prima não esta cadastrada como espécie de gado permitida nos Parâmetros do Quarteio do Produto.</source>
+        <translation><byte value="xd"/>Not allowed! The raw material&apos;s species is not a livestock species allowed in the product&apos;s Quartering Parameters.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>O sexo do produto não é o mesmo da espécie de gado da matéria-prima!</source>
+        <translation><byte value="xd"/>The product&apos;s sex is not the same as the raw material&apos;s livestock species!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! <byte value="xd"/>A carcaça lida pertence a linha  &quot;%1&quot;,  que não é permitida para esse produto.</source>
+        <translation><byte value="xd"/>Not allowed! <byte value="xd"/>The carcass read belongs to line &quot;%1&quot;, which is not allowed for this product.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! <byte value="xd"/>A carcaça lida é da espécie &quot;%1&quot; que não é permitida para esse produto.</source>
+        <translation><byte value="xd"/>Not allowed! <byte value="xd"/>The carcass read is of species &quot;%1&quot;, which is not allowed for this product.</translation>
+    </message>
+    <message>
+        <source>Essa carcaça foi abatida a (%1) dias! Não é permitido quartear carcaças com mais de (%2 ) dias de abate!</source>
+        <translation>This carcass was killed (%1) days ago! Carcasses more than (%2) days after kill may not be quartered!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta lida Desclassificada com o Motivo %1, Motivo Desclassificação não permitido para este Produto, verifique os Parâmetros do Quarteio.</source>
+        <translation>Not allowed! The label read was downgraded for reason %1, a downgrade reason not allowed for this product; check the Quartering Parameters.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta lida Desclassificada com o Motivo: %1. Verifique o Cadastro de Motivo Desclassificação</source>
+        <translation>Not allowed! The label read was downgraded for reason: %1. Check the Downgrade Reasons register</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>Esta Etiqueta já foi lida!</source>
+        <translation>This label was already read!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>No carcass weighing was found for this label!</translation>
+    </message>
+</context>
+<context>
+    <name>EtiquetasEstacao</name>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!</source>
+        <translation>The quartering label layout must be set in the Production Parameters!!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta da Gancheira!!!</source>
+        <translation>The hook label layout must be set!!!</translation>
+    </message>
+    <message>
+        <source> O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation> Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Última etiqueta (reimpressão)</source>
+        <translation>Last label (reprint)</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir a Última Etiqueta : %1. Tente Novamente!</source>
+        <translation>Error printing the last label: %1. Try again!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATTENTION: User not allowed to reverse the last label! Check the permissions in Production Module Parameters -&gt; Permissions tab -&gt; Production Reversal tab.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.<byte value="xd"/>A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!</source>
+        <translation>ATTENTION: The last label produced could not be reversed.<byte value="xd"/>It is past the limit of %1 seconds set. Label production date: %2!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente !</source>
+        <translation>Label not found!</translation>
+    </message>
+</context>
+<context>
     <name>FuncoesBanco</name>
     <message>
         <source>&lt;Todas&gt;</source>
@@ -232,6 +499,45 @@
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>Invalid data type!</translation>
+    </message>
+</context>
+<context>
+    <name>GravacaoPesagem</name>
+    <message>
+        <source>Conexão com o banco de dados perdida!</source>
+        <translation>Connection to the database lost!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta de P.A. já baixada, foi produzido o quarto traseiro dessa carcaça.</source>
+        <translation>Not allowed! Plate/flank label already used: this carcass&apos;s hindquarter was produced.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Não é possivel produzir quarto traseiro dessa carcaça pois a etiqueta de P.A já foi baixada</source>
+        <translation>Not allowed! This carcass&apos;s hindquarter cannot be produced: its plate/flank label was already used</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>Plate/flank</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
+    </message>
+    <message>
+        <source>Traseiro Capote</source>
+        <translation>Hindquarter (capote)</translation>
+    </message>
+    <message>
+        <source>A pesagem não foi gravada.</source>
+        <translation>The weighing was not recorded.</translation>
+    </message>
+    <message>
+        <source>Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso</source>
+        <translation>Label: %1. Side: %2%3. Net weight: %4, recorded</translation>
     </message>
 </context>
 <context>
@@ -279,6 +585,21 @@
     <message>
         <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
         <translation>Problems scheduling the print job in the print queue!<byte value="xd"/><byte value="xd"/>Technical error code =&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraEtiquetaCarcaca</name>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Plate/flank</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
     </message>
 </context>
 <context>
@@ -560,6 +881,44 @@ Contact technical support!</translation>
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Show the query&apos;s chart</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DialogoEtiqueta</name>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Entry mode</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label details</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DialogoEtiquetaComEntrada</name>
+    <message>
+        <source>&lt;F8&gt; Con&amp;figurar</source>
+        <translation>&lt;F8&gt; Con&amp;figure</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1223,346 @@ Contact technical support!</translation>
     </message>
 </context>
 <context>
+    <name>TF_PesagemGancheiraDetalhe</name>
+    <message>
+        <source>Detalhes da Pesagem Gancheira</source>
+        <translation>Hook Weighing Details</translation>
+    </message>
+    <message>
+        <source>Etiqueta Carcaça &lt;F2&gt;</source>
+        <translation>Carcass Label &lt;F2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;F7&gt;&amp;Manual ID</source>
+        <translation>&lt;F7&gt;&amp;Manual ID</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Species:</translation>
+    </message>
+    <message>
+        <source>Banda:</source>
+        <translation>Side:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Kill date:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <source>Seq. Abate:</source>
+        <translation>Kill seq.:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Terminal:</source>
+        <translation>Terminal:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Prod. Order:</translation>
+    </message>
+    <message>
+        <source>&amp;Endereçamento &lt;F4&gt;:</source>
+        <translation>&amp;Location &lt;F4&gt;:</translation>
+    </message>
+    <message>
+        <source>Produto &lt;F3&gt;:</source>
+        <translation>Product &lt;F3&gt;:</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tare &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Código de Produto inválido: %1</source>
+        <translation>Invalid product code: %1</translation>
+    </message>
+    <message>
+        <source>O Produto da gancheira não pode ser alterado! Para outro Produto inicie uma nova pesagem &lt;F6&gt;.</source>
+        <translation>The hook&apos;s product cannot be changed! For another product start a new weighing &lt;F6&gt;.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Etiqueta!</source>
+        <translation>The label must be entered!</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!</source>
+        <translation>Product not found!</translation>
+    </message>
+    <message>
+        <source>Produto sem Peso Bruto Informado no cadastro!<byte value="xd"/>Acesse o cadastro de Produtos e informe o Peso Bruto</source>
+        <translation>Product has no gross weight set!<byte value="xd"/>Open the product register and enter the gross weight</translation>
+    </message>
+    <message>
+        <source>Não foi possível obter o número da nova gancheira.</source>
+        <translation>Could not get the new hook&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?</source>
+        <translation>There is weight on the scale. Go on with the last pallet weighed?</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem Produto...</source>
+        <translation>Waiting for product weighing...</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Endereçamento</source>
+        <translation>Attention! Enter the location</translation>
+    </message>
+    <message>
+        <source>É Necessário Iniciar uma Nova Gancheira!</source>
+        <translation>A new hook must be started!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>The barcode must be entered!</translation>
+    </message>
+    <message>
+        <source>A Tara foi alterada durante a confirmação! Leia a etiqueta e confirme novamente.</source>
+        <translation>The tare changed during confirmation! Read the label and confirm again.</translation>
+    </message>
+    <message>
+        <source>Produto sem permissão nos Parâmetros de Quarteio para produzir na operação!</source>
+        <translation>Product not allowed in the Quartering Parameters for this operation!</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!!</source>
+        <translation>Product not found!!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras da Carcaça!</source>
+        <translation>The carcass barcode must be entered!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheCorteMenor</name>
+    <message>
+        <source>Detalhes da Pesagem Gancheira Corte Menor</source>
+        <translation>Hook Weighing Details - Small Cut</translation>
+    </message>
+    <message>
+        <source>  &lt;F5&gt; - &amp;Confirma</source>
+        <translation>  &lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>F3-Consulta</source>
+        <translation>F3-Lookup</translation>
+    </message>
+    <message>
+        <source>Ordem Produção &lt;F2&gt;:</source>
+        <translation>Prod. Order &lt;F2&gt;:</translation>
+    </message>
+    <message>
+        <source>&amp;Endereçamento &lt;F4&gt;:</source>
+        <translation>&amp;Location &lt;F4&gt;:</translation>
+    </message>
+    <message>
+        <source>Produto &lt;F3&gt;:</source>
+        <translation>Product &lt;F3&gt;:</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tare &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Não foi possível obter o número do novo pallet.</source>
+        <translation>Could not get the new pallet&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem Produto...</source>
+        <translation>Waiting for product weighing...</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!</source>
+        <translation>Product not found!</translation>
+    </message>
+    <message>
+        <source>Produto sem Peso Bruto Informado no cadastro!<byte value="xd"/>Acesse o cadastro de Produtos e informe o Peso Bruto</source>
+        <translation>Product has no gross weight set!<byte value="xd"/>Open the product register and enter the gross weight</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Waiting for weighing</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!!</source>
+        <translation>Product not found!!</translation>
+    </message>
+    <message>
+        <source>A Tara foi alterada durante a confirmação! Confirme novamente a pesagem.</source>
+        <translation>The tare changed during confirmation! Confirm the weighing again.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheEstorno</name>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Weighing reversal</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Last weighing</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Confirma o estorno da Última Pesagem?</source>
+        <translation>Reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Confirma o estorno da Etiqueta Informada?</source>
+        <translation>Reverse the label entered?</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>Label reversed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheEtiqueta</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the label number....</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>Invalid barcode!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>Label number not found!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>Label number not found or already shipped!</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não Localizado!</source>
+        <translation>Copy print reason not found!</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não informado!</source>
+        <translation>Copy print reason not entered!</translation>
+    </message>
+    <message>
+        <source>Erro ao imprimir Segunda Via da Etiqueta!</source>
+        <translation>Error printing the label copy!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! <byte value="xd"/>Essa etiqueta não foi gerada neste quarteio!</source>
+        <translation>Not allowed! <byte value="xd"/>This label was not created in this quartering!</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemGancheiraDetalheEtiquetaPallet</name>
     <message>
         <source>Etiqueta Pallet</source>
@@ -900,6 +1599,29 @@ Contact technical support!</translation>
     <message>
         <source>Erro ao Imprimir a Etiqueta de Pallet, Verifique o layout! </source>
         <translation>Error printing the pallet label, check the layout! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer port</translation>
+    </message>
+    <message>
+        <source>tcp://endereço:porta</source>
+        <translation>tcp://address:port</translation>
+    </message>
+    <message>
+        <source>Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)</source>
+        <translation>Network printer: tcp://address:port (e.g. tcp://192.168.0.50:9100)</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar a porta da impressora em %1.</source>
+        <translation>Could not save the printer port in %1.</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1841,93 @@ The pallet no. read &quot;%1&quot; must be numeric!</translation>
     <message>
         <source>Processo de Entrada Concluído!</source>
         <translation>Stock entry completed!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraSegundaViaGarrao</name>
+    <message>
+        <source>2ª via da etiqueta de garrão</source>
+        <translation>Shank label copy</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi encontrado dados para a Data Abate e Sequencia informada. Por favor verifique.</source>
+        <translation>ATTENTION! No data was found for the kill date and sequence entered. Please check.</translation>
+    </message>
+    <message>
+        <source>..::Informação::..</source>
+        <translation>..::Information::..</translation>
+    </message>
+    <message>
+        <source>Impressão 2ª Via Etiqueta Garrão</source>
+        <translation>Shank label copy printing</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)</source>
+        <translation>Network printer: tcp://address:port (e.g. tcp://192.168.0.50:9100)</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Kill date</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Peça:</source>
+        <translation>Piece:</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Hindquarter</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Forequarter</translation>
+    </message>
+    <message>
+        <source>Ponta De Agulha</source>
+        <translation>Plate/flank</translation>
+    </message>
+    <message>
+        <source>Banda:</source>
+        <translation>Side:</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data do Abate. Por favor verifique.</source>
+        <translation>ATTENTION! The kill date must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Sequencia do Abate. Por favor verifique.</source>
+        <translation>ATTENTION! The kill sequence must be entered. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma das peças para realizar a impressão!</source>
+        <translation>Tick one of the pieces to print!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma das bandas para realizar a impressão!</source>
+        <translation>Tick one of the sides to print!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout e quantidade de etiquetas a ser impressa no programa &quot;Parâmetros Compra de Gado&quot; !</source>
+        <translation>The layout and the number of labels to print must be set in the &quot;Cattle Purchase Parameters&quot; program!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
     </message>
 </context>
 <context>
@@ -1401,6 +2210,245 @@ The pallet no. read &quot;%1&quot; must be numeric!</translation>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
         <translation>Error printing the label. Check the print layout!<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+</context>
+<context>
+    <name>TelaEstacao</name>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Open Weighing</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-Clos&amp;e Weighing</translation>
+    </message>
+    <message>
+        <source>Inicia Leitura de Pesos da Balança</source>
+        <translation>Starts reading weights from the scale</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-&amp;Reverse</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Reverses the last weighing</translation>
+    </message>
+    <message>
+        <source>F9-&amp;Etiqueta Pallet</source>
+        <translation>F9-&amp;Pallet Label</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta Pallet</source>
+        <translation>Print the pallet label</translation>
+    </message>
+    <message>
+        <source>Ctrl+F3-&amp;Última Etiqueta</source>
+        <translation>Ctrl+F3-Las&amp;t Label</translation>
+    </message>
+    <message>
+        <source>Imprimir Ultima Etiqueta</source>
+        <translation>Print the last label</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via Etiq.&amp;Garrão</source>
+        <translation>F10-S&amp;hank Label Copy</translation>
+    </message>
+    <message>
+        <source>F2ª Via Etiq. Garrão</source>
+        <translation>Shank label copy</translation>
+    </message>
+    <message>
+        <source>F11-2ª &amp;Via Etiq.Estoque</source>
+        <translation>F11-Stoc&amp;k Label Copy</translation>
+    </message>
+    <message>
+        <source>2ª Via Etiq. Estoque</source>
+        <translation>Stock label copy</translation>
+    </message>
+    <message>
+        <source>&amp;Impressora</source>
+        <translation>Pr&amp;inter</translation>
+    </message>
+    <message>
+        <source>Configurar Porta Impressora</source>
+        <translation>Set up the printer port</translation>
+    </message>
+    <message>
+        <source>F3-Consulta</source>
+        <translation>F3-Lookup</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Peças</source>
+        <translation>Piece traceability</translation>
+    </message>
+    <message>
+        <source>Peças Totais</source>
+        <translation>Total pieces</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Produzidas Grupo</source>
+        <translation>Group produced</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Automatic weighing</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Hook tare</translation>
+    </message>
+    <message>
+        <source>Peso Peça</source>
+        <translation>Piece weight</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirm</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt; - &amp;Iniciar Nova Pesagem</source>
+        <translation>&lt;F6&gt; - Start &amp;New Weighing</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net weight</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Data Impressão</source>
+        <translation>Print date</translation>
+    </message>
+    <message>
+        <source>Mensagem de Leitura</source>
+        <translation>Reading message</translation>
+    </message>
+    <message>
+        <source>Balança: %1</source>
+        <translation>Scale: %1</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Weighing disabled</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta da impressora (%1) no arquivo %2.</source>
+        <translation>Could not save the printer port (%1) to file %2.</translation>
+    </message>
+    <message>
+        <source>Modo de Estorno, retire a peça da Balança....</source>
+        <translation>Reversal mode, take the piece off the scale....</translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:%1</source>
+        <translation>Error in the weighing routine. Error:%1</translation>
+    </message>
+    <message>
+        <source>Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente.</source>
+        <translation>Weight not confirmed by the scale! Wait for it to settle and confirm again.</translation>
+    </message>
+    <message>
+        <source>Valor Tara (%1) não pode ser menor que zero!</source>
+        <translation>Tare (%1) cannot be below zero!</translation>
+    </message>
+    <message>
+        <source>Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!</source>
+        <translation>Cannot weigh: production order %1 is not active!</translation>
+    </message>
+    <message>
+        <source>Não existe Ordem de Produção de Tendal ativa!</source>
+        <translation>No active carcass-hanging production order!</translation>
+    </message>
+    <message>
+        <source>É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!</source>
+        <translation>The plant code must be set in the production line setup!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Produto!</source>
+        <translation>The product must be entered!</translation>
+    </message>
+    <message>
+        <source>Endereço do Almoxarifado Inválido!!</source>
+        <translation>Invalid warehouse location!!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
+        <translation>Zero weight (0)!<byte value="xd"/>Invalid weight!!</translation>
+    </message>
+    <message>
+        <source>Gravando a peça: aguardando o banco de dados... &lt;F1&gt; cancela a gravação e encerra a pesagem.</source>
+        <translation>Recording the piece: waiting for the database... &lt;F1&gt; cancels it and ends the weighing.</translation>
+    </message>
+    <message>
+        <source>A pesagem foi gravada, mas a etiqueta não foi impressa: %1</source>
+        <translation>The weighing was recorded, but the label was not printed: %1</translation>
+    </message>
+    <message>
+        <source>Informe o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção!!</source>
+        <translation>Set the quartering inbound movement type in the Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>Informe o Tipo de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção!!</source>
+        <translation>Set the quartering outbound movement type in the Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!</source>
+        <translation>The quartering label layout must be set in the Production Parameters!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereço do Almoxarifado!!</source>
+        <translation>The warehouse location must be entered!!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>User may not print label copies! Check the permissions in the employee register!</translation>
+    </message>
+    <message>
+        <source>A prévia da etiqueta está desligada nesta estação (configuração station/label_preview).</source>
+        <translation>The label preview is off at this station (setting station/label_preview).</translation>
     </message>
 </context>
 <context>

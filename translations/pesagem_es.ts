@@ -130,6 +130,73 @@
     </message>
 </context>
 <context>
+    <name>ConfirmacaoCorteMenor</name>
+    <message>
+        <source>ATENÇÃO! A Ordem de Produção %1 não está ativa no controle de produção. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La Orden de Producción %1 no está activa en el control de producción. Verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Ordem de Produção não localizada para a linha de produção %1. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Orden de Producción no encontrada para la línea de producción %1. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>¡Trazabilidad activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La cantidad de piezas informada (%1) superó la cantidad restante posible (%2) según la materia prima que entró en producción!</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmacaoPesagem</name>
+    <message>
+        <source>Peso Inválido!!<byte value="xd"/>O peso deve estar entre %1 Kg e %2 Kg.</source>
+        <translation>¡¡Peso inválido!!<byte value="xd"/>El peso debe estar entre %1 kg y %2 kg.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço não localizado ou não disponível!</source>
+        <translation>¡Operación no permitida! ¡Ubicación no encontrada o no disponible!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço &quot;%1&quot; é do tipo Único e já existe um Pallet endereçado!</source>
+        <translation>¡Operación no permitida! ¡La ubicación &quot;%1&quot; es de tipo Única y ya tiene un pallet ubicado!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Endereço já alocado!</source>
+        <translation>¡Operación no permitida! ¡Ubicación ya ocupada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O Endereço &quot;%1&quot; é do tipo Coletivo com Capacidade para %2 Pallets, e já existem %3 Pallets endereçadas!</source>
+        <translation>¡Operación no permitida! ¡La ubicación &quot;%1&quot; es Colectiva con capacidad para %2 pallets y ya tiene %3 pallets ubicados!</translation>
+    </message>
+    <message>
+        <source>Já existem %1 Pallets do Produto %2 - %3 endereçadas neste endereço, e não é permitido misturar Produtos! Por favor, verifique!</source>
+        <translation>¡Ya hay %1 pallets del producto %2 - %3 en esta ubicación y no se permite mezclar productos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>cuarto trasero</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <extracomment>the &quot;ponta de agulha&quot; (plate) piece</extracomment>
+        <translation>costillar</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>cuarto delantero</translation>
+    </message>
+    <message>
+        <source>Produto não pertence a família da peça!. Verifique no Parâmetros de Rendimento!!</source>
+        <translation>¡El producto no es de la familia de la pieza! Verifique los Parámetros de Rendimiento.</translation>
+    </message>
+    <message>
+        <source>Produto não pertence a família do %1!. Verifique no Parâmetros de Rendimento!!</source>
+        <translation>¡El producto no es de la familia del %1! Verifique los Parámetros de Rendimiento.</translation>
+    </message>
+    <message>
+        <source>O Sexo do produto informado não confere com o sexo da carcaça!</source>
+        <translation>¡El sexo del producto no coincide con el sexo de la canal!</translation>
+    </message>
+</context>
+<context>
     <name>DataAccess</name>
     <message>
         <source>Erro de banco de dados.</source>
@@ -212,6 +279,206 @@
     </message>
 </context>
 <context>
+    <name>EstacaoPesagem</name>
+    <message>
+        <source>Parada</source>
+        <translation>Detenida</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Almoxarifado de Produção no Cadastro de Linha de Produção! </source>
+        <translation>¡Informe el depósito de producción en el registro de líneas de producción! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereço do Almoxarifado no Cadastro de Linha de Produção! </source>
+        <translation>¡Informe la ubicación del depósito en el registro de líneas de producción! </translation>
+    </message>
+    <message>
+        <source>Endereço do Almoxarifado Inválido</source>
+        <translation>Ubicación de depósito inválida</translation>
+    </message>
+    <message>
+        <source>Limite de Peso Mínimo muito baixo (%1 %) informado nos Parâmetros de Produção(Pesagem Quarteio)!<byte value="xd"/>A abertura de Novas Pesagens pode demorar mais tempo com valores baixos.</source>
+        <translation>¡Límite de peso mínimo muy bajo (%1 %) en los Parámetros de Producción (Pesaje Cuarteo)!<byte value="xd"/>Con valores bajos, abrir nuevos pesajes puede demorar más.</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção! </source>
+        <translation>¡Informe el tipo de movimiento de entrada del cuarteo en los Parámetros de Producción! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Tipos de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção! </source>
+        <translation>¡Informe el tipo de movimiento de salida del cuarteo en los Parámetros de Producción! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta da Gancheira no Cadastro de Parâmetros de Produção! </source>
+        <translation>¡Configure el diseño de etiqueta de gancho en los Parámetros de Producción! </translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Valor da tara do produto não pode ser menor que zero! Verifique no cadastro do produto as embalagens cadastradas, embalagem individual e coletiva</source>
+        <translation>¡ATENCIÓN! ¡La tara del producto no puede ser menor que cero! Verifique los embalajes en el registro del producto: individual y colectivo</translation>
+    </message>
+    <message>
+        <source>Gravação cancelada: a peça não foi gravada.</source>
+        <translation>Grabación cancelada: la pieza no se grabó.</translation>
+    </message>
+</context>
+<context>
+    <name>EstornoPesagem</name>
+    <message>
+        <source>ATENÇÃO: Usuário sem Permissão para Estornar Etiquetas! Verificar Permissões no cadastro de Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATENCIÓN: ¡Usuario sin permiso para anular etiquetas! Verifique los permisos en Parámetros del Módulo Producción -&gt; pestaña Permisos -&gt; pestaña Anulación Producción.</translation>
+    </message>
+    <message>
+        <source>Etiqueta gerada pela Expedição. Efetue o estorno pela Expedição!!</source>
+        <translation>Etiqueta generada por Expedición. ¡¡Anúlela desde Expedición!!</translation>
+    </message>
+    <message>
+        <source>Etiqueta gerada pela Recepção Produto. Efetue o estorno pela Recepção!!</source>
+        <translation>Etiqueta generada por Recepción de Producto. ¡¡Anúlela desde Recepción!!</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta está cancelada no sistema!</source>
+        <translation>¡Esta etiqueta está cancelada en el sistema!</translation>
+    </message>
+    <message>
+        <source>Não foi possível estornar! Etiqueta não foi produzida na OP %1, <byte value="xd"/>pertence a OP %2 do dia %3</source>
+        <translation>¡No se pudo anular! La etiqueta no se produjo en la OP %1, <byte value="xd"/>pertenece a la OP %2 del día %3</translation>
+    </message>
+    <message>
+        <source>Estorno não realizado: existe outra gravação em andamento nesta conexão. Tente novamente.</source>
+        <translation>Anulación no realizada: hay otra grabación en curso en esta conexión. Intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>¡Número de etiqueta inexistente o ya despachada!</translation>
+    </message>
+</context>
+<context>
+    <name>EtiquetaCarcaca</name>
+    <message>
+        <source>Operação não permitida! A Etiqueta Lida &quot;%1&quot; não é uma etiqueta de Rastreabilidade válida!</source>
+        <translation>¡Operación no permitida! La etiqueta leída &quot;%1&quot; no es una etiqueta de trazabilidad válida!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! O código da Banda da carcaça informada está errado! São aceitos somente os valores: 1 ou 2 ou A ou B</source>
+        <translation><byte value="xd"/>¡Operación no permitida! El código de lado de la canal informada es incorrecto. Solo se aceptan los valores: 1, 2, A o B</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! O tipo de carcaça informado está errado! É aceito somente o valor: 2 (Ponta de Agulha)!</source>
+        <translation><byte value="xd"/>¡Operación no permitida! El tipo de canal informado es incorrecto. ¡Solo se acepta el valor: 2 (Costillar)!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>As carcaças de sequência (%1), não estão liberadas na pesagem de conferência! Não permitido o quarteio das carcaças dessa câmara!Verifique!</source>
+        <translation><byte value="xd"/>¡Las canales de secuencia (%1) no están liberadas en el pesaje de control! No se permite el cuarteo de las canales de esta cámara. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Atenção! Carcaça não pode ser quarteada pois esta com Peso Frio(%1) maior que o Peso Quente(%2)!</source>
+        <translation><byte value="xd"/>¡Atención! La canal no puede cuartearse porque su peso frío (%1) es mayor que el peso caliente (%2)!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Atenção! Esta carcaça não pode ser quarteada pois não existe Pesagem de Conferência para a mesma!</source>
+        <translation><byte value="xd"/>¡Atención! Esta canal no puede cuartearse porque no tiene pesaje de control!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A etiqueta lida pertence a data de abate %1<byte value="xd"/>não cadastrada na OP %2 para o produto %3</source>
+        <translation>¡Operación no permitida! La etiqueta leída es de la fecha de faena %1,<byte value="xd"/>no registrada en la OP %2 para el producto %3</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A matéria-prima %1<byte value="xd"/> não está cadastra na OP %2!</source>
+        <translation>¡Operación no permitida! La materia prima %1<byte value="xd"/> no está registrada en la OP %2!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! O produto %1 não está cadastrado na <byte value="xd"/>OP %2!</source>
+        <translation><byte value="xd"/>¡Operación no permitida! El producto %1 no está registrado en la <byte value="xd"/>OP %2!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Atenção!O Produto %1 não esta parametrizado como matéria-prima da família  %2 - %3 da carcaça lida</source>
+        <translation><byte value="xd"/>¡Atención! El producto %1 no está parametrizado como materia prima de la familia %2 - %3 de la canal leída</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! A espécie da matéria prima não esta cadastrada como espécie de gado permitida nos Parâmetros do Quarteio do Produto.</source>
+        <translation><byte value="xd"/>¡Operación no permitida! La especie de la materia prima no está registrada como especie de ganado permitida en los Parámetros de Cuarteo del Producto.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>O sexo do produto não é o mesmo da espécie de gado da matéria-prima!</source>
+        <translation><byte value="xd"/>¡El sexo del producto no es el mismo de la especie de ganado de la materia prima!</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! <byte value="xd"/>A carcaça lida pertence a linha  &quot;%1&quot;,  que não é permitida para esse produto.</source>
+        <translation><byte value="xd"/>¡Operación no permitida! <byte value="xd"/>La canal leída pertenece a la línea &quot;%1&quot;, que no está permitida para este producto.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Operação não permitida! <byte value="xd"/>A carcaça lida é da espécie &quot;%1&quot; que não é permitida para esse produto.</source>
+        <translation><byte value="xd"/>¡Operación no permitida! <byte value="xd"/>La canal leída es de la especie &quot;%1&quot;, que no está permitida para este producto.</translation>
+    </message>
+    <message>
+        <source>Essa carcaça foi abatida a (%1) dias! Não é permitido quartear carcaças com mais de (%2 ) dias de abate!</source>
+        <translation>¡Esta canal fue faenada hace (%1) días! ¡No se permite cuartear canales con más de (%2) días de faena!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta lida Desclassificada com o Motivo %1, Motivo Desclassificação não permitido para este Produto, verifique os Parâmetros do Quarteio.</source>
+        <translation>¡Operación no permitida! Etiqueta leída desclasificada con el motivo %1, motivo de desclasificación no permitido para este producto; verifique los Parámetros de Cuarteo.</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Etiqueta lida Desclassificada com o Motivo: %1. Verifique o Cadastro de Motivo Desclassificação</source>
+        <translation>¡Operación no permitida! Etiqueta leída desclasificada con el motivo: %1. Verifique el registro de Motivos de Desclasificación</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido!</source>
+        <translation>¡Código de barras no válido!</translation>
+    </message>
+    <message>
+        <source>Esta Etiqueta já foi lida!</source>
+        <translation>¡Esta etiqueta ya fue leída!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrada a pesagem da carcaça para esta etiqueta lida!</source>
+        <translation>¡No se encontró el pesaje de la canal de esta etiqueta leída!</translation>
+    </message>
+</context>
+<context>
+    <name>EtiquetasEstacao</name>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!!</source>
+        <translation>¡¡¡Es necesario configurar el diseño de etiqueta de cuarteo en los Parámetros de Producción!!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta da Gancheira!!!</source>
+        <translation>¡¡¡Es necesario configurar el diseño de etiqueta de gancho!!!</translation>
+    </message>
+    <message>
+        <source> O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation> ¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Última etiqueta (reimpressão)</source>
+        <translation>Última etiqueta (reimpresión)</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir a Última Etiqueta : %1. Tente Novamente!</source>
+        <translation>Error al imprimir la última etiqueta: %1. ¡Intente de nuevo!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Usuário sem Permissão para Estornar Última Etiqueta! Verificar Permissões no cadastro de Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATENCIÓN: ¡Usuario sin permiso para anular la última etiqueta! Verifique los permisos en Parámetros del Módulo Producción -&gt; pestaña Permisos -&gt; pestaña Anulación Producción.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.<byte value="xd"/>A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!</source>
+        <translation>ATENCIÓN: No se pudo anular la última etiqueta producida.<byte value="xd"/>Superó el límite de %1 segundos parametrizado. Fecha de producción de la etiqueta: %2.</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente !</source>
+        <translation>¡Etiqueta inexistente!</translation>
+    </message>
+</context>
+<context>
     <name>FuncoesBanco</name>
     <message>
         <source>&lt;Todas&gt;</source>
@@ -232,6 +499,45 @@
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>¡Tipo de dato inválido!</translation>
+    </message>
+</context>
+<context>
+    <name>GravacaoPesagem</name>
+    <message>
+        <source>Conexão com o banco de dados perdida!</source>
+        <translation>¡Se perdió la conexión con la base de datos!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Etiqueta de P.A. já baixada, foi produzido o quarto traseiro dessa carcaça.</source>
+        <translation>¡Operación no permitida! Etiqueta de costillar ya consumida: ya se produjo el cuarto trasero de esta canal.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Não é possivel produzir quarto traseiro dessa carcaça pois a etiqueta de P.A já foi baixada</source>
+        <translation>¡Operación no permitida! No es posible producir el cuarto trasero de esta canal porque la etiqueta de costillar ya fue consumida</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>Costillar</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Traseiro Capote</source>
+        <translation>Trasero capote</translation>
+    </message>
+    <message>
+        <source>A pesagem não foi gravada.</source>
+        <translation>El pesaje no fue grabado.</translation>
+    </message>
+    <message>
+        <source>Etiqueta : %1. Banda: %2%3. Peso Liquido: %4, Gravada com Sucesso</source>
+        <translation>Etiqueta: %1. Lado: %2%3. Peso neto: %4, grabada con éxito</translation>
     </message>
 </context>
 <context>
@@ -279,6 +585,21 @@
     <message>
         <source>Problemas ao escalonar impressão na fila de Impressão!<byte value="xd"/><byte value="xd"/>Código Técnico do Erro =&gt; %1</source>
         <translation>¡Problemas al programar la impresión en la cola de impresión!<byte value="xd"/><byte value="xd"/>Código técnico del error =&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraEtiquetaCarcaca</name>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Ponta de Agulha</source>
+        <translation>Costillar</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
     </message>
 </context>
 <context>
@@ -560,6 +881,44 @@ Entre em contato com o suporte técnico!</source>
     <message>
         <source>Exibir o gráfico da consulta</source>
         <translation>Ver el gráfico de la consulta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DialogoEtiqueta</name>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de entrada</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DialogoEtiquetaComEntrada</name>
+    <message>
+        <source>&lt;F8&gt; Con&amp;figurar</source>
+        <translation>&lt;F8&gt; Con&amp;figurar</translation>
     </message>
 </context>
 <context>
@@ -864,6 +1223,346 @@ Entre em contato com o suporte técnico!</source>
     </message>
 </context>
 <context>
+    <name>TF_PesagemGancheiraDetalhe</name>
+    <message>
+        <source>Detalhes da Pesagem Gancheira</source>
+        <translation>Detalle del Pesaje en Gancho</translation>
+    </message>
+    <message>
+        <source>Etiqueta Carcaça &lt;F2&gt;</source>
+        <translation>Etiqueta Canal &lt;F2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;F7&gt;&amp;Manual ID</source>
+        <translation>&lt;F7&gt;ID &amp;Manual</translation>
+    </message>
+    <message>
+        <source>Espécie:</source>
+        <translation>Especie:</translation>
+    </message>
+    <message>
+        <source>Banda:</source>
+        <translation>Media res:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Data Abate:</source>
+        <translation>Fecha faena:</translation>
+    </message>
+    <message>
+        <source>Lote:</source>
+        <translation>Lote:</translation>
+    </message>
+    <message>
+        <source>Seq. Abate:</source>
+        <translation>Sec. faena:</translation>
+    </message>
+    <message>
+        <source>Produto:</source>
+        <translation>Producto:</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <source>Terminal:</source>
+        <translation>Terminal:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Orden Producción:</translation>
+    </message>
+    <message>
+        <source>&amp;Endereçamento &lt;F4&gt;:</source>
+        <translation>U&amp;bicación &lt;F4&gt;:</translation>
+    </message>
+    <message>
+        <source>Produto &lt;F3&gt;:</source>
+        <translation>Producto &lt;F3&gt;:</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tara &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Código de Produto inválido: %1</source>
+        <translation>Código de producto inválido: %1</translation>
+    </message>
+    <message>
+        <source>O Produto da gancheira não pode ser alterado! Para outro Produto inicie uma nova pesagem &lt;F6&gt;.</source>
+        <translation>¡El producto del gancho no se puede cambiar! Para otro producto inicie un nuevo pesaje &lt;F6&gt;.</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Etiqueta!</source>
+        <translation>¡Es necesario informar la etiqueta!</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!</source>
+        <translation>¡Producto no encontrado!</translation>
+    </message>
+    <message>
+        <source>Produto sem Peso Bruto Informado no cadastro!<byte value="xd"/>Acesse o cadastro de Produtos e informe o Peso Bruto</source>
+        <translation>¡Producto sin peso bruto en el registro!<byte value="xd"/>Ingrese al registro de productos e informe el peso bruto</translation>
+    </message>
+    <message>
+        <source>Não foi possível obter o número da nova gancheira.</source>
+        <translation>No se pudo obtener el número del nuevo gancho.</translation>
+    </message>
+    <message>
+        <source>Possui Peso na Balança, Deseja Continuar com o Último Pallet Pesado?</source>
+        <translation>Hay peso en la balanza. ¿Desea continuar con el último pallet pesado?</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem Produto...</source>
+        <translation>Esperando pesaje del producto...</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o Endereçamento</source>
+        <translation>¡Atención! Informe la ubicación</translation>
+    </message>
+    <message>
+        <source>É Necessário Iniciar uma Nova Gancheira!</source>
+        <translation>¡Es necesario iniciar un nuevo gancho!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras!</source>
+        <translation>¡Es necesario informar el código de barras!</translation>
+    </message>
+    <message>
+        <source>A Tara foi alterada durante a confirmação! Leia a etiqueta e confirme novamente.</source>
+        <translation>¡La tara cambió durante la confirmación! Lea la etiqueta y confirme de nuevo.</translation>
+    </message>
+    <message>
+        <source>Produto sem permissão nos Parâmetros de Quarteio para produzir na operação!</source>
+        <translation>¡Producto sin permiso en los Parámetros de Cuarteo para producir en la operación!</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!!</source>
+        <translation>¡¡Producto no encontrado!!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código de Barras da Carcaça!</source>
+        <translation>¡Es necesario informar el código de barras de la canal!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheCorteMenor</name>
+    <message>
+        <source>Detalhes da Pesagem Gancheira Corte Menor</source>
+        <translation>Detalle del Pesaje en Gancho Corte Menor</translation>
+    </message>
+    <message>
+        <source>  &lt;F5&gt; - &amp;Confirma</source>
+        <translation>  &lt;F5&gt; - &amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>F3-Consulta</source>
+        <translation>F3-Buscar</translation>
+    </message>
+    <message>
+        <source>Ordem Produção &lt;F2&gt;:</source>
+        <translation>Orden Producción &lt;F2&gt;:</translation>
+    </message>
+    <message>
+        <source>&amp;Endereçamento &lt;F4&gt;:</source>
+        <translation>U&amp;bicación &lt;F4&gt;:</translation>
+    </message>
+    <message>
+        <source>Produto &lt;F3&gt;:</source>
+        <translation>Producto &lt;F3&gt;:</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Tara &lt;F8&gt;:</source>
+        <translation>Tara &lt;F8&gt;:</translation>
+    </message>
+    <message>
+        <source>Não foi possível obter o número do novo pallet.</source>
+        <translation>No se pudo obtener el número del nuevo pallet.</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem Produto...</source>
+        <translation>Esperando pesaje del producto...</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!</source>
+        <translation>¡Producto no encontrado!</translation>
+    </message>
+    <message>
+        <source>Produto sem Peso Bruto Informado no cadastro!<byte value="xd"/>Acesse o cadastro de Produtos e informe o Peso Bruto</source>
+        <translation>¡Producto sin peso bruto en el registro!<byte value="xd"/>Ingrese al registro de productos e informe el peso bruto</translation>
+    </message>
+    <message>
+        <source>Aguardando Pesagem</source>
+        <translation>Esperando pesaje</translation>
+    </message>
+    <message>
+        <source>Produto não Encontrado!!</source>
+        <translation>¡¡Producto no encontrado!!</translation>
+    </message>
+    <message>
+        <source>A Tara foi alterada durante a confirmação! Confirme novamente a pesagem.</source>
+        <translation>¡La tara cambió durante la confirmación! Confirme de nuevo el pesaje.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheEstorno</name>
+    <message>
+        <source>Estorno Pesagem</source>
+        <translation>Anulación de pesaje</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Última Pesagem</source>
+        <translation>&lt;F2&gt; Último pesaje</translation>
+    </message>
+    <message>
+        <source>&lt;F3&gt; Etiqueta</source>
+        <translation>&lt;F3&gt; Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Confirma o estorno da Última Pesagem?</source>
+        <translation>¿Confirma la anulación del último pesaje?</translation>
+    </message>
+    <message>
+        <source>Confirma o estorno da Etiqueta Informada?</source>
+        <translation>¿Confirma la anulación de la etiqueta informada?</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>¡Anulación de etiqueta realizada con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraDetalheEtiqueta</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el número de etiqueta....</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Código de barra inválido !</source>
+        <translation>¡Código de barras no válido!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>¡Número de etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>¡Número de etiqueta inexistente o ya despachada!</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não Localizado!</source>
+        <translation>¡Motivo de impresión de duplicado no encontrado!</translation>
+    </message>
+    <message>
+        <source>Motivo Impressão 2ª Via não informado!</source>
+        <translation>¡Motivo de impresión de duplicado no informado!</translation>
+    </message>
+    <message>
+        <source>Erro ao imprimir Segunda Via da Etiqueta!</source>
+        <translation>¡Error al imprimir el duplicado de la etiqueta!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! <byte value="xd"/>Essa etiqueta não foi gerada neste quarteio!</source>
+        <translation>¡Operación no permitida! <byte value="xd"/>¡Esta etiqueta no se generó en este cuarteo!</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesagemGancheiraDetalheEtiquetaPallet</name>
     <message>
         <source>Etiqueta Pallet</source>
@@ -900,6 +1599,29 @@ Entre em contato com o suporte técnico!</source>
     <message>
         <source>Erro ao Imprimir a Etiqueta de Pallet, Verifique o layout! </source>
         <translation>Error al imprimir la etiqueta de pallet, ¡verifique el diseño! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraImpressora</name>
+    <message>
+        <source>Impressora</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto de impresora</translation>
+    </message>
+    <message>
+        <source>tcp://endereço:porta</source>
+        <translation>tcp://dirección:puerto</translation>
+    </message>
+    <message>
+        <source>Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)</source>
+        <translation>Impresora de red: tcp://dirección:puerto (ej.: tcp://192.168.0.50:9100)</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar a porta da impressora em %1.</source>
+        <translation>No se pudo guardar el puerto de la impresora en %1.</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1841,93 @@ O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
     <message>
         <source>Processo de Entrada Concluído!</source>
         <translation>¡Proceso de entrada concluido!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemGancheiraSegundaViaGarrao</name>
+    <message>
+        <source>2ª via da etiqueta de garrão</source>
+        <translation>Duplicado de etiqueta de garrón</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não foi encontrado dados para a Data Abate e Sequencia informada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se encontraron datos para la fecha de faena y la secuencia informadas. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>..::Informação::..</source>
+        <translation>..::Información::..</translation>
+    </message>
+    <message>
+        <source>Impressão 2ª Via Etiqueta Garrão</source>
+        <translation>Impresión duplicado etiqueta garrón</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Impressora de rede: tcp://endereço:porta (ex.: tcp://192.168.0.50:9100)</source>
+        <translation>Impresora de red: tcp://dirección:puerto (ej.: tcp://192.168.0.50:9100)</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha faena</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Peça:</source>
+        <translation>Pieza:</translation>
+    </message>
+    <message>
+        <source>Traseiro</source>
+        <translation>Trasero</translation>
+    </message>
+    <message>
+        <source>Dianteiro</source>
+        <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Ponta De Agulha</source>
+        <translation>Costillar</translation>
+    </message>
+    <message>
+        <source>Banda:</source>
+        <translation>Lado:</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data do Abate. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la fecha de faena. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Sequencia do Abate. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la secuencia de faena. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma das peças para realizar a impressão!</source>
+        <translation>¡Es necesario marcar una de las piezas para imprimir!</translation>
+    </message>
+    <message>
+        <source>É necessário informar uma das bandas para realizar a impressão!</source>
+        <translation>¡Es necesario marcar uno de los lados para imprimir!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o layout e quantidade de etiquetas a ser impressa no programa &quot;Parâmetros Compra de Gado&quot; !</source>
+        <translation>¡Es necesario informar el diseño y la cantidad de etiquetas a imprimir en el programa &quot;Parámetros Compra de Ganado&quot;!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
     </message>
 </context>
 <context>
@@ -1401,6 +2210,245 @@ O N° do Pallet lido &quot;%1&quot; deve ser numérico!</source>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
         <translation>Error al imprimir la etiqueta. ¡Verifique el layout de impresión!<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+</context>
+<context>
+    <name>TelaEstacao</name>
+    <message>
+        <source>F1-&amp;Abrir Pesagem</source>
+        <translation>F1-&amp;Abrir Pesaje</translation>
+    </message>
+    <message>
+        <source>F1-E&amp;ncerrar Pesagem</source>
+        <translation>F1-Ce&amp;rrar Pesaje</translation>
+    </message>
+    <message>
+        <source>Inicia Leitura de Pesos da Balança</source>
+        <translation>Inicia la lectura de pesos de la balanza</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2-&amp;E&amp;storno</source>
+        <translation>Ctrl+F2-An&amp;ular</translation>
+    </message>
+    <message>
+        <source>Estorna última Pesagem</source>
+        <translation>Anula el último pesaje</translation>
+    </message>
+    <message>
+        <source>F9-&amp;Etiqueta Pallet</source>
+        <translation>F9-&amp;Etiqueta Pallet</translation>
+    </message>
+    <message>
+        <source>Imprimir Etiqueta Pallet</source>
+        <translation>Imprimir la etiqueta del pallet</translation>
+    </message>
+    <message>
+        <source>Ctrl+F3-&amp;Última Etiqueta</source>
+        <translation>Ctrl+F3-&amp;Última Etiqueta</translation>
+    </message>
+    <message>
+        <source>Imprimir Ultima Etiqueta</source>
+        <translation>Imprimir la última etiqueta</translation>
+    </message>
+    <message>
+        <source>F10-2ª Via Etiq.&amp;Garrão</source>
+        <translation>F10-Dupl.Etiq.&amp;Garrón</translation>
+    </message>
+    <message>
+        <source>F2ª Via Etiq. Garrão</source>
+        <translation>Duplicado de etiqueta de garrón</translation>
+    </message>
+    <message>
+        <source>F11-2ª &amp;Via Etiq.Estoque</source>
+        <translation>F11-&amp;Dupl.Etiq.Stock</translation>
+    </message>
+    <message>
+        <source>2ª Via Etiq. Estoque</source>
+        <translation>Duplicado de etiqueta de stock</translation>
+    </message>
+    <message>
+        <source>&amp;Impressora</source>
+        <translation>&amp;Impresora</translation>
+    </message>
+    <message>
+        <source>Configurar Porta Impressora</source>
+        <translation>Configurar el puerto de la impresora</translation>
+    </message>
+    <message>
+        <source>F3-Consulta</source>
+        <translation>F3-Buscar</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Peças</source>
+        <translation>Trazabilidad piezas</translation>
+    </message>
+    <message>
+        <source>Peças Totais</source>
+        <translation>Total piezas</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Producidas</translation>
+    </message>
+    <message>
+        <source>Produzidas Grupo</source>
+        <translation>Producidas grupo</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restantes</translation>
+    </message>
+    <message>
+        <source>Pesagem Automática</source>
+        <translation>Pesaje automático</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso bruto</translation>
+    </message>
+    <message>
+        <source>Tara Gancheira</source>
+        <translation>Tara gancho</translation>
+    </message>
+    <message>
+        <source>Peso Peça</source>
+        <translation>Peso pieza</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; - &amp;Confirma</source>
+        <translation>&lt;F5&gt; - &amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt; - &amp;Iniciar Nova Pesagem</source>
+        <translation>&lt;F6&gt; - Iniciar &amp;Nuevo Pesaje</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso neto</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Data Impressão</source>
+        <translation>Fecha impresión</translation>
+    </message>
+    <message>
+        <source>Mensagem de Leitura</source>
+        <translation>Mensaje de lectura</translation>
+    </message>
+    <message>
+        <source>Balança: %1</source>
+        <translation>Balanza: %1</translation>
+    </message>
+    <message>
+        <source>Pesagem Desativada</source>
+        <translation>Pesaje desactivado</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a porta da impressora (%1) no arquivo %2.</source>
+        <translation>No se pudo guardar el puerto de la impresora (%1) en el archivo %2.</translation>
+    </message>
+    <message>
+        <source>Modo de Estorno, retire a peça da Balança....</source>
+        <translation>Modo anulación, retire la pieza de la balanza....</translation>
+    </message>
+    <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:%1</source>
+        <translation>Error en la rutina general de pesaje. Error:%1</translation>
+    </message>
+    <message>
+        <source>Peso não confirmado pela Balança! Aguarde o peso estabilizar e confirme novamente.</source>
+        <translation>¡Peso no confirmado por la balanza! Espere a que se estabilice y confirme de nuevo.</translation>
+    </message>
+    <message>
+        <source>Valor Tara (%1) não pode ser menor que zero!</source>
+        <translation>¡La tara (%1) no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>Não é possível Realizar a Pesagem, pois a Ordem de Produção %1, não esta Ativa!</source>
+        <translation>¡No es posible pesar: la Orden de Producción %1 no está activa!</translation>
+    </message>
+    <message>
+        <source>Não existe Ordem de Produção de Tendal ativa!</source>
+        <translation>¡No hay Orden de Producción de playa de faena activa!</translation>
+    </message>
+    <message>
+        <source>É Necessário Configurar o Código de Fábrica no Cadastro de Linha de Produção!</source>
+        <translation>¡Configure el código de planta en el registro de líneas de producción!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Produto!</source>
+        <translation>¡Es necesario informar el producto!</translation>
+    </message>
+    <message>
+        <source>Endereço do Almoxarifado Inválido!!</source>
+        <translation>¡¡Ubicación de depósito inválida!!</translation>
+    </message>
+    <message>
+        <source>Peso Zerado(0)!<byte value="xd"/>Peso Inválido!!</source>
+        <translation>¡Peso en cero (0)!<byte value="xd"/>¡¡Peso inválido!!</translation>
+    </message>
+    <message>
+        <source>Gravando a peça: aguardando o banco de dados... &lt;F1&gt; cancela a gravação e encerra a pesagem.</source>
+        <translation>Grabando la pieza: esperando la base de datos... &lt;F1&gt; cancela y cierra el pesaje.</translation>
+    </message>
+    <message>
+        <source>A pesagem foi gravada, mas a etiqueta não foi impressa: %1</source>
+        <translation>El pesaje se grabó, pero la etiqueta no se imprimió: %1</translation>
+    </message>
+    <message>
+        <source>Informe o Tipo de Movimento de Entrada do Quarteio no Cadastro de Parâmetros de Produção!!</source>
+        <translation>¡¡Informe el tipo de movimiento de entrada del cuarteo en los Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>Informe o Tipo de Movimento de Saída do Quarteio no Cadastro de Parâmetros de Produção!!</source>
+        <translation>¡¡Informe el tipo de movimiento de salida del cuarteo en los Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o Layout de Etiqueta do Quarteio no Cadastro de Parâmetros de Produção!!</source>
+        <translation>¡¡Es necesario configurar el diseño de etiqueta del cuarteo en los Parámetros de Producción!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El diseño (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereço do Almoxarifado!!</source>
+        <translation>¡¡Es necesario informar la ubicación del depósito!!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>¡Usuario sin permiso para emitir duplicados de etiqueta! ¡Verifique los permisos en el registro de empleados!</translation>
+    </message>
+    <message>
+        <source>A prévia da etiqueta está desligada nesta estação (configuração station/label_preview).</source>
+        <translation>Vista previa de etiqueta apagada en esta estación (config. station/label_preview).</translation>
     </message>
 </context>
 <context>
