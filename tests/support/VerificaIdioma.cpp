@@ -122,8 +122,10 @@ bool VerificaIdioma::emPortugues(const QString& texto) const
             return true;
     if (emMaiusculas(n))
         return false;
-    const QSet<QString> p = palavras(n);
-    return p.intersects(palavrasPortuguesas_);
+    // a path or address in the text (a port, a file) is the workstation's, not a word of the screen
+    QString semCaminhos = n;
+    semCaminhos.remove(QRegularExpression(QStringLiteral("\\S*[/\\\\]\\S*")));
+    return palavras(semCaminhos).intersects(palavrasPortuguesas_);
 }
 
 QStringList VerificaIdioma::problemas(QWidget* janela) const
