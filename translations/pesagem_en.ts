@@ -143,6 +143,22 @@
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
         <translation>Traceability is on for this PO!<byte value="xd"/><byte value="xd"/>The piece count entered (%1) exceeds the remaining possible (%2) for the raw material that entered production!</translation>
     </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production order</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduled date</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmacaoPesagem</name>
@@ -600,6 +616,14 @@
     <message>
         <source>Dianteiro</source>
         <translation>Forequarter</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,22 @@
         <source>Rastreabilidade Ativada para esta OP!<byte value="xd"/><byte value="xd"/>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
         <translation>¡Trazabilidad activada para esta OP!<byte value="xd"/><byte value="xd"/>¡La cantidad de piezas informada (%1) superó la cantidad restante posible (%2) según la materia prima que entró en producción!</translation>
     </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden producción</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha programada</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmacaoPesagem</name>
@@ -600,6 +616,14 @@
     <message>
         <source>Dianteiro</source>
         <translation>Delantero</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>

@@ -368,8 +368,9 @@ void TDBGrid::ajustaColunas()
     resizeColumnsToContents();
     // a stretched last column already takes the room that is left
     const int colunas = modelo_->columnCount() - (horizontalHeader()->stretchLastSection() ? 1 : 0);
+    // the cap never cuts a column's title (longer in some languages than the data under it)
     for (int c = 0; c < colunas; ++c)
-        setColumnWidth(c, qMin(columnWidth(c) + 8, maxima));
+        setColumnWidth(c, qMin(columnWidth(c) + 8, qMax(maxima, horizontalHeader()->sectionSizeHint(c) + 8)));
 }
 
 void TDBGrid::segueQuery(int linhaQuery)

@@ -2,6 +2,7 @@
 
 #include "EstacaoPesagem.h"
 #include "EtiquetasEstacao.h"
+#include "MarcadoresSql.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +12,7 @@ namespace {
 
 // The line's running orders: origin 'P', not cancelled, an open hour record in "A".
 const QString kSqlPesquisaOrdens = QStringLiteral(
-    "SELECT DISTINCT h.id_tabela_pcp AS \"Ordem Produção\", t.descricao AS \"Descrição\", t.data_programacao AS \"Data Programação\"\n"
+    "SELECT DISTINCT h.id_tabela_pcp AS %1, t.descricao AS %2, t.data_programacao AS %3\n"
     "  FROM zelta_pcp.historico_horas_tabela_pcp h\n"
     "  JOIN zelta_pcp.tabela_pcp t ON t.id_tabela_pcp = h.id_tabela_pcp\n"
     " WHERE t.origem = 'P' AND h.situacao = 'A' AND t.id_linha_producao = :id_linha_producao\n"
@@ -45,7 +46,7 @@ const QString kSqlProduto = QStringLiteral(
     " LIMIT 1");
 
 const QString kSqlPesquisaProdutos = QStringLiteral(
-    "SELECT DISTINCT p.codigo_produto AS \"Código\", p.descricao AS \"Descrição\"\n"
+    "SELECT DISTINCT p.codigo_produto AS %1, p.descricao AS %2\n"
     "  FROM zelta_ven.produto p\n"
     "  JOIN zelta_pcp.item_tabela_pcp ip ON ip.sequencial_produto = p.sequencial_produto\n"
     " WHERE coalesce(p.forma_movimentacao, 'X') <> 'S' AND ip.id_tabela_pcp = :id_tabela_pcp\n"
@@ -59,12 +60,20 @@ const QString& sqlPecasRestantes()
     return sql;
 }
 
+// A lookup's column title in the operator's language, as the statement's alias.
+QString Titulo(const char* texto)
+{
+    return IdentificadorEntreAspas(QCoreApplication::translate("ConfirmacaoCorteMenor", texto));
+}
+
 }  // namespace
 
 LeituraEtiquetaCarcaca::PesquisaProduto PesquisaOrdens(qint64 idLinhaProducao)
 {
     LeituraEtiquetaCarcaca::PesquisaProduto p;
-    p.sql = kSqlPesquisaOrdens;
+    p.ordem = QCoreApplication::translate("ConfirmacaoCorteMenor", "Ordem Produção");
+    p.sql = kSqlPesquisaOrdens.arg(IdentificadorEntreAspas(p.ordem), Titulo(QT_TRANSLATE_NOOP("ConfirmacaoCorteMenor", "Descrição")),
+                                   Titulo(QT_TRANSLATE_NOOP("ConfirmacaoCorteMenor", "Data Programação")));
     p.parametros.append({QStringLiteral("id_linha_producao"), idLinhaProducao});
     return p;
 }
@@ -133,7 +142,8 @@ std::optional<ConfirmacaoPesagem::Produto> ProdutoDaOrdem(qint64 codigoProduto, 
 LeituraEtiquetaCarcaca::PesquisaProduto PesquisaProdutos(qint64 idTabelaPcp)
 {
     LeituraEtiquetaCarcaca::PesquisaProduto p;
-    p.sql = kSqlPesquisaProdutos;
+    p.ordem = QCoreApplication::translate("ConfirmacaoCorteMenor", "Código");
+    p.sql = kSqlPesquisaProdutos.arg(IdentificadorEntreAspas(p.ordem), Titulo(QT_TRANSLATE_NOOP("ConfirmacaoCorteMenor", "Descrição")));
     p.parametros.append({QStringLiteral("id_tabela_pcp"), idTabelaPcp});
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "FuncoesBanco.h"
+#include "MarcadoresSql.h"
 
 using namespace EtiquetaCarcaca;
 
@@ -283,10 +284,12 @@ LeituraEtiquetaCarcaca::PesquisaProduto LeituraEtiquetaCarcaca::PesquisaProdutos
                                                                                 qint64 sequencialProdutoCarcaca, qint64 idFamilia)
 {
     PesquisaProduto p;
-    p.sql = QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
+    p.ordem = tr("Código");
+    p.sql = QStringLiteral("SELECT DISTINCT P.CODIGO_PRODUTO %1, P.DESCRICAO %2\n"
                            "  FROM ZELTA_PCP.ITEM_TABELA_PCP IP\n"
                            "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                           " WHERE IP.ID_TABELA_PCP = :id_tabela_pcp");
+                           " WHERE IP.ID_TABELA_PCP = :id_tabela_pcp")
+                .arg(IdentificadorEntreAspas(p.ordem), IdentificadorEntreAspas(tr("Descrição")));
     p.parametros.append({QStringLiteral("id_tabela_pcp"), idTabelaPcp});
     const QString etiquetaLida = etiqueta.trimmed();
     if (etiquetaLida.size() > 15) {

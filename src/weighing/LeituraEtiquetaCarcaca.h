@@ -147,9 +147,12 @@ public:
     // The product lookup of the product box: the order's products, of the piece types the label
     // permits (position 16, when the label is longer than 15) and, for a carcass with a side
     // product (not 0), of the family's raw-material groups of it. Every value is bound.
+    // A lookup's statement, its parameters and the column it opens sorted by. Its columns are titled
+    // in the operator's language (the statement's aliases), so the sort column is named the same way.
     struct PesquisaProduto {
         QString sql;
         QList<QPair<QString, QVariant>> parametros;
+        QString ordem;
     };
     static PesquisaProduto PesquisaProdutos(qint64 idTabelaPcp, const QString& etiqueta, qint64 sequencialProdutoCarcaca,
                                             qint64 idFamilia);

@@ -429,7 +429,7 @@ void TF_PesagemGancheiraDetalhe::btnProdutoClick()
     const LeituraEtiquetaCarcaca::PesquisaProduto pesquisa = LeituraEtiquetaCarcaca::PesquisaProdutos(
         lancador->id_tabela_pcp, edtManualID->text(), etiqueta->SEQUENCIAL_PRODUTO_CARCACA, lancador->id_familia);
     const QVariant codigo =
-        F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, QStringLiteral("Código"), pesquisa.parametros);
+        F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, pesquisa.ordem, pesquisa.parametros);
     if (codigo.isNull())
         return;
     edtProduto->setText(QString::number(codigo.toLongLong()));

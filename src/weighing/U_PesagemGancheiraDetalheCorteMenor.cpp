@@ -301,7 +301,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnProdutoClick()
     estado().produto_entrada = edtProduto->text().trimmed();
     edtProduto->setFocus();
     const LeituraEtiquetaCarcaca::PesquisaProduto pesquisa = ConfirmacaoCorteMenor::PesquisaProdutos(ordemDaCaixa());
-    const QVariant codigo = F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, QStringLiteral("Código"), pesquisa.parametros);
+    const QVariant codigo = F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, pesquisa.ordem, pesquisa.parametros);
     if (codigo.isNull())
         return;
     edtProduto->setText(QString::number(codigo.toLongLong()));
@@ -376,7 +376,7 @@ void TF_PesagemGancheiraDetalheCorteMenor::btnOrdemProducaoClick()
     ordem_entrada = ordemDaCaixa();
     edtOrdemProducao->setFocus();
     const LeituraEtiquetaCarcaca::PesquisaProduto pesquisa = ConfirmacaoCorteMenor::PesquisaOrdens(qint64(estado().id_linha_producao));
-    const QVariant ordem = F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, QStringLiteral("Ordem Produção"), pesquisa.parametros);
+    const QVariant ordem = F_PesquisaGlobal5->Open(pesquisa.sql, 1, 2, 1, pgWordSearch, pesquisa.ordem, pesquisa.parametros);
     if (ordem.isNull())
         return;
     edtOrdemProducao->setText(QString::number(ordem.toLongLong()));

@@ -73,6 +73,15 @@ private:
     MessageService::Presenter anterior_;
 };
 
+// A lookup opened in the language lists its rows: its statement, titled and sorted in that
+// language, ran.
+void ListaLinhas(QWidget* tela)
+{
+    auto* grade = tela->findChild<QAbstractItemView*>();
+    QVERIFY(grade && grade->model());
+    QVERIFY(grade->model()->rowCount() > 0);
+}
+
 QString Sufixo(int idioma) { return idioma == 2 ? QStringLiteral("es") : QStringLiteral("en"); }
 
 void Idiomas()
@@ -92,7 +101,8 @@ public:
 private:
     // What the operator does (a key, a click) that opens a modal dialog: the dialog is checked while
     // shown, pictured when named, and closed with Esc. False when no dialog opened.
-    bool abreDialogo(VigiaIdioma& vigia, QWidget& janela, const std::function<void()>& acao, const QString& figura = {})
+    bool abreDialogo(VigiaIdioma& vigia, QWidget& janela, const std::function<void()>& acao, const QString& figura = {},
+                     const std::function<void(QWidget*)>& naTela = {})
     {
         bool aberto = false;
         QTimer::singleShot(0, &janela, [&] {
@@ -107,10 +117,16 @@ private:
             vigia.confere(d, QStringLiteral("diálogo %1").arg(QString::fromLatin1(d->metaObject()->className())));
             if (!figura.isEmpty())
                 SaveScreen(d, figura);
+            if (naTela)
+                naTela(d);
             if (auto* dialogo = qobject_cast<QDialog*>(d))
                 dialogo->reject();
         });
         acao();
+        // the offscreen platform gives no window back its activation when a modal dialog closes
+        QApplication::setActiveWindow(&janela);
+        if (!QTest::qWaitForWindowActive(&janela))
+            qWarning("window not active again");
         return aberto;
     }
     bool abreDialogo(VigiaIdioma& vigia, QWidget& janela, Qt::Key tecla, Qt::KeyboardModifiers mods, const QString& figura = {})
@@ -170,11 +186,18 @@ private slots:
         tecla(Qt::Key_F1);
         QVERIFY(estacao->pesagemAberta());
         NovaGancheira();
-        primeiraPeca();
+        etiqueta(kEtiqueta1);
+        // the product lookup (F3 in the product box): its columns titled, and sorted, in the language
+        estacao->edtProduto->setFocus();
+        QVERIFY(abreDialogo(vigia, *estacao, [&] { tecla(Qt::Key_F3); }, QStringLiteral("pesquisa_produto_") + Sufixo(idioma), ListaLinhas));
+        produto(kProduto);
+        estacao->edtTara->setFocus();
+        estacao->edtTara->setValue(1.5);
+        QTest::keyClick(estacao->edtTara, Qt::Key_Tab);
         pesa(21.5);
         vigia.confere(estacao.get(), QStringLiteral("peso estável"));
         f5();
-        QCOMPARE(estacao->lblContador->text(), QStringLiteral("1"));
+        QVERIFY2(estacao->lblContador->text() == QStringLiteral("1"), qPrintable(vigia.mensagens.join(QLatin1Char('|'))));
         vigia.confere(estacao.get(), QStringLiteral("peça gravada"));
         SaveScreen(estacao.get(), QStringLiteral("estacao_gancheira_") + Sufixo(idioma));
 
@@ -198,6 +221,9 @@ private slots:
         LancadorNaDesossa(*lancador);
         std::unique_ptr<TF_PesagemGancheiraDetalheCorteMenor> tela;
         AbreCorteMenorSoltas(tela, lancador.get(), servidor, balanca, pasta);
+        // the lookup of the line's orders (F3 in the order box)
+        tela->edtOrdemProducao->setFocus();
+        QVERIFY(abreDialogo(vigia, *tela, [&] { TeclaNa(*tela, Qt::Key_F3); }, {}, ListaLinhas));
         PesaNa(*tela, *balanca, 12.4);
         vigia.confere(tela.get(), QStringLiteral("peso estável"));
         TeclaNa(*tela, Qt::Key_F5);
