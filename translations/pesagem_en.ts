@@ -842,6 +842,69 @@ The system will reconnect by itself.</translation>
     </message>
 </context>
 <context>
+    <name>RenderizadorZpl</name>
+    <message>
+        <source>tamanho inválido</source>
+        <translation>invalid size</translation>
+    </message>
+    <message>
+        <source>grande demais</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>menos de uma linha</source>
+        <translation>less than one row</translation>
+    </message>
+    <message>
+        <source>base64 inválido</source>
+        <translation>invalid base64</translation>
+    </message>
+    <message>
+        <source>dados Z64 inválidos</source>
+        <translation>invalid Z64 data</translation>
+    </message>
+    <message>
+        <source>sem memória</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>^BX: os dados não cabem em %1 × %2, desenhado no tamanho que os comporta</source>
+        <translation>^BX: the data do not fit %1 × %2, drawn at the size that holds them</translation>
+    </message>
+    <message>
+        <source>^%1: código não desenhado (%2)</source>
+        <translation>^%1: barcode not drawn (%2)</translation>
+    </message>
+    <message>
+        <source>^%1: código de barras não suportado, campo ignorado</source>
+        <translation>^%1: barcode not supported, field skipped</translation>
+    </message>
+    <message>
+        <source>gráfico %1 não guardado (%2)</source>
+        <translation>graphic %1 not stored (%2)</translation>
+    </message>
+    <message>
+        <source>campo em coordenada negativa (%1, %2): desenhado cortado na borda da etiqueta</source>
+        <translation>field at a negative position (%1, %2): drawn clipped at the label edge</translation>
+    </message>
+    <message>
+        <source>gráfico não desenhado (%1)</source>
+        <translation>graphic not drawn (%1)</translation>
+    </message>
+    <message>
+        <source>gráfico %1 não está na memória</source>
+        <translation>graphic %1 is not in memory</translation>
+    </message>
+    <message>
+        <source>só gráficos GRF em hexadecimal são guardados</source>
+        <translation>only hexadecimal GRF graphics are stored</translation>
+    </message>
+    <message>
+        <source>comando desconhecido, ignorado</source>
+        <translation>unknown command, skipped</translation>
+    </message>
+</context>
+<context>
     <name>Rotinas</name>
     <message>
         <source>.:: Advertência ::.</source>

@@ -842,6 +842,69 @@ El sistema intentará reconectarse automáticamente.</translation>
     </message>
 </context>
 <context>
+    <name>RenderizadorZpl</name>
+    <message>
+        <source>tamanho inválido</source>
+        <translation>tamaño no válido</translation>
+    </message>
+    <message>
+        <source>grande demais</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>menos de uma linha</source>
+        <translation>menos de una línea</translation>
+    </message>
+    <message>
+        <source>base64 inválido</source>
+        <translation>base64 no válido</translation>
+    </message>
+    <message>
+        <source>dados Z64 inválidos</source>
+        <translation>datos Z64 no válidos</translation>
+    </message>
+    <message>
+        <source>sem memória</source>
+        <translation>sin memoria</translation>
+    </message>
+    <message>
+        <source>^BX: os dados não cabem em %1 × %2, desenhado no tamanho que os comporta</source>
+        <translation>^BX: los datos no caben en %1 × %2, dibujado en el tamaño que los admite</translation>
+    </message>
+    <message>
+        <source>^%1: código não desenhado (%2)</source>
+        <translation>^%1: código no dibujado (%2)</translation>
+    </message>
+    <message>
+        <source>^%1: código de barras não suportado, campo ignorado</source>
+        <translation>^%1: código de barras no admitido, campo ignorado</translation>
+    </message>
+    <message>
+        <source>gráfico %1 não guardado (%2)</source>
+        <translation>gráfico %1 no guardado (%2)</translation>
+    </message>
+    <message>
+        <source>campo em coordenada negativa (%1, %2): desenhado cortado na borda da etiqueta</source>
+        <translation>campo en coordenada negativa (%1, %2): dibujado cortado en el borde de la etiqueta</translation>
+    </message>
+    <message>
+        <source>gráfico não desenhado (%1)</source>
+        <translation>gráfico no dibujado (%1)</translation>
+    </message>
+    <message>
+        <source>gráfico %1 não está na memória</source>
+        <translation>el gráfico %1 no está en la memoria</translation>
+    </message>
+    <message>
+        <source>só gráficos GRF em hexadecimal são guardados</source>
+        <translation>solo se guardan gráficos GRF en hexadecimal</translation>
+    </message>
+    <message>
+        <source>comando desconhecido, ignorado</source>
+        <translation>comando desconocido, ignorado</translation>
+    </message>
+</context>
+<context>
     <name>Rotinas</name>
     <message>
         <source>.:: Advertência ::.</source>

@@ -3,6 +3,7 @@
 
 #include "RenderizadorZpl.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QImage>
 
@@ -96,13 +97,13 @@ QImage DecodificaGrafico(const QByteArray& dadosBrutos, qint64 totalBytes, int b
         return QImage();
     };
     if (bytesPorLinha <= 0 || totalBytes <= 0)
-        return falha(QStringLiteral("tamanho inválido"));
+        return falha(QCoreApplication::translate("RenderizadorZpl", "tamanho inválido"));
     if (totalBytes > Renderizador::kMaiorGraficoBytes || bytesPorLinha * 8 > Renderizador::kMaiorLado ||
         totalBytes / bytesPorLinha > Renderizador::kMaiorLado)
-        return falha(QStringLiteral("grande demais"));
+        return falha(QCoreApplication::translate("RenderizadorZpl", "grande demais"));
     totalBytes -= totalBytes % bytesPorLinha;
     if (totalBytes == 0)
-        return falha(QStringLiteral("menos de uma linha"));
+        return falha(QCoreApplication::translate("RenderizadorZpl", "menos de uma linha"));
     const QByteArray dados = dadosBrutos.trimmed();
     QByteArray bytes;
     if (dados.startsWith(":Z64:") || dados.startsWith(":B64:")) {
@@ -112,7 +113,7 @@ QImage DecodificaGrafico(const QByteArray& dadosBrutos, qint64 totalBytes, int b
             corpo.truncate(fim);
         const auto base64 = QByteArray::fromBase64Encoding(corpo);
         if (!base64)
-            return falha(QStringLiteral("base64 inválido"));
+            return falha(QCoreApplication::translate("RenderizadorZpl", "base64 inválido"));
         bytes = *base64;
         if (dados.startsWith(":Z64:")) {
             QByteArray comTamanho(4, '\0');
@@ -122,7 +123,7 @@ QImage DecodificaGrafico(const QByteArray& dadosBrutos, qint64 totalBytes, int b
             comTamanho[3] = char(totalBytes & 0xff);
             bytes = qUncompress(comTamanho + bytes);
             if (bytes.isEmpty())
-                return falha(QStringLiteral("dados Z64 inválidos"));
+                return falha(QCoreApplication::translate("RenderizadorZpl", "dados Z64 inválidos"));
         }
     } else {
         bytes = HexComprimido(dados, bytesPorLinha, totalBytes);

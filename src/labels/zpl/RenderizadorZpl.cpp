@@ -3,6 +3,7 @@
 #include "Codigo128.h"
 #include "GraficosZpl.h"
 
+#include <QCoreApplication>
 #include <QBitArray>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -158,7 +159,7 @@ Modulos Codifica(int simbologia, const QByteArray& dados, int modoEntrada = DATA
     Modulos m;
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
     if (!s) {
-        m.erro = QStringLiteral("sem memória");
+        m.erro = QCoreApplication::translate("RenderizadorZpl", "sem memória");
         return m;
     }
     s->symbology = simbologia;
@@ -976,7 +977,7 @@ void Formato::desenhaCodigo()
             m = Codifica(BARCODE_DATAMATRIX, entrada, modoEntrada, -1, tamanho, forma);
             if (!m.ok() && tamanho > 0) {
                 // the data do not fit the size asked: the printer takes the next size that holds them
-                res_.log << QStringLiteral("^BX: os dados não cabem em %1 × %2, desenhado no tamanho que os comporta").arg(colunas).arg(linhas);
+                res_.log << QCoreApplication::translate("RenderizadorZpl", "^BX: os dados não cabem em %1 × %2, desenhado no tamanho que os comporta").arg(colunas).arg(linhas);
                 m = Codifica(BARCODE_DATAMATRIX, entrada, modoEntrada, -1, 0, forma);
             }
             codigos_ << CodigoBarras{QString::fromLatin1(cmd), limpo};
@@ -1015,7 +1016,7 @@ void Formato::desenhaCodigo()
         }
         if (!m.ok()) {
             codigos_.removeLast();
-            res_.log << QStringLiteral("^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
+            res_.log << QCoreApplication::translate("RenderizadorZpl", "^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
             return;
         }
         // the printer sets a QR code 10 dots (at 8 dots/mm) below its field origin
@@ -1030,12 +1031,12 @@ void Formato::desenhaCodigo()
         desenha(caminho, tamanho, QPointF(0, tamanho.height()), ori);
         return;
     } else {
-        res_.log << QStringLiteral("^%1: código de barras não suportado, campo ignorado").arg(QString::fromLatin1(cmd));
+        res_.log << QCoreApplication::translate("RenderizadorZpl", "^%1: código de barras não suportado, campo ignorado").arg(QString::fromLatin1(cmd));
         return;
     }
     if (!m.ok()) {
         codigos_.removeLast();
-        res_.log << QStringLiteral("^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
+        res_.log << QCoreApplication::translate("RenderizadorZpl", "^%1: código não desenhado (%2)").arg(QString::fromLatin1(cmd), m.erro);
         return;
     }
     // 1D: the bars of the first row, each module `modulo` dots wide (wide runs of a two-width
@@ -1125,7 +1126,7 @@ void Formato::guardaGrafico(const Comando& c, const QByteArray& nomeDado, int pr
     QString erro;
     const QImage img = DecodificaGrafico(c.parametros.mid(inicio), total, porLinha, &erro);
     if (img.isNull()) {
-        log(c, QStringLiteral("gráfico %1 não guardado (%2)").arg(nome, erro));
+        log(c, QCoreApplication::translate("RenderizadorZpl", "gráfico %1 não guardado (%2)").arg(nome, erro));
         return;
     }
     graficos_.insert(nome, img);
@@ -1228,7 +1229,7 @@ void Formato::executa(const Comando& c)
         campo_.tipografico = k == "FT";
         campo_.origem = posicaoCampo(p);
         if (campo_.origem.x() < 0 || campo_.origem.y() < 0)
-            log(c, QStringLiteral("campo em coordenada negativa (%1, %2): desenhado cortado na borda da etiqueta")
+            log(c, QCoreApplication::translate("RenderizadorZpl", "campo em coordenada negativa (%1, %2): desenhado cortado na borda da etiqueta")
                        .arg(campo_.origem.x())
                        .arg(campo_.origem.y()));
     } else if (k == "A") {
@@ -1285,7 +1286,7 @@ void Formato::executa(const Comando& c)
         QString erro;
         const QImage img = DecodificaGrafico(c.parametros.mid(inicio), total, porLinha, &erro);
         if (img.isNull()) {
-            log(c, QStringLiteral("gráfico não desenhado (%1)").arg(erro));
+            log(c, QCoreApplication::translate("RenderizadorZpl", "gráfico não desenhado (%1)").arg(erro));
         } else {
             campo_.tipo = Tipo::Grafico;
             campo_.grafico = img;
@@ -1296,7 +1297,7 @@ void Formato::executa(const Comando& c)
         const QList<QByteArray> q = c.parametros.split(',');
         const QString nome = Renderizador::nomeGrafico(QString::fromLatin1(q.value(0)));
         if (!graficos_.contains(nome)) {
-            log(c, QStringLiteral("gráfico %1 não está na memória").arg(nome));
+            log(c, QCoreApplication::translate("RenderizadorZpl", "gráfico %1 não está na memória").arg(nome));
         } else {
             campo_.tipo = Tipo::Grafico;
             campo_.grafico = graficos_.value(nome);
@@ -1312,7 +1313,7 @@ void Formato::executa(const Comando& c)
         if (Letra(q, 1, 'A') == 'A' && Letra(q, 2, 'G') == 'G')
             guardaGrafico(c, q.value(0).trimmed() + ".GRF", 3);
         else
-            log(c, QStringLiteral("só gráficos GRF em hexadecimal são guardados"));
+            log(c, QCoreApplication::translate("RenderizadorZpl", "só gráficos GRF em hexadecimal são guardados"));
     } else if (k == "MN") {
         // ^MNa: N continuous, V continuous of variable length; Y and W (gaps), M (marks) and
         // A (found at calibration) are labels of the stock's length
@@ -1325,7 +1326,7 @@ void Formato::executa(const Comando& c)
         // printer set-up or queries: nothing to draw
     } else if (k == "MU" && Letra(p, 0, 'D') == 'D') {
     } else {
-        log(c, QStringLiteral("comando desconhecido, ignorado"));
+        log(c, QCoreApplication::translate("RenderizadorZpl", "comando desconhecido, ignorado"));
     }
 }
 
