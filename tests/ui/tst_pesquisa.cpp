@@ -148,16 +148,7 @@ private slots:
         const QVariant resultado = abre(dialogo, [&] {
             for (int i = 0; i < 3; ++i)
                 mostrados << dialogo.ComboBox2->itemText(i);
-            dialogo.ComboBox1->setCurrentIndex(1);
-            dialogo.ComboBox2->setCurrentIndex(operador - 1);
-            QTest::mouseClick(dialogo.RadioMaiuscula, Qt::LeftButton);
-            dialogo.Word_Search->setFocus();
-            digita(dialogo.Word_Search, valor);
-            QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
-            if (dialogo.isVisible()) {
-                vistas = codigos(dialogo);
-                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
-            }
+            vistas = pesquisa(dialogo, 2, operador, Maiusculas, valor);
         });
         QCOMPARE(erros_, QStringList{});
         for (const QString& portugues : {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")})
@@ -283,17 +274,7 @@ private slots:
             dialogo.activateWindow();
             if (!QTest::qWaitForWindowActive(&dialogo))
                 qWarning("a janela de pesquisa não ficou ativa");
-            dialogo.ComboBox1->setCurrentIndex(coluna - 1);
-            dialogo.ComboBox2->setCurrentIndex(operador - 1);
-            QRadioButton* radios[] = {dialogo.RadioMaiuscula, dialogo.RadioMinuscula, dialogo.RadioIdentico};
-            QTest::mouseClick(radios[caixa], Qt::LeftButton);
-            dialogo.Word_Search->setFocus();
-            digita(dialogo.Word_Search, valor);
-            QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
-            if (dialogo.isVisible()) {
-                vistas = codigos(dialogo);
-                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
-            }
+            vistas = pesquisa(dialogo, coluna, operador, caixa, valor);
         });
         const QVariant resultado = dialogo.Open(datas, 1, 1, 1, pgWordSearch);
         QCOMPARE(erros_, QStringList{});
@@ -357,6 +338,24 @@ private:
             if (l.startsWith(QStringLiteral("WHERE ")))
                 out << l;
         return out;
+    }
+    // A search as the operator makes it: the column and operator (counted from 1), the case, the word
+    // and Return. The rows it listed when the dialog stayed open (then left with Esc).
+    static QStringList pesquisa(TF_PesquisaGlobal5& dialogo, int coluna, int operador, int caixa, const QString& valor)
+    {
+        dialogo.ComboBox1->setCurrentIndex(coluna - 1);
+        dialogo.ComboBox2->setCurrentIndex(operador - 1);
+        QRadioButton* radios[] = {dialogo.RadioMaiuscula, dialogo.RadioMinuscula, dialogo.RadioIdentico};
+        QTest::mouseClick(radios[caixa], Qt::LeftButton);
+        dialogo.Word_Search->setFocus();
+        digita(dialogo.Word_Search, valor);
+        QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
+        QStringList vistas;
+        if (dialogo.isVisible()) {
+            vistas = codigos(dialogo);
+            QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
+        }
+        return vistas;
     }
     static QStringList codigos(TF_PesquisaGlobal5& dialogo)
     {
