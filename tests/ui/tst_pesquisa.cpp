@@ -93,19 +93,11 @@ private slots:
         QStringList vistas;
         QStringList textoSql;
         const QVariant resultado = abre(dialogo, [&] {
-            dialogo.ComboBox1->setCurrentIndex(coluna - 1);
-            dialogo.ComboBox2->setCurrentIndex(operador - 1);
-            QRadioButton* radios[] = {dialogo.RadioMaiuscula, dialogo.RadioMinuscula, dialogo.RadioIdentico};
-            QTest::mouseClick(radios[caixa], Qt::LeftButton);
-            dialogo.Word_Search->setFocus();
-            digita(dialogo.Word_Search, valor);
-            QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
-            textoSql = dialogo.Query->lines();
-            if (dialogo.isVisible()) {
-                vistas = codigos(dialogo);
-                QCOMPARE(QApplication::focusWidget(), dialogo.DBGrid1);
-                QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
-            }
+            const Busca busca = pesquisa(dialogo, coluna, operador, caixa, valor);
+            vistas = busca.vistas;
+            textoSql = busca.sql;
+            if (busca.focoAoListar)
+                QCOMPARE(busca.focoAoListar, dialogo.DBGrid1);
         });
         QCOMPARE(erros_, QStringList{});
         QCOMPARE(resultado, escolhido);
@@ -148,7 +140,7 @@ private slots:
         const QVariant resultado = abre(dialogo, [&] {
             for (int i = 0; i < 3; ++i)
                 mostrados << dialogo.ComboBox2->itemText(i);
-            vistas = pesquisa(dialogo, 2, operador, Maiusculas, valor);
+            vistas = pesquisa(dialogo, 2, operador, Maiusculas, valor).vistas;
         });
         QCOMPARE(erros_, QStringList{});
         for (const QString& portugues : {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")})
@@ -274,7 +266,7 @@ private slots:
             dialogo.activateWindow();
             if (!QTest::qWaitForWindowActive(&dialogo))
                 qWarning("a janela de pesquisa não ficou ativa");
-            vistas = pesquisa(dialogo, coluna, operador, caixa, valor);
+            vistas = pesquisa(dialogo, coluna, operador, caixa, valor).vistas;
         });
         const QVariant resultado = dialogo.Open(datas, 1, 1, 1, pgWordSearch);
         QCOMPARE(erros_, QStringList{});
@@ -339,9 +331,16 @@ private:
                 out << l;
         return out;
     }
+    // What a search left: the statement's lines after Return, and when the dialog stayed open, the rows it
+    // listed and where the focus was then.
+    struct Busca {
+        QStringList sql;
+        QStringList vistas;
+        QWidget* focoAoListar = nullptr;
+    };
     // A search as the operator makes it: the column and operator (counted from 1), the case, the word
-    // and Return. The rows it listed when the dialog stayed open (then left with Esc).
-    static QStringList pesquisa(TF_PesquisaGlobal5& dialogo, int coluna, int operador, int caixa, const QString& valor)
+    // and Return; a dialog left open is then left with Esc.
+    static Busca pesquisa(TF_PesquisaGlobal5& dialogo, int coluna, int operador, int caixa, const QString& valor)
     {
         dialogo.ComboBox1->setCurrentIndex(coluna - 1);
         dialogo.ComboBox2->setCurrentIndex(operador - 1);
@@ -350,12 +349,14 @@ private:
         dialogo.Word_Search->setFocus();
         digita(dialogo.Word_Search, valor);
         QTest::keyClick(dialogo.Word_Search, Qt::Key_Return);
-        QStringList vistas;
+        Busca busca;
+        busca.sql = dialogo.Query->lines();
         if (dialogo.isVisible()) {
-            vistas = codigos(dialogo);
+            busca.vistas = codigos(dialogo);
+            busca.focoAoListar = QApplication::focusWidget();
             QTest::keyClick(dialogo.DBGrid1, Qt::Key_Escape);
         }
-        return vistas;
+        return busca;
     }
     static QStringList codigos(TF_PesquisaGlobal5& dialogo)
     {
