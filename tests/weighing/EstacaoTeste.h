@@ -204,11 +204,12 @@ public:
 
     // The workstation, the pointed brisket as a raw material weighing 10 kg gross (with the demo's
     // limit of 50 % a new piece is 5 kg or more), the operator's session and the launcher on its order.
-    void prepara()
+    // idioma: the language the ERP hands over for the operator (1 Portuguese, 2 Spanish, 3 English).
+    void prepara(int idioma = 1)
     {
         preparaPosto();
         preparaProduto();
-        AbreLancadorDoOperador(db, host, lancador);
+        AbreLancadorDoOperador(db, host, lancador, idioma);
         QCOMPARE(lancador->id_tabela_pcp, 7002);
     }
     // The pointed brisket as a raw material weighing 10 kg gross.
@@ -266,7 +267,9 @@ public:
         if (!pesando)
             return;
         tecla(Qt::Key_F1);
-        QCOMPARE(estacao->btnAbrirPesagem->text(), QString("F1-E&ncerrar Pesagem"));
+        QVERIFY(estacao->pesagemAberta());
+        // the caption in the operator's language ("F1-E&ncerrar Pesagem" in Portuguese)
+        QCOMPARE(estacao->btnAbrirPesagem->text(), QCoreApplication::translate("TelaEstacao", "F1-E&ncerrar Pesagem"));
         NovaGancheira();
     }
     // "<F6>" with nothing hanging: a new pallet number from the sequence, counter 0, the hook empty.

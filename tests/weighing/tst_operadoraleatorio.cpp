@@ -9,7 +9,9 @@
 //  - nothing is recorded twice (the sum above would then exceed the load) or while unarmed;
 //  - every recording the station reports is in the database, and nothing else is.
 // PESAGEM_PASSOS sets the number of steps (1,000 by default) and PESAGEM_SEMENTE the seed (fixed by
-// default; "aleatoria" draws one); a failure names both, so it can be replayed.
+// default; "aleatoria" draws one); a failure names both, so it can be replayed. PESAGEM_IDIOMA runs
+// it in the language the ERP hands over (2 Spanish, 3 English): nothing the station does may hang on
+// a caption.
 #include "EstacaoTeste.h"
 #include "LigacaoBalanca.h"
 #include "MessageService.h"
@@ -321,7 +323,7 @@ private slots:
                                 "id_linha_abate, id_linha_abate_b, sequencia_abate, sexo, codigo_empresa, a2) "
                                 "SELECT 3000000 + n, current_date - 1, 1, 3000000 + n, 1, 2, n, 'M', 1, 0 FROM generate_series(1, %1) n")
                      .arg(kCarcacas));
-        prepara();
+        prepara(qEnvironmentVariableIsSet("PESAGEM_IDIOMA") ? qEnvironmentVariableIntValue("PESAGEM_IDIOMA") : 1);
     }
     void cleanupTestCase() { encerra(); }
     void cleanup() { fecha(); }
